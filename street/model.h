@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace street {
+
+constexpr int kBuildingSlots = 33;   // Buildings 0 to 32
+constexpr int kMapColumns = 18;      // drawn columns 0 to 17
+constexpr int kMapRows = 9;          // drawn rows 0 to 8
+constexpr int kCellSize = 32;        // pixels
+constexpr int kIconCount = 16;       // icon codes 0 to 15
+constexpr std::int16_t kFreeLot = 10;
+constexpr std::int16_t kStreetIcon = 9;
+
+// Texts are UTF-8 in memory; the data file's own encoding is only used when reading and saving.
+struct BuildingRecord {
+    std::string Location; // LocationCode, "  " before placement, empty if never generated
+    std::string Type;
+    std::string Description;
+    std::string Notes;
+    bool operator==(const BuildingRecord &) const = default;
+};
+
+using BuildingList = std::array<BuildingRecord, kBuildingSlots>;
+using MapRowList = std::array<std::string, kMapRows>;             // each exactly 18 bytes
+using CellGrid = std::array<std::array<std::int16_t, kMapRows + 1>, kMapColumns + 1>; // [col][row]
+
+// "A" + column, then "A" + row: AA top left, RI bottom right.
+std::string LocationCode(int column, int row);
+
+enum class TextEncoding { Utf8, Windows1252 };
+
+} // namespace street
