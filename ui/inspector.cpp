@@ -1,0 +1,103 @@
+#include "inspector.h"
+
+#include "mainwindowform.h"
+#include "platform/messageboxes.h"
+#include "platform/programlauncher.h"
+#include "street/failure.h"
+#include "street/street.h"
+
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The location code of the cell under (x, y), or nothing outside the 18 x 9 grid, where no
+// record can match.
+std::optional<std::string> CellCodeAt(double x, double y)
+{
+    const double column = std::floor(x / street::kCellSize);
+    const double row = std::floor(y / street::kCellSize);
+    if (column < 0 || column >= street::kMapColumns || row < 0 || row >= street::kMapRows)
+        return std::nullopt;
+    return street::LocationCode(static_cast<int>(column), static_cast<int>(row));
+}
+
+} // namespace
+
+Inspector::Inspector(QWidget &window, MainWindowForm &form, street::Street &street,
+                     platform::ProgramLauncher &launcher, platform::MessageBoxes &messages)
+    : m_window(window), m_form(form), m_street(street), m_launcher(launcher), m_messages(messages)
+{
+}
+
+bool Inspector::isEditing() const
+{
+    return m_window.cursor().shape() == Qt::IBeamCursor;
+}
+
+void Inspector::picStreetMap_MouseMove(double x, double y)
+{
+    if (isEditing())
+        return;
+    int last = 0;
+    try {
+        last = m_street.LastBuildingIndex();
+    } catch (const street::Failure &) {
+        return; // a count far below zero: no record to scan
+    }
+    const std::optional<std::string> code = CellCodeAt(x, y);
+    for (int index = 0; index <= last && index < street::kBuildingSlots; ++index) {
+        if (code && m_street.Buildings[index].Location == *code) {
+            SelectedBuilding = static_cast<std::int16_t>(index);
+            showRecord(index);
+            return;
+        }
+        clearBoxes();
+    }
+}
+
+void Inspector::picStreetMap_Click()
+{
+    if (isEditing()) {
+        m_window.unsetCursor();
+        m_form.txtNotes->setEnabled(false);
+        m_street.Buildings[SelectedBuilding].Notes = m_form.txtNotes->toPlainText().toStdString();
+    } else if (!m_form.txtType->toPlainText().isEmpty()) {
+        m_form.txtNotes->setEnabled(true);
+        m_form.txtNotes->setFocus();
+        m_window.setCursor(Qt::IBeamCursor);
+    }
+}
+
+void Inspector::picStreetMap_DblClick()
+{
+    if (m_form.txtType->toPlainText() != QLatin1String("Inn"))
+        return;
+    if (CompanionPath.isEmpty()) {
+        m_messages.show(&m_window, QStringLiteral("Orvane cannot find Karvo Mervick."),
+                        platform::MessageIcon::Exclamation);
+        return;
+    }
+    const platform::LaunchResult result = m_launcher.start(CompanionPath);
+    if (!result.started)
+        m_messages.show(&m_window, result.error, platform::MessageIcon::Exclamation);
+}
+
+void Inspector::showRecord(int index)
+{
+    const street::BuildingRecord &record = m_street.Buildings[index];
+    m_form.txtType->setPlainText(QString::fromStdString(record.Type));
+    m_form.txtLocation->setPlainText(QString::fromStdString(record.Location));
+    m_form.txtDesc->setPlainText(QString::fromStdString(record.Description));
+    m_form.txtNotes->setPlainText(QString::fromStdString(record.Notes));
+}
+
+void Inspector::clearBoxes()
+{
+    m_form.txtType->clear();
+    m_form.txtLocation->clear();
+    m_form.txtDesc->clear();
+    m_form.txtNotes->clear();
+}

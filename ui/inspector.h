@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+struct MainWindowForm;
+namespace street {
+class Street;
+}
+namespace platform {
+class MessageBoxes;
+class ProgramLauncher;
+} // namespace platform
+
+// Shows the building under the pointer in the four detail boxes, lets the user write its notes
+// and starts the companion program from an Inn. The window's pointer is the one record of
+// editing: notes are being edited exactly while it is the I-beam.
+class Inspector {
+public:
+    Inspector(QWidget &window, MainWindowForm &form, street::Street &street,
+              platform::ProgramLauncher &launcher, platform::MessageBoxes &messages);
+
+    void picStreetMap_MouseMove(double x, double y); // map pixels
+    void picStreetMap_Click();
+    void picStreetMap_DblClick();
+
+    bool isEditing() const;
+
+    QString CompanionPath;             // empty when the profile names no companion
+    std::int16_t SelectedBuilding = 0; // the record the hover last found
+
+private:
+    void showRecord(int index);
+    void clearBoxes();
+
+    QWidget &m_window;
+    MainWindowForm &m_form;
+    street::Street &m_street;
+    platform::ProgramLauncher &m_launcher;
+    platform::MessageBoxes &m_messages;
+};

@@ -1,0 +1,116 @@
+#include "mainwindowform.h"
+
+#include "clickablelabel.h"
+#include "streetmapwidget.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+template <typename Widget>
+Widget *Place(Widget *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A transparent label that sizes itself to its text.
+template <typename Label = QLabel>
+Label *AddLabel(QWidget *parent, const char *name, const QString &text, int left, int top,
+                bool wordWrap = false)
+{
+    auto *label = new Label(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(wordWrap);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+// A read-only looking, disabled multi-line box; the inspector enables the notes box.
+QPlainTextEdit *AddDetailBox(QWidget *parent, const char *name, int left, int top, int height)
+{
+    auto *box = Place(new QPlainTextEdit(parent), name, left, top, 201, height);
+    box->setEnabled(false);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(height > 40 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    box->document()->setDocumentMargin(1);
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+QPushButton *AddButton(QWidget *parent, const char *name, const QString &text, int left)
+{
+    auto *button = Place(new QPushButton(text, parent), name, left, 400, 81, 25);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+void MainWindowForm::setupUi(QMainWindow *window, const MapImage &map)
+{
+    window->setObjectName(QStringLiteral("frmOrvane"));
+    window->setWindowTitle(QStringLiteral("Karvo Orvane"));
+
+    client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    window->setCentralWidget(client);
+
+    picStreetMap = Place(new StreetMapWidget(map, client), "picStreetMap", 8, 8, 577, 289);
+    lblFileName = AddLabel(client, "lblFileName", QStringLiteral("Current File:"), 16, 304);
+
+    lblShopType = AddLabel(client, "lblShopType", QStringLiteral("Type:"), 592, 8, true);
+    txtType = AddDetailBox(client, "txtType", 592, 24, 19);
+    lblShopPos = AddLabel(client, "lblShopPos", QStringLiteral("Location:"), 592, 48, true);
+    txtLocation = AddDetailBox(client, "txtLocation", 592, 64, 19);
+    lblShopDesc = AddLabel(client, "lblShopDesc", QStringLiteral("Descriptions:"), 592, 88, true);
+    txtDesc = AddDetailBox(client, "txtDesc", 592, 104, 89);
+    lblShopNotes = AddLabel(client, "lblShopNotes", QStringLiteral("Notes"), 592, 192, true);
+    txtNotes = AddDetailBox(client, "txtNotes", 592, 208, 89);
+
+    frmWards = Place(new QGroupBox(QStringLiteral("Wards"), client), "frmWards", 8, 320, 785, 73);
+    static constexpr int kWardLeft[] = {8, 8, 248, 248, 544, 544};
+    for (int index = 0; index < kWardCount; ++index) {
+        auto *option = new QRadioButton(QStringLiteral("Option1"), frmWards);
+        option->setObjectName(QStringLiteral("optWard%1").arg(index));
+        option->setGeometry(kWardLeft[index], index % 2 == 0 ? 24 : 48, 129, 17);
+        optWard[index] = option;
+    }
+
+    cmdGenerate = AddButton(client, "cmdGenerate", QStringLiteral("&Generate"), 8);
+    lblShops = AddLabel<ClickableLabel>(client, "lblShops", QStringLiteral("Buildings"), 96, 400);
+    txtShops = Place(new QLineEdit(QStringLiteral("3"), client), "txtShops", 152, 400, 57, 19);
+    cmdPrint = AddButton(client, "cmdPrint", QStringLiteral("Print"), 224);
+    cmdSaveList = AddButton(client, "cmdSaveList", QStringLiteral("Save"), 320);
+    cmdExit = AddButton(client, "cmdExit", QStringLiteral("Exit"), 712);
+
+    mnuFileH = window->menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFileH->setObjectName(QStringLiteral("mnuFileH"));
+    mnuFile[1] = mnuFileH->addAction(QStringLiteral("&Load Data"));
+    mnuFile[2] = mnuFileH->addAction(QStringLiteral("&Save Street"));
+    mnuFile[3] = mnuFileH->addAction(QStringLiteral("&Print Street"));
+    mnuFile[4] = mnuFileH->addSeparator();
+    mnuFile[5] = mnuFileH->addAction(QStringLiteral("E&xit"));
+    for (int index = 1; index <= 5; ++index)
+        mnuFile[index]->setObjectName(QStringLiteral("mnuFile%1").arg(index));
+
+    mnuHelpH = window->menuBar()->addMenu(QStringLiteral("Help"));
+    mnuHelpH->setObjectName(QStringLiteral("mnuHelpH"));
+    mnuHelpContents = mnuHelpH->addAction(QStringLiteral("Contents"));
+    mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
+    mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHelpContents->setShortcutContext(Qt::ApplicationShortcut);
+    mnuHelpAbout = mnuHelpH->addAction(QStringLiteral("About ..."));
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+}

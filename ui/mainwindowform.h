@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+
+class ClickableLabel;
+class MapImage;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+class StreetMapWidget;
+
+// The controls of the main window at their fixed positions, named as the rest of the program
+// knows them. It lays them out and owns nothing but the widgets.
+struct MainWindowForm {
+    static constexpr int kClientWidth = 801;
+    static constexpr int kClientHeight = 432;
+    static constexpr int kWardCount = 6;
+
+    void setupUi(QMainWindow *window, const MapImage &map);
+
+    QWidget *client = nullptr;
+    StreetMapWidget *picStreetMap = nullptr;
+    QLabel *lblFileName = nullptr;
+    QLabel *lblShopType = nullptr;
+    QPlainTextEdit *txtType = nullptr;
+    QLabel *lblShopPos = nullptr;
+    QPlainTextEdit *txtLocation = nullptr;
+    QLabel *lblShopDesc = nullptr;
+    QPlainTextEdit *txtDesc = nullptr;
+    QLabel *lblShopNotes = nullptr;
+    QPlainTextEdit *txtNotes = nullptr;
+    QGroupBox *frmWards = nullptr;
+    std::array<QRadioButton *, kWardCount> optWard{};
+    QPushButton *cmdGenerate = nullptr;
+    ClickableLabel *lblShops = nullptr;
+    QLineEdit *txtShops = nullptr;
+    QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdSaveList = nullptr;
+    QPushButton *cmdExit = nullptr;
+
+    QMenu *mnuFileH = nullptr;
+    std::array<QAction *, 6> mnuFile{}; // items 1 to 5; [0] is unused
+    QMenu *mnuHelpH = nullptr;
+    QAction *mnuHelpContents = nullptr;
+    QAction *mnuHelpAbout = nullptr;
+};

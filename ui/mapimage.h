@@ -1,0 +1,27 @@
+#pragma once
+
+#include "iconsheet.h"
+
+#include <QImage>
+#include <cstdint>
+
+// The retained picture of the street map: what is drawn stays until it is drawn over. Cells are
+// staged through a 32 x 32 holder and copied pixel for pixel, so the map never blends or scales.
+class MapImage {
+public:
+    // The map surface's client area: 18 x 9 cells of 32 pixels, less the last pixel column and
+    // row, which hold only the icons' white margin.
+    static constexpr int kWidth = 575;
+    static constexpr int kHeight = 287;
+
+    MapImage();
+    // Draws icon `iconCode` with its top left at (column * 32, row * 32); throws
+    // street::Failure(InvalidPicture) for a code outside 0..15, leaving the picture as it was.
+    void drawCell(int column, int row, std::int16_t iconCode);
+    const QImage &image() const { return m_image; }
+
+private:
+    IconSheet m_sheet;
+    QImage m_holder;
+    QImage m_image;
+};

@@ -1,0 +1,86 @@
+#include "windowhost.h"
+
+#include "mainwindowform.h"
+#include "mapimage.h"
+#include "platform/messageboxes.h"
+#include "streetmapwidget.h"
+#include "street/failure.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QRadioButton>
+
+WindowHost::WindowHost(QMainWindow &window, MainWindowForm &form, MapImage &map,
+                       platform::MessageBoxes &messages, const bool &closing)
+    : m_window(window), m_form(form), m_map(map), m_messages(messages), m_closing(closing)
+{
+}
+
+void WindowHost::yieldToEvents()
+{
+    if (m_closing)
+        throw street::Abandoned();
+    QCoreApplication::processEvents();
+    if (m_closing)
+        throw street::Abandoned();
+}
+
+void WindowHost::showErrorReport(const std::string &text)
+{
+    if (!m_closing)
+        m_messages.show(&m_window, QString::fromStdString(text), platform::MessageIcon::None);
+}
+
+void WindowHost::drawCell(int column, int row, std::int16_t iconCode)
+{
+    m_map.drawCell(column, row, iconCode);
+}
+
+void WindowHost::refreshMap()
+{
+    m_form.picStreetMap->repaint();
+}
+
+void WindowHost::publishMap()
+{
+    QGuiApplication::clipboard()->setImage(m_map.image());
+}
+
+void WindowHost::setFileCaption(const std::string &path)
+{
+    m_form.lblFileName->setText(QString::fromStdString(path));
+    m_form.lblFileName->adjustSize();
+}
+
+void WindowHost::setWardCaption(int index, const std::string &caption)
+{
+    m_form.optWard.at(index)->setText(QString::fromStdString(caption));
+}
+
+void WindowHost::selectWard(int index)
+{
+    QRadioButton *option = m_form.optWard.at(index);
+    if (option->isChecked())
+        emit wardReselected(index);
+    else
+        option->setChecked(true);
+}
+
+std::string WindowHost::buildingCountText()
+{
+    return m_form.txtShops->text().toStdString();
+}
+
+void WindowHost::showBusyPointer()
+{
+    m_window.setCursor(Qt::WaitCursor);
+}
+
+void WindowHost::restorePointer()
+{
+    m_window.unsetCursor();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "street/host.h"
+
+#include <QObject>
+
+class MapImage;
+class QMainWindow;
+struct MainWindowForm;
+namespace platform {
+class MessageBoxes;
+}
+
+// The street core's view of the main window: yields, reports, map drawing and the controls that
+// a load and a generation read and write.
+class WindowHost : public QObject, public street::StreetHost {
+    Q_OBJECT
+public:
+    WindowHost(QMainWindow &window, MainWindowForm &form, MapImage &map,
+               platform::MessageBoxes &messages, const bool &closing);
+
+    void yieldToEvents() override;
+    void showErrorReport(const std::string &text) override;
+    void drawCell(int column, int row, std::int16_t iconCode) override;
+    void refreshMap() override;
+    void publishMap() override;
+    void setFileCaption(const std::string &path) override;
+    void setWardCaption(int index, const std::string &caption) override;
+    void selectWard(int index) override;
+    std::string buildingCountText() override;
+    void showBusyPointer() override;
+    void restorePointer() override;
+
+signals:
+    // Selecting the option that is already selected still counts as choosing that ward.
+    void wardReselected(int index);
+
+private:
+    QMainWindow &m_window;
+    MainWindowForm &m_form;
+    MapImage &m_map;
+    platform::MessageBoxes &m_messages;
+    const bool &m_closing;
+};
