@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+struct FileDialogRequest {
+    QString title;             // "Load Street Data", "Save Street Info"
+    QString proposedName;      // "city.dat", "street.csv"
+    QString filterDescription; // "Text Files (*.dat)", "Comma Separated Files (*.csv)"
+    QString filterPattern;     // "*.dat", "*.csv"
+    QString startFolder;       // empty: the dialog's own choice
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The full path chosen, or std::nullopt when the user cancels.
+    virtual std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) = 0;
+    // Asks before overwriting an existing file (refusing leaves the user in the dialog).
+    virtual std::optional<QString> saveFile(QWidget *parent, const FileDialogRequest &request) = 0;
+};
+
+// Qt's own widget-based dialogs, the same on every desktop. The open dialog accepts only a file
+// that exists; neither adds an extension to a name typed without one.
+class QtFileDialogs : public FileDialogs {
+public:
+    std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) override;
+    std::optional<QString> saveFile(QWidget *parent, const FileDialogRequest &request) override;
+};
+
+// The one name filter entry of a request: the description, followed by the pattern in brackets
+// unless the description already ends with it.
+QString NameFilter(const FileDialogRequest &request);
+
+} // namespace platform
