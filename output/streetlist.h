@@ -1,0 +1,13 @@
+#pragma once
+
+#include "street/model.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// The street list file's bytes: the ward caption bare on line 1, then one line per record
+// "Type","Location","Description","Notes" with inner quotes doubled, every line ended by CR LF.
+std::string FormatStreetList(std::string_view wardCaption,
+                             std::span<const street::BuildingRecord> records,
+                             street::TextEncoding encoding);

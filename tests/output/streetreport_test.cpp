@@ -1,0 +1,197 @@
+#include "output/streetreport.h"
+#include "street/failure.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+using street::BuildingRecord;
+
+namespace {
+
+BuildingRecord Building(std::string type, std::string location, std::string description,
+                        std::string notes = {})
+{
+    return {std::move(location), std::move(type), std::move(description), std::move(notes)};
+}
+
+std::vector<std::string> WorkedExampleLines()
+{
+    const BuildingRecord inn = Building("Inn", "DC", "Large Clean");
+    return StreetReportLines("2.0.1", "Dock Ward", {&inn, 1});
+}
+
+QStringList ToQt(const std::vector<std::string> &lines)
+{
+    QStringList converted;
+    for (const std::string &line : lines)
+        converted.append(QString::fromStdString(line));
+    return converted;
+}
+
+QString RunTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(tool, process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text lines of a PDF, trailing blanks cut and page breaks dropped.
+QStringList PrintedText(const QString &pdf)
+{
+    QStringList lines;
+    for (QString line : RunTool(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n')) {
+        line.remove(QLatin1Char('\f'));
+        line.remove(QRegularExpression(QStringLiteral("\\s+$")));
+        lines.append(line);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList WithoutBlanks(QStringList lines)
+{
+    lines.removeAll(QString());
+    for (QString &line : lines)
+        line = line.trimmed();
+    return lines;
+}
+
+int PageCount(const QString &pdf)
+{
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                   QRegularExpression::MultilineOption);
+    return pages.match(RunTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+} // namespace
+
+class StreetReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesFollowTheReportLayout();
+    void printsOneLinePerLineWithBlanks();
+    void longReportRunsOverPagesInOrder();
+    void notesTooLongOrBrokenPrintOnSeveralLines_data();
+    void notesTooLongOrBrokenPrintOnSeveralLines();
+    void printerThatCannotStartIsAFailure();
+
+private:
+    QString printToPdf(const std::vector<std::string> &lines);
+
+    QTemporaryDir m_folder;
+    int m_printed = 0;
+};
+
+QString StreetReportTest::printToPdf(const std::vector<std::string> &lines)
+{
+    const QString pdf = m_folder.filePath(QStringLiteral("report%1.pdf").arg(++m_printed));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintStreetReport(printer, lines);
+    return pdf;
+}
+
+void StreetReportTest::linesFollowTheReportLayout()
+{
+    const BuildingRecord records[] = {Building("Inn", "DC", "Large Clean"), BuildingRecord{}};
+    QCOMPARE(ToQt(StreetReportLines("10.12.345", "Dock, \"Old\" Ward", records)),
+             QStringList({"Karvo Orvane Version: 10.12.345", "", "Ward: Dock, \"Old\" Ward", "",
+                          "Shop Type: Inn", "Shop Location: DC", "Shop Description: Large Clean",
+                          "Shop Notes: ", "", "Shop Type: ", "Shop Location: ",
+                          "Shop Description: ", "Shop Notes: ", ""}));
+    QCOMPARE(ToQt(StreetReportLines("2.0.1", "Dock Ward", {})),
+             QStringList({"Karvo Orvane Version: 2.0.1", "", "Ward: Dock Ward", ""}));
+}
+
+void StreetReportTest::printsOneLinePerLineWithBlanks()
+{
+    const QString pdf = printToPdf(WorkedExampleLines());
+
+    QCOMPARE(PageCount(pdf), 1);
+    QCOMPARE(PrintedText(pdf), QStringList({"Karvo Orvane Version: 2.0.1", "", "Ward: Dock Ward",
+                                            "", "Shop Type: Inn", "Shop Location: DC",
+                                            "Shop Description: Large Clean", "Shop Notes:"}));
+}
+
+void StreetReportTest::longReportRunsOverPagesInOrder()
+{
+    std::vector<BuildingRecord> records;
+    for (int i = 0; i < 40; ++i) {
+        const std::string n = std::to_string(i);
+        records.push_back(Building("Type " + n, "L" + n, "Description " + n, "Notes " + n));
+    }
+    const std::vector<std::string> lines = StreetReportLines("2.0.1", "Dock Ward", records);
+
+    const QString pdf = printToPdf(lines);
+
+    QVERIFY2(PageCount(pdf) > 1, qPrintable(QString::number(PageCount(pdf))));
+    QCOMPARE(WithoutBlanks(PrintedText(pdf)), WithoutBlanks(ToQt(lines)));
+}
+
+void StreetReportTest::notesTooLongOrBrokenPrintOnSeveralLines_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<bool>("wrapsAtBlanks");
+
+    QStringList words;
+    for (int i = 0; i < 60; ++i)
+        words.append(QStringLiteral("goods%1").arg(i));
+    QTest::newRow("words wider than the page") << words.join(' ') << true;
+    QTest::newRow("one word wider than the page") << QString(40, 'w') + words.join("") << false;
+    QTest::newRow("line break") << QStringLiteral("Sells rope\nBuys nets") << true;
+    QTest::newRow("CR LF line break") << QStringLiteral("Sells rope\r\nBuys nets") << true;
+}
+
+// The notes must come out on more than one line with nothing lost and, where the text has blanks,
+// no word cut in two.
+void StreetReportTest::notesTooLongOrBrokenPrintOnSeveralLines()
+{
+    QFETCH(QString, notes);
+    QFETCH(bool, wrapsAtBlanks);
+    const BuildingRecord shop = Building("Shop", "KF", "Small Dirty", notes.toStdString());
+
+    const QStringList printed =
+        PrintedText(printToPdf(StreetReportLines("2.0.1", "Dock Ward", {&shop, 1})));
+
+    const qsizetype first = printed.indexOf(QRegularExpression(QStringLiteral("Shop Notes:.*")));
+    QVERIFY2(first >= 0, qPrintable(printed.join('\n')));
+    QStringList noteLines = printed.mid(first);
+    QVERIFY2(noteLines.size() > 1, qPrintable(noteLines.join('\n')));
+    noteLines.first().remove(QStringLiteral("Shop Notes:"));
+    for (QString &line : noteLines)
+        line = line.trimmed();
+
+    const QString expected = notes.simplified();
+    if (wrapsAtBlanks)
+        QCOMPARE(noteLines.join(' '), expected);
+    else
+        QCOMPARE(noteLines.join(""), expected);
+}
+
+void StreetReportTest::printerThatCannotStartIsAFailure()
+{
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_folder.filePath(QStringLiteral("no such folder/report.pdf")));
+
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    try {
+        PrintStreetReport(printer, WorkedExampleLines());
+        QFAIL("printing into a missing folder reported success");
+    } catch (const street::Failure &failure) {
+        QCOMPARE(failure.kind(), street::FailureKind::Platform);
+    }
+}
+
+QTEST_MAIN(StreetReportTest)
+#include "streetreport_test.moc"
