@@ -1,6 +1,7 @@
 #include "windowfont.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace {
 
