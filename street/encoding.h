@@ -1,13 +1,28 @@
 #pragma once
 
+#include "model.h"
+
 #include <string>
 #include <string_view>
 
-#include "model.h"
-
 namespace street {
 
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view bytes);
+
+// Checks UTF-8 fed in pieces that may split a character, such as the blocks of a file.
+class Utf8Validator {
+public:
+    void feed(std::string_view bytes);
+    // Everything fed so far is valid UTF-8 and ends on a whole character.
+    bool isValid() const { return m_valid && m_pending == 0; }
+
+private:
+    bool m_valid = true;
+    int m_pending = 0;             // continuation bytes still expected
+    unsigned char m_lowest = 0x80; // bounds of the next continuation byte (overlongs, surrogates)
+    unsigned char m_highest = 0xBF;
+};
 
 // A text line of the data file as UTF-8: kept as it is when it is valid UTF-8, otherwise read as
 // Windows-1252.

@@ -9,6 +9,9 @@ namespace street {
 // sign, digits with one ".", optional E/D exponent); 0 when there are no digits. Never fails.
 double ParseNumber(std::string_view text);
 
+// Whether ParseNumber finds any digits at the start of the text.
+bool HoldsNumber(std::string_view text);
+
 // x rounded to the nearest integer, halves to even; Failure(Overflow) outside -32768..32767.
 std::int16_t RoundToInt16(double x);
 

@@ -9,10 +9,11 @@ namespace street {
 // 32-bit seed, each value (next output >> 8) * 2^-24, so a seed names the same street everywhere.
 class RandomGenerator {
 public:
+    // Restarts the sequence and the draw count.
     void seed(std::uint32_t seed);
     std::uint32_t seedValue() const { return m_seed; }
-    float next(); // 0 <= r < 1
-    std::uint64_t drawCount() const { return m_draws; }
+    float next();                                       // 0 <= r < 1
+    std::uint64_t drawCount() const { return m_draws; } // values drawn since the last seed
 
 private:
     std::mt19937 m_engine{5489u};

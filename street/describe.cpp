@@ -1,0 +1,57 @@
+#include "describe.h"
+
+#include "encoding.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+
+namespace street {
+
+namespace {
+
+constexpr std::size_t kQuotedBytes = 40;
+
+} // namespace
+
+std::string FormatNumber(double x)
+{
+    if (std::isnan(x))
+        return "nan";
+    if (std::isinf(x))
+        return x < 0 ? "-inf" : "inf";
+    char buffer[64];
+    const auto format =
+        std::fabs(x) < 1e15 ? std::chars_format::fixed : std::chars_format::scientific;
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, x, format);
+    return std::string(buffer, end);
+}
+
+std::string QuoteForReport(std::string_view raw)
+{
+    std::string text;
+    const bool shortened = raw.size() > kQuotedBytes;
+    if (IsValidUtf8(raw)) {
+        std::size_t end = std::min(raw.size(), kQuotedBytes);
+        // Never cut inside a character.
+        while (end < raw.size() && end > 0 && (static_cast<unsigned char>(raw[end]) & 0xC0) == 0x80)
+            --end;
+        text = raw.substr(0, end);
+    } else {
+        text = DecodeDataText(raw.substr(0, kQuotedBytes));
+    }
+    for (char &c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    }
+    return "\"" + text + (shortened ? "...\"" : "\"");
+}
+
+std::string FileNameOf(const std::string &path)
+{
+    const std::string name = std::filesystem::path(path).filename().string();
+    return name.empty() ? path : name;
+}
+
+} // namespace street
