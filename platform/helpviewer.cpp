@@ -29,4 +29,9 @@ void QtHelpViewer::showContents(QWidget *parent, const QString &helpFileName)
     m_window->activateWindow();
 }
 
+HelpWindow *QtHelpViewer::window() const
+{
+    return m_window;
+}
+
 } // namespace platform

@@ -23,7 +23,7 @@ public:
     void showContents(QWidget *parent, const QString &helpFileName) override;
 
     // The help window while one is open, else nullptr.
-    HelpWindow *window() const { return m_window; }
+    HelpWindow *window() const;
 
 private:
     QPointer<HelpWindow> m_window;
