@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "host.h"
 #include "model.h"
+
+#include <cstdint>
+#include <string>
 
 namespace street {
 
@@ -27,6 +27,8 @@ public:
     void Generate();
     // Decodes the base map, places the buildings, draws their notes, redraws, publishes. Own trap.
     void BuildMap();
+    // Draws cell (column, row) of MapCells into the map image, no refresh. Throws Failure.
+    void DrawCell(int column, int row);
     // Draws all 162 cells and refreshes the screen. Throws Failure.
     void DrawMap();
     // RoundToInt16(ParseNumber(count box) - 1). Throws Failure(Overflow).
