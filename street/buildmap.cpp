@@ -1,0 +1,121 @@
+#include "buildingindex.h"
+#include "describe.h"
+#include "failure.h"
+#include "iconclass.h"
+#include "numbers.h"
+#include "random.h"
+#include "street.h"
+#include "table.h"
+
+#include <string>
+
+namespace street {
+
+namespace {
+
+struct Lot {
+    std::int16_t column;
+    std::int16_t row;
+};
+
+int CountFreeLots(const CellGrid &cells)
+{
+    int freeLots = 0;
+    for (int column = 0; column < kMapColumns; ++column) {
+        for (int row = 0; row < kMapRows; ++row)
+            freeLots += cells[column][row] == kFreeLot ? 1 : 0;
+    }
+    return freeLots;
+}
+
+// Draws a column, then a row, until the cell holds a free lot. Column 18 and row 9 can be drawn
+// and always hold 0, so such a draw is always drawn again. The caller makes sure a free lot exists.
+Lot DrawFreeLot(const CellGrid &cells)
+{
+    for (;;) {
+        const std::int16_t column =
+            RoundToInt16(static_cast<double>(Random().next()) * kMapColumns);
+        const std::int16_t row = RoundToInt16(static_cast<double>(Random().next()) * kMapRows);
+        if (cells[column][row] == kFreeLot)
+            return {column, row};
+    }
+}
+
+// A blank pads a base map row shorter than 18 characters; it decodes to no valid icon.
+char MapCharacter(const std::string &mapRow, int column)
+{
+    return column < static_cast<int>(mapRow.size()) ? mapRow[column] : ' ';
+}
+
+// Gives the building its icon on a random free lot and records that lot as its Location.
+void PlaceBuilding(BuildingRecord &building, int index, CellGrid &cells)
+{
+    const std::int16_t iconCode = IconCodeForType(building.Type);
+    // Without a free lot the search would never end; counting first draws nothing, so every
+    // street that can be placed keeps its random draws.
+    if (CountFreeLots(cells) == 0) {
+        throw Failure(FailureKind::NoFreeLot, "no free lot left on the map for building " +
+                                                  std::to_string(index + 1) + " (" +
+                                                  QuoteForReport(building.Type) + ")");
+    }
+    const Lot lot = DrawFreeLot(cells);
+    building.Location = LocationCode(lot.column, lot.row);
+    cells[lot.column][lot.row] = iconCode;
+}
+
+// Goods for shops and warehouses, contents for warehouses, a deity for temples, drawn in that
+// order; a building that already has notes keeps them.
+void DrawBuildingNotes(BuildingRecord &building, const std::string &dataFilePath,
+                       ErrorReporter &reports)
+{
+    if (!building.Notes.empty())
+        return;
+    // A copy: a report shown by a draw must not leave a view into a record that changed.
+    const std::string type = building.Type;
+    if (type.starts_with("War") || type.starts_with("Sho")) {
+        const std::string goods = DrawTableEntry(dataFilePath, "[Goods]", 3, 0, reports);
+        if (type.starts_with("War")) {
+            const std::string contents = DrawTableEntry(dataFilePath, "[Contents]", 3, 0, reports);
+            building.Notes = goods + " " + contents;
+        } else {
+            building.Notes = goods;
+        }
+    }
+    if (type.starts_with("Temple"))
+        building.Notes = "Temple to the " + DrawTableEntry(dataFilePath, "[Temple]", 3, 0, reports);
+}
+
+} // namespace
+
+void Street::BuildMap()
+{
+    try {
+        for (int column = 0; column < kMapColumns; ++column) {
+            m_host.yieldToEvents();
+            for (int row = 0; row < kMapRows; ++row) {
+                // Stored before drawing: a bad letter's code stays when its drawing fails.
+                MapCells[column][row] =
+                    Subtract16(static_cast<unsigned char>(MapCharacter(MapRows[row], column)), 'A');
+                DrawCell(column, row);
+            }
+        }
+
+        const int last = LastBuildingIndex();
+        for (int index = 0; index <= last; ++index) {
+            CheckBuildingIndex(index);
+            PlaceBuilding(Buildings[index], index, MapCells);
+            DrawBuildingNotes(Buildings[index], DataFilePath, m_host);
+        }
+
+        for (int column = 0; column < kMapColumns; ++column) {
+            for (int row = 0; row < kMapRows; ++row)
+                DrawCell(column, row);
+        }
+        m_host.publishMap();
+    } catch (const Failure &failure) {
+        m_host.restorePointer();
+        m_host.showErrorReport("Error: " + failure.description() + " has occured in BuildMap.");
+    }
+}
+
+} // namespace street
