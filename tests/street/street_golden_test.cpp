@@ -1,0 +1,60 @@
+#include "fake_host.h"
+#include "street/random.h"
+#include "street/street.h"
+#include "street_data_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace street::testing {
+namespace {
+
+DataFileBuilder GoldenStreetData()
+{
+    DataFileBuilder data;
+    data.section("[WardNames]", {"unused", "1", "Dock"});
+    data.section("[City Map]", {kTypicalMap.begin(), kTypicalMap.end()});
+    data.table("[Ward0]", "1d6", {R"(1,2,"B")", R"(3,4,"C")", R"(5,6,"D")"});
+    data.table("[CLASS B]", "1d4", {R"(1,2,"Small")", R"(3,4,"Large")"});
+    data.table("[CLASS C]", "1d4", {R"(1,2,"Old")", R"(3,4,"New")"});
+    data.table("[CLASS D]", "1d4", {R"(1,2,"Grand")", R"(3,4,"Humble")"});
+    data.table("[Function]", "2d6",
+               {R"(1,3,"Shop","Inn","Temple")", R"(4,6,"Warehouse","Apartment","Mage Tower")",
+                R"(7,9,"Dwelling","Office","Residence")", R"(10,12,"Tavern","Shop","Warehouse")"});
+    data.table("[Condition]", "1d6", {R"(1,2,"Clean")", R"(3,4,"Worn")", R"(5,6,"Ruined")"});
+    data.table("[Goods]", "1d4", {R"(1,2,"Lamps")", R"(3,4,"Rope")"});
+    data.table("[Contents]", "1d4", {R"(1,2,"Grain")", R"(3,4,"Wine")"});
+    data.table("[Temple]", "1d4", {R"(1,2,"Moon")", R"(3,4,"Sun")"});
+    return data;
+}
+
+// The same seed names the same street in every version: a change here breaks every street a game
+// master has noted down by its seed.
+TEST(GoldenStreet, SeedNamesTheSameStreetAndTheSameDraws)
+{
+    FakeHost host;
+    Street street{host};
+    street.DataFilePath = GoldenStreetData().write();
+    street.LoadStreetData();
+    ASSERT_EQ(street.MapRows, kTypicalMap);
+    host.countText = "7";
+    Random().seed(755);
+
+    street.Generate();
+
+    BuildingList expected;
+    expected[0] = {"JH", "Mage Tower", "Humble Worn", ""};
+    expected[1] = {"AF", "Warehouse", "Small Clean", "Rope Wine"};
+    // A type that keeps its lot free lets the next building stand on the same lot.
+    expected[2] = {"JE", "Tavern", "Small Ruined", ""};
+    expected[3] = {"JE", "Office", "New Clean", ""};
+    expected[4] = {"NB", "Temple", "Grand Worn", "Temple to the Moon"};
+    expected[5] = {"RI", "Inn", "Old Clean", ""};
+    expected[6] = {"MA", "Shop", "Old Clean", "Rope"};
+    EXPECT_EQ(street.Buildings, expected);
+    // 35 for the records (five dice each), 26 for the lots and notes.
+    EXPECT_EQ(Random().drawCount(), 61u);
+    EXPECT_TRUE(host.reports().empty());
+}
+
+} // namespace
+} // namespace street::testing
