@@ -190,7 +190,8 @@ void MainWindow::showError(const QString &text)
 void MainWindow::cmdSaveList_click()
 {
     try {
-        const QString startFolder = m_lastSaveFolder.isEmpty() ? QDir::homePath() : m_lastSaveFolder;
+        const QString startFolder =
+            m_lastSaveFolder.isEmpty() ? QDir::homePath() : m_lastSaveFolder;
         const std::optional<QString> chosen = m_services.files.saveFile(
             this, {QStringLiteral("Save Street Info"), QStringLiteral("street.csv"),
                    QStringLiteral("Comma Separated Files (*.csv)"), QStringLiteral("*.csv"),
@@ -217,8 +218,8 @@ void MainWindow::cmdPrint_Click()
         if (m_services.printer.choosePrinter(this, printer)) {
             const std::string caption = wardCaption();
             const auto records = std::span(m_street.Buildings).first(streetSize());
-            PrintStreetReport(printer, StreetReportLines(ApplicationVersion().toStdString(),
-                                                         caption, records));
+            PrintStreetReport(
+                printer, StreetReportLines(ApplicationVersion().toStdString(), caption, records));
         }
         unsetCursor();
     } catch (const street::Failure &failure) {

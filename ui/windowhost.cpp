@@ -3,8 +3,8 @@
 #include "mainwindowform.h"
 #include "mapimage.h"
 #include "platform/messageboxes.h"
-#include "streetmapwidget.h"
 #include "street/failure.h"
+#include "streetmapwidget.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "tests/support/fakefiledialogs.h"
+#include "tests/support/fakehelpviewer.h"
+#include "tests/support/fakemessageboxes.h"
+#include "tests/support/fakeprinterdialog.h"
+#include "tests/support/fakeprogramlauncher.h"
+#include "ui/mainwindow.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// A small street data file: two wards, a map with few free lots, tables rolled with tiny dice so
+// every type comes up quickly.
+inline constexpr char kSmallCity[] = "A town for window tests\r\n"
+                                     "[WardNames]\r\n"
+                                     "not used\r\n"
+                                     "2\r\n"
+                                     "Harbour\r\n"
+                                     "Hill\r\n"
+                                     "[City Map]\r\n"
+                                     "KJKKKKKKJKKKKKKKJK\r\n"
+                                     "KJKLLKKKJKKKKMKKJK\r\n"
+                                     "JJJJJJJJJJJJJJJJJJ\r\n"
+                                     "KJKKKKKKJKKKKKKKJK\r\n"
+                                     "KJKKKKKKJKAAKKKKJK\r\n"
+                                     "JJJJJJJJJJJJJJJJJJ\r\n"
+                                     "KJKKKKKKJKKKKKKKJK\r\n"
+                                     "KJKKNKKKJKKKKKKKJK\r\n"
+                                     "KJKKKKKKJKKKKKKKJK\r\n"
+                                     "[Ward0]\r\n"
+                                     "1d2\r\n"
+                                     "2\r\n"
+                                     "0,1,\"B\"\r\n"
+                                     "2,2,\"C\"\r\n"
+                                     "[Ward1]\r\n"
+                                     "1d1\r\n"
+                                     "1\r\n"
+                                     "0,1,\"D\"\r\n"
+                                     "[CLASS B]\r\n"
+                                     "1d1\r\n"
+                                     "1\r\n"
+                                     "0,1,\"Low\"\r\n"
+                                     "[CLASS C]\r\n"
+                                     "1d1\r\n"
+                                     "1\r\n"
+                                     "0,1,\"Middling\"\r\n"
+                                     "[CLASS D]\r\n"
+                                     "1d1\r\n"
+                                     "1\r\n"
+                                     "0,1,\"Grand\"\r\n"
+                                     "[Function]\r\n"
+                                     "1d3\r\n"
+                                     "3\r\n"
+                                     "0,1,\"Inn\",\"Shop, Cooper\",\"Temple of Rain\"\r\n"
+                                     "2,2,\"Warehouse\",\"Residence\",\"Dwelling\"\r\n"
+                                     "3,3,\"Shop, Baker\",\"Office\",\"Archmage's Tower\"\r\n"
+                                     "[Condition]\r\n"
+                                     "1d1\r\n"
+                                     "1\r\n"
+                                     "0,1,\"Clean\"\r\n"
+                                     "[Goods]\r\n"
+                                     "1d1\r\n"
+                                     "1\r\n"
+                                     "0,1,\"Rope\"\r\n"
+                                     "[Contents]\r\n"
+                                     "1d1\r\n"
+                                     "1\r\n"
+                                     "0,1,\"Grain\"\r\n"
+                                     "[Temple]\r\n"
+                                     "1d1\r\n"
+                                     "1\r\n"
+                                     "0,1,\"Rain Mother\"\r\n";
+
+// The real main window with recording fakes for every desktop service, started on a data file
+// of the test's own in a temporary program folder and profile folder.
+class WindowFixture {
+public:
+    // `realLauncher`, when given, starts programs instead of the recording fake.
+    explicit WindowFixture(const QByteArray &cityData = kSmallCity, std::uint32_t seed = 7,
+                           platform::ProgramLauncher *realLauncher = nullptr)
+    {
+        writeFile(QStringLiteral("city.dat"), cityData);
+        window = std::make_unique<MainWindow>(
+            DesktopServices{messages, files, printer, realLauncher ? *realLauncher : launcher,
+                            help},
+            StartupSettings{profilePath(), programFolder() + QStringLiteral("/orvane"),
+                            programFolder(), seed, [this] { ++quitRequests; }});
+    }
+
+    void start()
+    {
+        window->Form_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QString programFolder() const { return m_folder.path(); }
+    std::filesystem::path profilePath() const
+    {
+        return std::filesystem::path(m_folder.path().toStdString()) / "config" / "win.ini";
+    }
+    QString writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = m_folder.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        return path;
+    }
+
+    street::Street &street() { return window->street(); }
+    const MainWindowForm &form() const { return window->form(); }
+
+    platform::FakeMessageBoxes messages;
+    platform::FakeFileDialogs files;
+    platform::FakePrinterDialog printer;
+    platform::FakeProgramLauncher launcher;
+    platform::FakeHelpViewer help;
+    int quitRequests = 0;
+    std::unique_ptr<MainWindow> window;
+
+private:
+    QTemporaryDir m_folder;
+};
