@@ -128,8 +128,11 @@ bool IsValidUtf8(std::string_view bytes)
 
 std::string DecodeDataText(std::string_view bytes)
 {
-    if (IsValidUtf8(bytes))
-        return std::string(bytes);
+    return IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes)
+{
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 2);
     for (const char byte : bytes)

@@ -28,6 +28,9 @@ private:
 // Windows-1252.
 std::string DecodeDataText(std::string_view bytes);
 
+// Windows-1252 bytes as UTF-8.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
 // UTF-8 text in the given encoding; a character Windows-1252 cannot hold becomes "?".
 std::string EncodeText(std::string_view utf8, TextEncoding encoding);
 

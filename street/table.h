@@ -1,18 +1,19 @@
 #pragma once
 
+#include "host.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "host.h"
-
 namespace street {
 
 struct TableRow {
     std::int16_t Low = 0;
-    std::int16_t High = 0;          // the lookup key; Low is kept but never used
+    std::int16_t High = 0;           // the lookup key; Low is kept but never used
     std::array<std::string, 4> Text; // Text[3] is never filled from a file
+    bool operator==(const TableRow &) const = default;
 };
 
 // Rows 0..C-1 from the file, then one blank row C.
@@ -20,9 +21,9 @@ using RandomTable = std::vector<TableRow>;
 
 // A table section as read from the file, before any roll.
 struct TableSection {
-    std::string dice;    // the dice line, whole
-    RandomTable table;   // C + 1 rows
-    int headerLine = 0;  // 1-based line number of the header
+    std::string dice;   // the dice line, whole
+    RandomTable table;  // C + 1 rows
+    int headerLine = 0; // 1-based line number of the header
 };
 
 // Opens the data file, finds `header` from the top, reads its dice line, count line and rows of

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "encoding.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace street {
+
+// Reads a street data file line by line, holding at most one line in memory and reading no
+// further than asked. Lines end with CR LF or LF; the line end is not part of the line.
+// The file is closed when the reader goes away, on every way out.
+class DataFileReader {
+public:
+    enum class Utf8Check { Off, On };
+
+    // Opens a regular file for reading without ever blocking; a folder, device or named pipe is
+    // refused. Throws Failure(FileCannotBeOpened).
+    explicit DataFileReader(const std::string &path, Utf8Check check = Utf8Check::Off);
+    ~DataFileReader();
+    DataFileReader(const DataFileReader &) = delete;
+    DataFileReader &operator=(const DataFileReader &) = delete;
+
+    // The next line, or false at the end of the file. Throws Failure(Platform) on a read error.
+    bool readLine(std::string &line);
+    // Reads lines until one equals `text` exactly; false when the file ends first. Long lines are
+    // compared as they stream past, never held.
+    bool skipPastLine(std::string_view text);
+    // Reads whatever is left, so that isValidUtf8() speaks for the whole file.
+    void skipToEnd();
+
+    // Lines read so far: the number of the line last read, counted from 1.
+    int lineNumber() const { return m_lineNumber; }
+    // "city.dat" for "/home/gm/city.dat", for failure descriptions.
+    const std::string &fileName() const { return m_fileName; }
+    // With Utf8Check::On: every byte read so far is valid UTF-8.
+    bool isValidUtf8() const { return m_utf8.isValid(); }
+
+private:
+    bool fillBuffer();
+    // Hands the bytes of the current line to `take` piece by piece; false at the end of the file.
+    template <typename Take> bool readLinePieces(Take take);
+
+    int m_fd = -1;
+    std::string m_fileName;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_begin = 0; // unread bytes are m_buffer[m_begin, m_end)
+    std::size_t m_end = 0;
+    bool m_atEnd = false;
+    int m_lineNumber = 0;
+    bool m_checkUtf8 = false;
+    Utf8Validator m_utf8;
+};
+
+} // namespace street

@@ -1,0 +1,127 @@
+#include "table.h"
+
+#include "datafilereader.h"
+#include "describe.h"
+#include "dice.h"
+#include "failure.h"
+#include "numbers.h"
+#include "tablerowreader.h"
+
+namespace street {
+
+namespace {
+
+// The Text entries a row can carry.
+constexpr int kTextColumns = 4;
+
+std::string SectionPlace(const std::string &header, const DataFileReader &file)
+{
+    return QuoteForReport(header) + " of " + file.fileName();
+}
+
+std::string NextLine(DataFileReader &file, const std::string &place, const char *what)
+{
+    std::string line;
+    if (!file.readLine(line))
+        throw Failure(FailureKind::EndOfFile, "end of file reached in " + place + " after line " +
+                                                  std::to_string(file.lineNumber()) +
+                                                  ", before its " + what);
+    return line;
+}
+
+// The lookup with its trap; `place` names the section in the report when it is known.
+std::string LookupInPlace(std::int16_t roll, const RandomTable &table, std::int16_t column,
+                          ErrorReporter &reports, const std::string &place)
+{
+    const std::string where = place.empty() ? "" : " of " + place;
+    try {
+        std::size_t row = 0;
+        while (row < table.size() && table[row].High < roll)
+            ++row;
+        if (row == table.size())
+            throw Failure(FailureKind::SubscriptOutOfRange, "subscript out of range: no row" +
+                                                                where + " reaches the roll " +
+                                                                std::to_string(roll));
+        if (column < 0 || column >= kTextColumns)
+            throw Failure(FailureKind::SubscriptOutOfRange, "subscript out of range: column " +
+                                                                std::to_string(column) + where +
+                                                                " is outside 0 to 3");
+        return table[row].Text[static_cast<std::size_t>(column)];
+    } catch (const Failure &failure) {
+        reports.showErrorReport("Error: " + failure.description() + " has occured.");
+        return {};
+    }
+}
+
+} // namespace
+
+TableSection ReadTableSection(const std::string &path, const std::string &header, int items)
+{
+    if (items < 2 || items > 2 + kTextColumns)
+        throw Failure(FailureKind::InvalidArgument,
+                      "invalid argument: a table row of " + std::to_string(items) + " items");
+
+    DataFileReader file(path);
+    if (!file.skipPastLine(header))
+        throw Failure(FailureKind::EndOfFile, "end of file reached in " + file.fileName() +
+                                                  " after line " +
+                                                  std::to_string(file.lineNumber()) +
+                                                  " without finding " + QuoteForReport(header));
+    TableSection section;
+    section.headerLine = file.lineNumber();
+    const std::string place = SectionPlace(header, file);
+
+    section.dice = NextLine(file, place, "dice line");
+    const std::string countLine = NextLine(file, place, "count line");
+    const double count = ParseNumber(countLine);
+    const std::string countWhere = " on line " + std::to_string(file.lineNumber()) + " of " + place;
+    std::int16_t rows = 0;
+    try {
+        rows = RoundToInt16(count);
+    } catch (const Failure &) {
+        throw Failure(FailureKind::Overflow, "overflow of the row count" + countWhere + ": " +
+                                                 FormatNumber(count) +
+                                                 " does not fit in 0 to 32767");
+    }
+    if (rows < 0)
+        throw Failure(FailureKind::SubscriptOutOfRange,
+                      "negative row count" + countWhere + ": " + FormatNumber(count));
+
+    section.table.resize(static_cast<std::size_t>(rows) + 1);
+    // As many rows as RoundToInt16(C - 1) says: for a count with a half this may also fill row C.
+    const int lastRow = RoundToInt16(count - 1);
+    TableRowReader reader(file, place);
+    for (int j = 0; j <= lastRow; ++j) {
+        reader.setProgress(std::to_string(j) + " of " + std::to_string(lastRow + 1) + " rows read");
+        const std::string row = "row " + std::to_string(j + 1);
+        TableRow &target = section.table[static_cast<std::size_t>(j)];
+        target.Low = reader.readNumber("the Low of " + row);
+        target.High = reader.readNumber("the High of " + row);
+        for (int text = 0; text < items - 2; ++text)
+            target.Text[static_cast<std::size_t>(text)] = reader.readText();
+    }
+    return section;
+}
+
+std::string LookupTable(std::int16_t roll, const RandomTable &table, std::int16_t column,
+                        ErrorReporter &reports)
+{
+    return LookupInPlace(roll, table, column, reports, {});
+}
+
+std::string DrawTableEntry(const std::string &path, const std::string &header, int items,
+                           std::int16_t column, ErrorReporter &reports)
+{
+    const TableSection section = ReadTableSection(path, header, items);
+    const std::string place = QuoteForReport(header) + " of " + FileNameOf(path);
+    std::int16_t roll = 0;
+    try {
+        roll = RollDice(section.dice);
+    } catch (const Failure &failure) {
+        throw Failure(failure.kind(), failure.description() + " on line " +
+                                          std::to_string(section.headerLine + 1) + " of " + place);
+    }
+    return LookupInPlace(roll, section.table, column, reports, place);
+}
+
+} // namespace street

@@ -1,0 +1,82 @@
+#include "tablerowreader.h"
+
+#include "describe.h"
+#include "encoding.h"
+#include "failure.h"
+#include "numbers.h"
+
+namespace street {
+
+TableRowReader::TableRowReader(DataFileReader &file, std::string place)
+    : m_file(file), m_place(std::move(place))
+{
+}
+
+std::string TableRowReader::readItem()
+{
+    if (!m_haveLine) {
+        if (!m_file.readLine(m_line))
+            throw Failure(FailureKind::EndOfFile,
+                          "end of file reached in " + m_place + " after line " +
+                              std::to_string(m_file.lineNumber()) +
+                              (m_progress.empty() ? "" : ", " + m_progress));
+        m_position = 0;
+        m_haveLine = true;
+        m_lineIsUtf8 = IsValidUtf8(m_line);
+    }
+
+    const std::string_view rest = std::string_view(m_line).substr(m_position);
+    const std::size_t start = rest.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        m_haveLine = false;
+        return {};
+    }
+
+    std::string_view item;
+    std::size_t itemEnd = start; // where the search for the comma after the item begins
+    if (rest[start] == '"') {
+        const std::size_t closing = rest.find('"', start + 1);
+        item = rest.substr(start + 1, closing == std::string_view::npos ? std::string_view::npos
+                                                                        : closing - start - 1);
+        itemEnd = closing == std::string_view::npos ? rest.size() : closing + 1;
+    }
+    const std::size_t comma = rest.find(',', itemEnd);
+    if (rest[start] != '"') {
+        item = rest.substr(start, comma == std::string_view::npos ? std::string_view::npos
+                                                                  : comma - start);
+        const std::size_t last = item.find_last_not_of(' ');
+        item = item.substr(0, last == std::string_view::npos ? 0 : last + 1);
+    }
+
+    std::string result(item);
+    if (comma == std::string_view::npos)
+        m_haveLine = false;
+    else
+        m_position += comma + 1;
+    return result;
+}
+
+std::string TableRowReader::readText()
+{
+    std::string item = readItem();
+    return m_lineIsUtf8 ? item : Windows1252ToUtf8(item);
+}
+
+std::int16_t TableRowReader::readNumber(const std::string &what)
+{
+    const std::string item = readItem();
+    const std::string where = " on line " + std::to_string(m_file.lineNumber()) + " of " + m_place;
+    if (!HoldsNumber(item))
+        throw Failure(FailureKind::InvalidArgument,
+                      "no number in " + what + where + ": " + QuoteForReport(item));
+    const double value = ParseNumber(item);
+    try {
+        return RoundToInt16(value);
+    } catch (const Failure &) {
+        throw Failure(FailureKind::Overflow, "overflow of " + what + where + ": " +
+                                                 FormatNumber(value) +
+                                                 " is outside -32768 to 32767");
+    }
+}
+
+} // namespace street

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "datafilereader.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace street {
+
+// Reads the comma-separated items of table rows, one after another whatever the lines: a line end
+// ends an item just as a comma does, and an empty line is one empty item. Blanks before an item
+// are skipped; a quoted item is the text between the quotes (up to the line end when never
+// closed) and what follows it up to the next comma is skipped; an unquoted item runs to the next
+// comma or line end and loses its trailing blanks.
+class TableRowReader {
+public:
+    // `place` names the section for failure descriptions, e.g. "\"[Goods]\" of city.dat".
+    TableRowReader(DataFileReader &file, std::string place);
+
+    // The next item as raw bytes. Throws Failure(EndOfFile) when the file ends first.
+    std::string readItem();
+    // The next item as UTF-8 text (its line read as Windows-1252 unless the line is valid UTF-8).
+    std::string readText();
+    // The next item as a whole number; `what` names it for failure descriptions ("High of row 3").
+    // A fraction is rounded half to even. Throws Failure(Overflow) outside -32768..32767 and
+    // Failure(InvalidArgument) when the item holds no number.
+    std::int16_t readNumber(const std::string &what);
+
+    // Set before each row, so that running out of file says how far the reading got.
+    void setProgress(std::string progress) { m_progress = std::move(progress); }
+
+private:
+    DataFileReader &m_file;
+    std::string m_place;
+    std::string m_progress;
+    std::string m_line;
+    std::size_t m_position = 0;
+    bool m_haveLine = false; // m_line still has items from m_position on
+    bool m_lineIsUtf8 = true;
+};
+
+} // namespace street

@@ -1,0 +1,172 @@
+#include "street/datafilereader.h"
+#include "street/failure.h"
+#include "temp_data_file.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+using street::DataFileReader;
+using street::Failure;
+using street::FailureKind;
+using street_data_test::TempDataFile;
+
+std::vector<std::string> AllLines(const std::string &content)
+{
+    const TempDataFile file(content);
+    DataFileReader reader(file.path());
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.readLine(line)) {
+        lines.push_back(line);
+        EXPECT_EQ(reader.lineNumber(), static_cast<int>(lines.size()));
+    }
+    return lines;
+}
+
+struct LinesCase {
+    std::string name;
+    std::string content;
+    std::vector<std::string> lines;
+};
+
+class DataFileLines : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(DataFileLines, SplitsAtLineEndsWithoutKeepingThem)
+{
+    EXPECT_EQ(AllLines(GetParam().content), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, DataFileLines,
+    ::testing::Values(LinesCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                      LinesCase{"Lf", "a\nb\n", {"a", "b"}},
+                      LinesCase{"Mixed", "a\r\nb\nc\r\n", {"a", "b", "c"}},
+                      LinesCase{"NoFinalLineEnd", "a\r\nlast", {"a", "last"}},
+                      LinesCase{"Empty", "", {}},
+                      LinesCase{"EmptyLines", "\r\n\n\r\n", {"", "", ""}},
+                      LinesCase{"LoneCrStays", "a\rb\r\r\n", {"a\rb\r"}},
+                      LinesCase{"NulBytes", std::string("x\0y\n", 4), {std::string("x\0y", 3)}}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(DataFileReader, LongLinesAcrossManyBlocksKeepEveryByteAndTheirCrLf)
+{
+    const std::string longLine(50 * 1024 * 1024, 'x');
+    const std::vector<std::string> lines = AllLines("[Goods]\r\n" + longLine + "\r\nend");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], longLine);
+    EXPECT_EQ(lines[2], "end");
+}
+
+TEST(DataFileReader, CrLfSplitAtABlockBoundaryIsOneLineEnd)
+{
+    const std::string first(64 * 1024 - 1,
+                            'a'); // the CR ends the first block, the LF opens the next
+    EXPECT_EQ(AllLines(first + "\r\nb\r\n"), (std::vector<std::string>{first, "b"}));
+}
+
+struct SkipCase {
+    std::string name;
+    std::string content;
+    bool found;
+    int lineNumber; // after the search
+};
+
+class DataFileSkip : public ::testing::TestWithParam<SkipCase> {};
+
+TEST_P(DataFileSkip, FindsOnlyAnExactlyEqualLine)
+{
+    const TempDataFile file(GetParam().content);
+    DataFileReader reader(file.path());
+    EXPECT_EQ(reader.skipPastLine("[Goods]"), GetParam().found);
+    EXPECT_EQ(reader.lineNumber(), GetParam().lineNumber);
+    if (GetParam().found) {
+        std::string next;
+        ASSERT_TRUE(reader.readLine(next));
+        EXPECT_EQ(next, "after");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, DataFileSkip,
+    ::testing::Values(SkipCase{"CrLf", "x\r\n[Goods]\r\nafter\r\n", true, 2},
+                      SkipCase{"Lf", "[Goods]\nafter", true, 1},
+                      SkipCase{"FirstOfTwo", "[Goods]\r\nafter\r\n[Goods]\r\nlater", true, 1},
+                      SkipCase{"TrailingBlank", "[Goods] \r\nafter\r\n", false, 2},
+                      SkipCase{"LeadingBlank", " [Goods]\r\nafter\r\n", false, 2},
+                      SkipCase{"OtherCase", "[goods]\r\nafter\r\n", false, 2},
+                      SkipCase{"TwoCarriageReturns", "[Goods]\r\r\nafter\r\n", false, 2},
+                      SkipCase{"LongerLine", "[Goods]x\r\n[Goods]xy\r\n[Goods]\r\nafter", true, 3},
+                      SkipCase{"Empty", "", false, 0}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(DataFileReader, SkippingAHugeLineDoesNotHoldIt)
+{
+    const TempDataFile file(std::string(20 * 1024 * 1024, '[') + "\n[Goods]\nafter\n");
+    DataFileReader reader(file.path());
+    EXPECT_TRUE(reader.skipPastLine("[Goods]"));
+    EXPECT_EQ(reader.lineNumber(), 2);
+}
+
+TEST(DataFileReader, Utf8CheckCoversTheWholeFile)
+{
+    const TempDataFile utf8("caf\xc3\xa9\r\n" + std::string(100000, 'a') + "\xe2\x82\xac\r\n");
+    DataFileReader valid(utf8.path(), DataFileReader::Utf8Check::On);
+    valid.skipToEnd();
+    EXPECT_TRUE(valid.isValidUtf8());
+
+    // The broken byte stands far behind the first line; only reading to the end finds it.
+    const TempDataFile latin("caf\xc3\xa9\r\n" + std::string(200000, 'a') + "caf\xe9\r\n");
+    DataFileReader invalid(latin.path(), DataFileReader::Utf8Check::On);
+    std::string line;
+    ASSERT_TRUE(invalid.readLine(line));
+    invalid.skipToEnd();
+    EXPECT_FALSE(invalid.isValidUtf8());
+}
+
+struct RefusedCase {
+    std::string name;
+    std::string path; // empty: a folder made by the test; "fifo": a named pipe made by the test
+    std::string reason;
+};
+
+class DataFileRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+// Only regular files are read, and refusing never waits: a pipe without a writer must not hang.
+TEST_P(DataFileRefused, RefusesAtOnceWithAClearReason)
+{
+    const TempDataFile folder("");
+    std::string path = GetParam().path;
+    if (path == "folder") {
+        path = folder.folder().string();
+    } else if (path == "fifo") {
+        path = (folder.folder() / "pipe.dat").string();
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (path == "missing") {
+        path = (folder.folder() / "missing.dat").string();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        DataFileReader reader(path);
+        FAIL() << "opened " << path;
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.kind(), FailureKind::FileCannotBeOpened);
+        EXPECT_NE(failure.description().find(GetParam().reason), std::string::npos)
+            << failure.description();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DataFileRefused,
+                         ::testing::Values(RefusedCase{"Folder", "folder", "folder"},
+                                           RefusedCase{"NamedPipe", "fifo", "not a regular file"},
+                                           RefusedCase{"Device", "/dev/zero", "not a regular file"},
+                                           RefusedCase{"Missing", "missing", "No such file"},
+                                           RefusedCase{"EmptyPath", "", "no file named"}),
+                         [](const auto &info) { return info.param.name; });
+
+} // namespace
