@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -67,15 +68,11 @@ std::vector<std::string> StreetReportLines(std::string_view version, std::string
     return lines;
 }
 
-void PrintStreetReport(QPagedPaintDevice &device, const std::vector<std::string> &lines)
-{
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw street::Failure(street::FailureKind::Platform, "the printer could not be started");
-    QFont font = QGuiApplication::font();
-    font.setPointSizeF(kReportPointSize);
-    painter.setFont(font);
+namespace {
 
+// Paints the lines from the top of the first page, opening new pages as they fill.
+void PaintLines(QPainter &painter, QPagedPaintDevice &device, const std::vector<std::string> &lines)
+{
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect page = painter.viewport();
     int top = page.top();
@@ -94,6 +91,27 @@ void PrintStreetReport(QPagedPaintDevice &device, const std::vector<std::string>
             }
             top += metrics.lineSpacing();
         }
+    }
+}
+
+} // namespace
+
+void PrintStreetReport(QPagedPaintDevice &device, const std::vector<std::string> &lines)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw street::Failure(street::FailureKind::Platform, "the printer could not be started");
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(kReportPointSize);
+    painter.setFont(font);
+
+    try {
+        PaintLines(painter, device, lines);
+    } catch (const street::Failure &) {
+        // A report stopped part-way is abandoned rather than left pending with the printer.
+        if (auto *printer = dynamic_cast<QPrinter *>(&device))
+            printer->abort();
+        throw;
     }
     if (!painter.end())
         throw street::Failure(street::FailureKind::Platform,
