@@ -9,8 +9,9 @@ QString WindowFamily()
 {
     static const QString family = [] {
         const QStringList families = QFontDatabase::families();
-        for (const QString &candidate : {QStringLiteral("MS Sans Serif"),
-                                         QStringLiteral("Liberation Sans"), QStringLiteral("Arial")})
+        for (const QString &candidate :
+             {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+              QStringLiteral("Arial")})
             if (families.contains(candidate, Qt::CaseInsensitive))
                 return candidate;
         return QStringLiteral("Sans Serif");
