@@ -304,6 +304,37 @@ TEST_F(BuildMapTest, CountBeyondTheListPlacesAllEntriesThenFails)
                                        "outside 0 to 32 has occured in BuildMap."});
 }
 
+TEST_F(BuildMapTest, CountChangedWhileDecodingDecidesHowManyArePlaced)
+{
+    use(FixedStreetData());
+    setTypes({"Inn", "Shop", "Temple"});
+    host.countText = "1";
+    host.onYield = [&](int yieldNumber) {
+        if (yieldNumber == kMapColumns)
+            host.countText = "3";
+    };
+
+    street.BuildMap();
+
+    for (int index = 0; index < 3; ++index)
+        expectOnFreeLotOfBaseMap(street.Buildings[index]);
+}
+
+TEST_F(BuildMapTest, LotColumnRoundsTheExactProductHalfToEven)
+{
+    // This seed's first fraction times 18 is 16.50000036: the exact product rounds to 17, while
+    // a product rounded to single precision first would give 16.5 and so 16.
+    use(FixedStreetData());
+    street.MapRows.fill(std::string(kMapColumns, 'K'));
+    setTypes({"Inn"});
+    Random().seed(7560866);
+
+    street.BuildMap();
+
+    EXPECT_EQ(street.Buildings[0].Location, "RF");
+    EXPECT_EQ(Random().drawCount(), 2u);
+}
+
 TEST_F(BuildMapTest, FullStreetsStandOnDistinctFreeLotsShowingTheirIcons)
 {
     auto data = FixedStreetData();
