@@ -1,6 +1,5 @@
 #include "helpwindow.h"
 
-#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -23,8 +22,6 @@ HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent), m_browser(new QTextBr
 void HelpWindow::showContentsOf(const QString &path)
 {
     m_browser->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
-    m_browser->verticalScrollBar()->setValue(0);
-    m_browser->horizontalScrollBar()->setValue(0);
 }
 
 } // namespace platform

@@ -14,6 +14,12 @@ struct ReadCase {
     std::optional<std::string> expected;
 };
 
+// Names the case in test listings.
+void PrintTo(const ReadCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class IniDocumentRead : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(IniDocumentRead, findsTheValueAsTheProfileRulesSay)
@@ -67,6 +73,12 @@ struct WriteCase {
     std::string_view value;
     std::string_view after;
 };
+
+// Names the case in test listings.
+void PrintTo(const WriteCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class IniDocumentWrite : public testing::TestWithParam<WriteCase> {};
 
@@ -125,6 +137,12 @@ struct UnchangedCase {
     std::string_view text;
     std::string_view value;
 };
+
+// Names the case in test listings.
+void PrintTo(const UnchangedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class IniDocumentSameValue : public testing::TestWithParam<UnchangedCase> {};
 

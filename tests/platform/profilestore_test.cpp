@@ -236,6 +236,12 @@ struct UnusableCase {
     bool needsNonRoot;
 };
 
+// Names the case in test listings.
+void PrintTo(const UnusableCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class ProfileStoreUnusableFile : public ProfileStoreFile,
                                  public testing::WithParamInterface<UnusableCase> {};
 
@@ -298,6 +304,12 @@ struct PathCase {
     const char *xdgConfigHome; // nullptr: unset
     const char *expected;
 };
+
+// Names the case in test listings.
+void PrintTo(const PathCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class UserProfilePathTest : public testing::TestWithParam<PathCase> {
 protected:
