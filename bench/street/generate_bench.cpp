@@ -73,5 +73,3 @@ BENCHMARK(GenerateThirtyBuildings)
     ->ReportAggregatesOnly(true);
 
 } // namespace
-
-BENCHMARK_MAIN();
