@@ -1,0 +1,260 @@
+#include "tests/street/temp_data_file.h"
+#include "tools/street/datafilecheck.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using street::check::CheckDataFile;
+using street::check::Finding;
+using street_data_test::TempDataFile;
+using Lines = std::vector<std::string>;
+using Severity = Finding::Severity;
+
+// A small data file with no problem at all; the cases below break it on purpose.
+const Lines kTown = {
+    "Check test town",                         // 1
+    "[WardNames]",                             // 2
+    "not read",                                // 3
+    "2",                                       // 4
+    "Harbour",                                 // 5
+    "Hill",                                    // 6
+    "[City Map]",                              // 7
+    "KJKKKKKKJKKKKKKKJK",                      // 8
+    "KJKKKKKKJKKKKKKKJK",                      // 9
+    "JJJJJJJJJJJJJJJJJJ",                      // 10
+    "KJKKKKKKJKKKKKKKJK",                      // 11
+    "KJKKKKKKJKKKKKKKJK",                      // 12
+    "JJJJJJJJJJJJJJJJJJ",                      // 13
+    "KJKKKKKKJKKKKKKKJK",                      // 14
+    "KJKKKKKKJKKKKKKKJK",                      // 15
+    "KJKKKKKKJKKKKKKKJK",                      // 16
+    "[Ward0]",                                 // 17
+    "1d2",                                     // 18
+    "2",                                       // 19
+    "0,1,B",                                   // 20
+    "2,2,C",                                   // 21
+    "[Ward1]",                                 // 22
+    "1d1",                                     // 23
+    "1",                                       // 24
+    "0,1,D",                                   // 25
+    "[CLASS B]",                               // 26
+    "1d1",                                     // 27
+    "1",                                       // 28
+    "0,1,Low",                                 // 29
+    "[CLASS C]",                               // 30
+    "1d1",                                     // 31
+    "1",                                       // 32
+    "0,1,Middling",                            // 33
+    "[CLASS D]",                               // 34
+    "1d1",                                     // 35
+    "1",                                       // 36
+    "0,1,Grand",                               // 37
+    "[Function]",                              // 38
+    "1d2",                                     // 39
+    "2",                                       // 40
+    "0,1,Inn,\"Shop, Cooper\",Temple of Rain", // 41
+    "2,2,Warehouse,Residence,Dwelling",        // 42
+    "[Condition]",                             // 43
+    "1d1",                                     // 44
+    "1",                                       // 45
+    "0,1,Clean",                               // 46
+    "[Goods]",                                 // 47
+    "1d1",                                     // 48
+    "1",                                       // 49
+    "0,1,Rope",                                // 50
+    "[Contents]",                              // 51
+    "1d1",                                     // 52
+    "1",                                       // 53
+    "0,1,Grain",                               // 54
+    "[Temple]",                                // 55
+    "1d1",                                     // 56
+    "1",                                       // 57
+    "0,1,Rain Mother",                         // 58
+};
+
+std::string Text(const Lines &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+std::string Describe(const std::vector<Finding> &findings)
+{
+    std::string text;
+    for (const Finding &finding : findings)
+        text += street::check::FormatFinding("town.dat", finding) + "\n";
+    return text;
+}
+
+// Line numbers below are 1-based, as the findings give them.
+void Set(Lines &lines, int line, const std::string &text)
+{
+    lines.at(static_cast<std::size_t>(line - 1)) = text;
+}
+void InsertAfter(Lines &lines, int line, const Lines &added)
+{
+    lines.insert(lines.begin() + line, added.begin(), added.end());
+}
+
+struct CheckCase {
+    const char *name;
+    std::function<void(Lines &)> edit;
+    int line;
+    Severity severity;
+    const char *says;
+};
+
+class CheckFinds : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckFinds, TheProblemOnItsLine)
+{
+    const CheckCase &expected = GetParam();
+    Lines lines = kTown;
+    expected.edit(lines);
+    const TempDataFile file(Text(lines));
+    const std::vector<Finding> findings = CheckDataFile(file.path());
+    const bool found = std::any_of(findings.begin(), findings.end(), [&](const Finding &finding) {
+        return finding.line == expected.line && finding.severity == expected.severity &&
+               finding.message.find(expected.says) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << "wanted line " << expected.line << ": " << expected.says << "\ngot:\n"
+                       << Describe(findings);
+}
+
+const CheckCase kCases[] = {
+    {"no_ward_names", [](Lines &l) { Set(l, 2, "[Wardnames]"); }, 58, Severity::Error,
+     "no \"[WardNames]\" section"},
+    {"city_map_before_ward_names",
+     [](Lines &l) {
+         Set(l, 2, "[City Map]");
+         Set(l, 7, "[WardNames]");
+     },
+     2, Severity::Error, "\"[City Map]\" stands before the end of the ward names"},
+    {"no_city_map", [](Lines &l) { Set(l, 7, "[Town Map]"); }, 58, Severity::Error,
+     "no \"[City Map]\" section"},
+    {"seventh_ward_name",
+     [](Lines &l) {
+         Set(l, 4, "7");
+         InsertAfter(l, 6, {"Three", "Four", "Five", "Six", "Seven"});
+     },
+     11, Severity::Error, "a seventh ward name"},
+    {"short_map_row", [](Lines &l) { Set(l, 9, "KJKKK"); }, 9, Severity::Error,
+     "map row 2 of 9 has 5 letters, not 18"},
+    {"bad_map_letter", [](Lines &l) { Set(l, 10, "JJJJJJJJJJJJJJJJJZ"); }, 10, Severity::Error,
+     "the 18th character \"Z\" is not a map letter"},
+    {"long_map_row", [](Lines &l) { Set(l, 11, "KJKKKKKKJKKKKKKKJKKK"); }, 11, Severity::Warning,
+     "only the first 18 are read"},
+    {"fewer_lots_than_thirty",
+     [](Lines &l) {
+         for (int line = 8; line <= 16; ++line)
+             Set(l, line, "JJJJJJJJJJJJJJJJJJ");
+         Set(l, 8, "KKKKKKKKKKJJJJJJJJ");
+     },
+     7, Severity::Warning, "only 10 free lots"},
+    {"fewer_lots_than_a_new_street",
+     [](Lines &l) {
+         for (int line = 8; line <= 16; ++line)
+             Set(l, line, "JJJJJJJJJJJJJJJJJJ");
+         Set(l, 8, "KKKJJJJJJJJJJJJJJJ");
+     },
+     7, Severity::Error, "only 3 free lots"},
+    {"no_table_for_a_named_ward", [](Lines &l) { Set(l, 22, "[Ward 1]"); }, 6, Severity::Error,
+     "no \"[Ward1]\" section for ward 1"},
+    {"no_section_for_a_class_code", [](Lines &l) { Set(l, 30, "[CLASS Q]"); }, 21, Severity::Error,
+     "no \"[CLASS C]\" section"},
+    {"class_section_nothing_yields", [](Lines &l) { Set(l, 30, "[CLASS Q]"); }, 30,
+     Severity::Warning, "no ward table yields the class of \"[CLASS Q]\""},
+    {"class_code_picks_no_type", [](Lines &l) { Set(l, 21, "2,2,A"); }, 21, Severity::Error,
+     "the class code \"A\" of row 2 of [Ward0] picks no type"},
+    {"no_function", [](Lines &l) { Set(l, 38, "[Functions]"); }, 58, Severity::Error,
+     "no \"[Function]\" section"},
+    {"no_condition", [](Lines &l) { Set(l, 43, "Condition"); }, 58, Severity::Error,
+     "no \"[Condition]\" section"},
+    {"no_temple_when_a_temple_can_be_drawn", [](Lines &l) { Set(l, 55, "[Temples]"); }, 58,
+     Severity::Error, "no \"[Temple]\" section: the map build fails"},
+    {"no_temple_when_none_can_be_drawn",
+     [](Lines &l) {
+         Set(l, 55, "[Temples]");
+         Set(l, 41, "0,1,Inn,\"Shop, Cooper\",Chapel");
+     },
+     58, Severity::Warning, "no \"[Temple]\" section: no type of \"[Function]\" begins with"},
+    {"dice_expression_fails", [](Lines &l) { Set(l, 44, "+1d6"); }, 44, Severity::Error,
+     "the dice expression of [Condition] fails: invalid argument"},
+    {"dice_expression_overflows", [](Lines &l) { Set(l, 44, "1d6+32767"); }, 44, Severity::Error,
+     "overflows on 91.67% of draws"},
+    {"rolls_that_no_row_covers", [](Lines &l) { Set(l, 18, "1d4"); }, 18, Severity::Error,
+     "no row of [Ward0] reaches the rolls 3 to 4 of \"1d4\""},
+    {"row_that_earlier_rows_hide", [](Lines &l) { Set(l, 20, "0,2,B"); }, 21, Severity::Warning,
+     "the rows before it take every roll up to its High 2"},
+    {"row_beyond_the_dice",
+     [](Lines &l) {
+         Set(l, 19, "3");
+         InsertAfter(l, 21, {"3,5,E"});
+     },
+     22, Severity::Warning, "\"1d2\" never rolls from 3 to 5"},
+    {"count_reads_into_the_next_section", [](Lines &l) { Set(l, 19, "3"); }, 19, Severity::Error,
+     "read out of that section"},
+    {"row_after_the_counted_ones", [](Lines &l) { Set(l, 19, "1"); }, 21, Severity::Warning,
+     "reads like a row of [Ward0]"},
+    {"row_over_two_lines",
+     [](Lines &l) {
+         Set(l, 20, "0,1");
+         InsertAfter(l, 20, {"B"});
+     },
+     20, Severity::Warning, "row 1 of [Ward0] runs over lines 20 to 21"},
+    {"second_section_of_a_header",
+     [](Lines &l) {
+         InsertAfter(l, 58, {"[Goods]", "1d1", "1", "0,1,Tar"});
+     },
+     59, Severity::Warning, "a second \"[Goods]\" section, which is never read"},
+    {"second_city_map", [](Lines &l) { InsertAfter(l, 58, {"[City Map]"}); }, 59, Severity::Warning,
+     "this \"[City Map]\" is never read"},
+};
+
+INSTANTIATE_TEST_SUITE_P(BrokenFiles, CheckFinds, ::testing::ValuesIn(kCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CheckDataFile, FindsNothingInASoundFile)
+{
+    const TempDataFile file(Text(kTown));
+    EXPECT_EQ(Describe(CheckDataFile(file.path())), "");
+}
+
+TEST(CheckDataFile, FindsNothingInTheBundledFile)
+{
+    EXPECT_EQ(Describe(CheckDataFile(ORVANE_BUNDLED_DATA)), "");
+}
+
+TEST(CheckDataFile, AFileThatCannotBeOpenedIsOneError)
+{
+    const TempDataFile folder("");
+    const std::vector<Finding> findings = CheckDataFile((folder.folder() / "none.dat").string());
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].line, 1);
+    EXPECT_EQ(findings[0].severity, Severity::Error);
+    EXPECT_NE(findings[0].message.find("file cannot be opened"), std::string::npos);
+}
+
+TEST(CheckDataFile, ListsFindingsByLineInTheCompilersForm)
+{
+    Lines lines = kTown;
+    Set(lines, 44, "+1d6");
+    Set(lines, 9, "KJKKK");
+    const TempDataFile file(Text(lines));
+    const std::vector<Finding> findings = CheckDataFile(file.path());
+    ASSERT_EQ(findings.size(), 2u) << Describe(findings);
+    EXPECT_EQ(street::check::FormatFinding("town.dat", findings[0]),
+              "town.dat:9: error: map row 2 of 9 has 5 letters, not 18: the blanks that fill it "
+              "up are not map letters");
+    EXPECT_EQ(findings[1].line, 44);
+    EXPECT_TRUE(street::check::HasError(findings));
+    EXPECT_FALSE(street::check::HasError({{3, Severity::Warning, "w"}}));
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "datafilecheck.h"
+
+#include "checkcontext.h"
+#include "loadcheck.h"
+#include "sectionnames.h"
+#include "street/describe.h"
+#include "street/failure.h"
+#include "tablecheck.h"
+#include "wardcheck.h"
+
+#include <map>
+
+namespace street::check {
+
+namespace {
+
+// Which note tables the building types of "[Function]" can call for.
+struct NoteNeeds {
+    bool known = false; // false when "[Function]" could not be read and rolled
+    bool goods = false;
+    bool contents = false;
+    bool temple = false;
+};
+
+NoteNeeds CheckFunctionTable(CheckContext &context, const ClassUse &classes)
+{
+    NoteNeeds needs;
+    const std::optional<CheckedTable> table = CheckTable(context, kFunctionHeader);
+    if (!table) {
+        context.error(context.endLine(),
+                      "no \"[Function]\" section: no building gets a type, and every generation "
+                      "fails");
+        return needs;
+    }
+    if (!table->rolls)
+        return needs;
+    needs.known = true;
+    const std::set<int> columns = classes.complete ? classes.functionColumns : std::set{0, 1, 2};
+    for (std::size_t index = 0; index < table->section.table.size(); ++index) {
+        if (!table->canDraw(index))
+            continue;
+        for (const int column : columns) {
+            const std::string_view type = table->section.table[index].Text[column];
+            needs.goods = needs.goods || type.starts_with("War") || type.starts_with("Sho");
+            needs.contents = needs.contents || type.starts_with("War");
+            needs.temple = needs.temple || type.starts_with("Temple");
+        }
+    }
+    return needs;
+}
+
+void CheckRequiredTable(CheckContext &context, const std::string &header, const char *why)
+{
+    if (!CheckTable(context, header))
+        context.error(context.endLine(), "no " + QuoteForReport(header) + " section: " + why);
+}
+
+// A note table is needed when a type that can be drawn begins with `starts`.
+void CheckNoteTable(CheckContext &context, const std::string &header, const NoteNeeds &needs,
+                    bool needed, const char *starts)
+{
+    if (CheckTable(context, header))
+        return;
+    const std::string missing = "no " + QuoteForReport(header) + " section";
+    if (!needs.known || needed)
+        context.error(context.endLine(), missing +
+                                             ": the map build fails at the first building "
+                                             "whose type begins with " +
+                                             starts);
+    else
+        context.warning(context.endLine(), missing + ": no type of \"[Function]\" begins with " +
+                                               starts + ", so it is never read");
+}
+
+// Every search stops at the first line that equals its header; "[City Map]" is searched for
+// after the ward names.
+void CheckRepeatedHeaders(CheckContext &context, const LoadOutcome &load)
+{
+    std::map<std::string, int> first;
+    for (const HeaderLine &header : context.index.headers) {
+        if (!IsReadHeader(header.text))
+            continue;
+        if (header.text == kCityMapHeader) {
+            if (load.cityMapLine != 0 && header.line != load.cityMapLine)
+                context.warning(header.line, "this \"[City Map]\" is never read: the map is read "
+                                             "from the one on line " +
+                                                 std::to_string(load.cityMapLine));
+            continue;
+        }
+        const auto [known, added] = first.emplace(header.text, header.line);
+        if (!added)
+            context.warning(header.line, "a second " + QuoteForReport(header.text) +
+                                             " section, which is never read: the one on line " +
+                                             std::to_string(known->second) + " is read");
+    }
+}
+
+} // namespace
+
+std::vector<Finding> CheckDataFile(const std::string &path)
+{
+    CheckContext context;
+    context.path = path;
+    try {
+        context.index = IndexHeaders(path);
+        const LoadOutcome load = CheckWardNamesAndMap(context);
+        const ClassUse classes = CheckWardTables(context, load);
+        CheckClassTables(context, classes);
+        const NoteNeeds needs = CheckFunctionTable(context, classes);
+        CheckRequiredTable(context, kConditionHeader, "every generation fails");
+        CheckNoteTable(context, kGoodsHeader, needs, needs.goods, "\"War\" or \"Sho\"");
+        CheckNoteTable(context, kContentsHeader, needs, needs.contents, "\"War\"");
+        CheckNoteTable(context, kTempleHeader, needs, needs.temple, "\"Temple\"");
+        CheckRepeatedHeaders(context, load);
+    } catch (const Failure &failure) {
+        // The file cannot be opened or read: nothing else can be said of it.
+        context.findings.clear();
+        context.error(1, failure.description());
+    }
+    std::stable_sort(context.findings.begin(), context.findings.end(),
+                     [](const Finding &a, const Finding &b) { return a.line < b.line; });
+    return context.findings;
+}
+
+std::string FormatFinding(const std::string &file, const Finding &finding)
+{
+    return file + ":" + std::to_string(finding.line) + ": " +
+           (finding.severity == Finding::Severity::Error ? "error: " : "warning: ") +
+           finding.message;
+}
+
+bool HasError(const std::vector<Finding> &findings)
+{
+    return std::any_of(findings.begin(), findings.end(), [](const Finding &finding) {
+        return finding.severity == Finding::Severity::Error;
+    });
+}
+
+} // namespace street::check

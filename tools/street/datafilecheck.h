@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace street::check {
+
+struct Finding {
+    enum class Severity { Error, Warning };
+    int line = 0; // 1-based line of the data file
+    Severity severity = Severity::Error;
+    std::string message;
+    bool operator==(const Finding &) const = default;
+};
+
+// Reads the data file as the window would and lists every problem found, by line.
+std::vector<Finding> CheckDataFile(const std::string &path);
+
+// "FILE:LINE: error: message" or "FILE:LINE: warning: message".
+std::string FormatFinding(const std::string &file, const Finding &finding);
+
+bool HasError(const std::vector<Finding> &findings);
+
+} // namespace street::check

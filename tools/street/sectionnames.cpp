@@ -1,0 +1,54 @@
+#include "sectionnames.h"
+
+#include <array>
+#include <charconv>
+
+namespace street::check {
+
+std::string WardHeader(int ward)
+{
+    return "[Ward" + std::to_string(ward) + "]";
+}
+
+std::string ClassHeader(std::string_view code)
+{
+    const auto first = code.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return "[CLASS ]";
+    return "[CLASS " + std::string(code.substr(first, code.find_last_not_of(' ') - first + 1)) +
+           "]";
+}
+
+bool IsTableHeader(std::string_view line)
+{
+    static const std::array<std::string_view, 5> fixed = {
+        kFunctionHeader, kConditionHeader, kGoodsHeader, kContentsHeader, kTempleHeader};
+    for (const std::string_view header : fixed) {
+        if (line == header)
+            return true;
+    }
+    if (line.size() == 7 && line.starts_with("[Ward") && line[5] >= '0' &&
+        line[5] < '0' + kWardOptions && line[6] == ']')
+        return true;
+    return line.starts_with("[CLASS ") && line.ends_with("]");
+}
+
+bool IsReadHeader(std::string_view line)
+{
+    return line == kWardNamesHeader || line == kCityMapHeader || IsTableHeader(line);
+}
+
+int ItemsOf(std::string_view header)
+{
+    return header == kFunctionHeader ? 5 : 3;
+}
+
+std::string FormatPercent(double chance)
+{
+    char buffer[32];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, chance * 100, std::chars_format::fixed, 2);
+    return std::string(buffer, error == std::errc() ? end : buffer) + "%";
+}
+
+} // namespace street::check

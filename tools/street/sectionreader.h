@@ -1,0 +1,40 @@
+#pragma once
+
+#include "street/failure.h"
+#include "street/table.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace street::check {
+
+// Where the items of one table row stood in the file (1-based lines).
+struct RowLines {
+    int first = 0; // the line of its Low
+    int last = 0;  // the line of its last text
+};
+
+// A table section as a draw reads it (the core's ReadTableSection), with the line of every part,
+// and the failure that would stop the draw instead of an exception.
+struct CheckedSection {
+    std::string header;
+    int headerLine = 0;
+    std::string dice;
+    int diceLine = 0;
+    int countLine = 0;
+    double count = 0;
+    RandomTable table;          // as ReadTableSection gives it; empty after a failure
+    std::vector<RowLines> rows; // one for each row read from the file, in order
+    std::optional<Failure> failure;
+    int stopLine = 0; // the line the reading stopped on, at a failure or after the rows
+    std::optional<std::string> nextLine; // the line after the rows, when the read succeeded
+};
+
+// Finds `header` from the top of the file and reads its section with `items` items a row (3, or
+// 5 for "[Function]"); nothing when the header is missing. Throws Failure only when the file
+// cannot be opened or read.
+std::optional<CheckedSection> ReadCheckedSection(const std::string &path, const std::string &header,
+                                                 int items);
+
+} // namespace street::check

@@ -1,0 +1,179 @@
+#include "tablecheck.h"
+
+#include "diceexpression.h"
+#include "sectionnames.h"
+#include "street/describe.h"
+#include "street/numbers.h"
+
+#include <cmath>
+
+namespace street::check {
+
+namespace {
+
+// Rows that a draw reads for a count it has accepted: RoundToInt16(C - 1) + 1.
+int RowsCalledFor(double count)
+{
+    return std::max(0, static_cast<int>(RoundToInt16(count - 1)) + 1);
+}
+
+std::string RowName(const CheckedSection &section, std::size_t index)
+{
+    return "row " + std::to_string(index + 1) + " (" +
+           QuoteForReport(section.table[index].Text[0]) + ")";
+}
+
+bool LooksLikeRow(std::string_view line)
+{
+    const std::size_t first = line.find(',');
+    if (first == std::string_view::npos)
+        return false;
+    const std::size_t second = line.find(',', first + 1);
+    return second != std::string_view::npos && HoldsNumber(line.substr(0, first)) &&
+           HoldsNumber(line.substr(first + 1, second - first - 1));
+}
+
+// Rows read out of a later section: a header-like line among the lines the rows took.
+bool CheckRowsStayInSection(CheckContext &context, const CheckedSection &section)
+{
+    if (section.countLine == 0)
+        return true;
+    const HeaderLine *next = context.index.firstBetween(section.countLine, section.stopLine);
+    if (next == nullptr)
+        return true;
+    std::size_t before = 0;
+    while (before < section.rows.size() && section.rows[before].last < next->line)
+        ++before;
+    context.error(section.countLine, "the count line of " + section.header + " calls for " +
+                                         std::to_string(RowsCalledFor(section.count)) +
+                                         " rows, but " + QuoteForReport(next->text) + " on line " +
+                                         std::to_string(next->line) + " follows after " +
+                                         std::to_string(before) +
+                                         ": the rows after them are read out of that section");
+    return false;
+}
+
+void CheckRowLayout(CheckContext &context, const CheckedSection &section)
+{
+    for (std::size_t index = 0; index < section.rows.size(); ++index) {
+        const RowLines &row = section.rows[index];
+        if (row.first != row.last) {
+            context.warning(row.first, "row " + std::to_string(index + 1) + " of " +
+                                           section.header + " runs over lines " +
+                                           std::to_string(row.first) + " to " +
+                                           std::to_string(row.last) +
+                                           ": a row that lacks an item takes it from the next "
+                                           "line, and every later row shifts");
+            return;
+        }
+        if (index > 0 && row.first == section.rows[index - 1].last) {
+            context.warning(row.first, "row " + std::to_string(index + 1) + " of " +
+                                           section.header + " starts on the line of row " +
+                                           std::to_string(index) +
+                                           ": a row with an item too many gives it to the next "
+                                           "row, and every later row shifts");
+            return;
+        }
+    }
+}
+
+// For a section read whole: a count with a fraction, and a row left after the counted ones.
+void CheckCountLine(CheckContext &context, const CheckedSection &section)
+{
+    if (section.count != std::round(section.count))
+        context.warning(section.countLine, "the row count " + FormatNumber(section.count) +
+                                               " is not a whole number: " +
+                                               std::to_string(RowsCalledFor(section.count)) +
+                                               " rows are read");
+    if (section.nextLine && LooksLikeRow(*section.nextLine))
+        context.warning(section.stopLine + 1,
+                        "this line reads like a row of " + section.header +
+                            ", but its count line (line " + std::to_string(section.countLine) +
+                            ") calls for " + std::to_string(section.rows.size()) +
+                            " rows, so it is never read");
+}
+
+void CheckCoverage(CheckContext &context, const CheckedTable &table)
+{
+    const CheckedSection &section = table.section;
+    const RollDistribution &rolls = *table.rolls;
+    const std::string dice = QuoteForReport(section.dice);
+    if (rolls.overflowChance() > 0.0)
+        context.error(section.diceLine, "the dice expression " + dice + " overflows on " +
+                                            FormatPercent(rolls.overflowChance()) +
+                                            " of draws (a total outside -32768 to 32767)");
+    if (rolls.lowest() == rolls.highest())
+        context.warning(section.diceLine, "the dice expression " + dice + " always rolls " +
+                                              std::to_string(rolls.lowest()));
+    if (!table.reach.noRowRolls.empty())
+        context.error(
+            section.diceLine,
+            "no row of " + section.header + " reaches the roll" +
+                (table.reach.noRowRolls.size() == 1 &&
+                         table.reach.noRowRolls[0].first == table.reach.noRowRolls[0].second
+                     ? " "
+                     : "s ") +
+                FormatRolls(table.reach.noRowRolls) + " of " + dice + " (" +
+                FormatPercent(table.reach.noRowChance) + " of draws): the lookup reports an error");
+    if (!table.reach.blankRowRolls.empty())
+        context.warning(section.diceLine, "the rolls " + FormatRolls(table.reach.blankRowRolls) +
+                                              " of " + dice +
+                                              " reach no row of the file and give an empty text "
+                                              "(the blank row after the rows)");
+}
+
+void CheckRowsDrawn(CheckContext &context, const CheckedTable &table)
+{
+    const CheckedSection &section = table.section;
+    int reached = -32769; // the most that the rows before reach
+    for (std::size_t index = 0; index < section.rows.size(); ++index) {
+        const int high = section.table[index].High;
+        if (!table.canDraw(index)) {
+            const std::string why =
+                high <= reached
+                    ? "the rows before it take every roll up to its High " + std::to_string(high)
+                    : QuoteForReport(section.dice) + " never rolls from " +
+                          std::to_string(reached + 1) + " to " + std::to_string(high);
+            context.warning(section.rows[index].first, RowName(section, index) + " of " +
+                                                           section.header +
+                                                           " is never drawn: " + why);
+        }
+        reached = std::max(reached, high);
+    }
+}
+
+} // namespace
+
+std::optional<CheckedTable> CheckTable(CheckContext &context, const std::string &header)
+{
+    std::optional<CheckedSection> section =
+        ReadCheckedSection(context.path, header, ItemsOf(header));
+    if (!section)
+        return std::nullopt;
+    CheckedTable table{std::move(*section), std::nullopt, {}};
+    const CheckedSection &read = table.section;
+
+    const bool inSection = CheckRowsStayInSection(context, read);
+    CheckRowLayout(context, read);
+    if (read.failure) {
+        if (inSection)
+            context.error(read.stopLine, read.failure->description());
+        return table;
+    }
+    if (inSection)
+        CheckCountLine(context, read);
+
+    try {
+        table.rolls.emplace(ParseDiceExpression(read.dice));
+    } catch (const Failure &failure) {
+        context.error(read.diceLine,
+                      "the dice expression of " + header + " fails: " + failure.description());
+        return table;
+    }
+    table.reach = ReachOf(read.table, read.rows.size(), *table.rolls);
+    CheckCoverage(context, table);
+    CheckRowsDrawn(context, table);
+    return table;
+}
+
+} // namespace street::check
