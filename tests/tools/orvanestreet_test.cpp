@@ -1,0 +1,543 @@
+#include "street/random.h"
+#include "tests/ui/windowfixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+// A town of our own: two wards, tables with small dice so every kind of building comes up, and
+// texts with a comma, quotes, a backslash and a non-ASCII letter.
+const QByteArray kToolTown = "Tool test town\r\n"
+                             "[WardNames]\r\n"
+                             "not read\r\n"
+                             "2\r\n"
+                             "Quay\r\n"
+                             "Hill\r\n"
+                             "[City Map]\r\n"
+                             "KJKKKKKKJKKKKKKKJK\r\n"
+                             "KJKLLKKKJKKKKMKKJK\r\n"
+                             "JJJJJJJJJJJJJJJJJJ\r\n"
+                             "KJKKKKKKJKKKKKKKJK\r\n"
+                             "KJKKKKKKJKAAKKKKJK\r\n"
+                             "JJJJJJJJJJJJJJJJJJ\r\n"
+                             "KJKKKKKKJKKKKKKKJK\r\n"
+                             "KJKKNKKKJKKKKKKKJK\r\n"
+                             "KJKKKKKKJKKKKKKKJK\r\n"
+                             "[Ward0]\r\n"
+                             "1d2\r\n"
+                             "2\r\n"
+                             "0,1,B\r\n"
+                             "2,2,C\r\n"
+                             "[Ward1]\r\n"
+                             "1d2\r\n"
+                             "2\r\n"
+                             "0,1,D\r\n"
+                             "2,2,C\r\n"
+                             "[CLASS B]\r\n"
+                             "1d2\r\n"
+                             "2\r\n"
+                             "0,1,Low\r\n"
+                             "2,2,Crooked\r\n"
+                             "[CLASS C]\r\n"
+                             "1d1\r\n"
+                             "1\r\n"
+                             "0,1,\"Middling, plain\"\r\n"
+                             "[CLASS D]\r\n"
+                             "1d1\r\n"
+                             "1\r\n"
+                             "0,1,Grand\r\n"
+                             "[Function]\r\n"
+                             "1d4\r\n"
+                             "4\r\n"
+                             "0,1,Inn,Shop \"Best\" Goods,Temple of Rain\r\n"
+                             "2,2,Warehouse,Residence,Dwelling\r\n"
+                             "3,3,Shop\\Stall,Office,Archmage's Tower\r\n"
+                             "4,4,Temple,Apartments,Inn\r\n"
+                             "[Condition]\r\n"
+                             "1d2\r\n"
+                             "2\r\n"
+                             "0,1,Clean\r\n"
+                             "2,2,\"Run down, smells of caf\xc3\xa9\"\r\n"
+                             "[Goods]\r\n"
+                             "1d1\r\n"
+                             "1\r\n"
+                             "0,1,Rope\r\n"
+                             "[Contents]\r\n"
+                             "1d2\r\n"
+                             "2\r\n"
+                             "0,1,Grain\r\n"
+                             "2,2,Salt\r\n"
+                             "[Temple]\r\n"
+                             "1d1\r\n"
+                             "1\r\n"
+                             "0,1,Rain Mother\r\n";
+
+struct ToolResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    QStringList errorLines() const
+    {
+        return QString::fromUtf8(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+};
+
+// Runs the built program with no display at all.
+ToolResult RunTool(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORVANE_STREET), arguments);
+    ToolResult result;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+QByteArray Replaced(QByteArray data, const QByteArray &from, const QByteArray &to)
+{
+    return data.replace(from, to);
+}
+
+QStringList MessageTexts(const platform::FakeMessageBoxes &messages)
+{
+    QStringList texts;
+    for (const auto &shown : messages.shown())
+        texts << shown.text;
+    return texts;
+}
+
+// Makes a street in the window the way a user does: the count typed, then the ward's option
+// clicked (or Generate, for the ward already chosen).
+void GenerateInWindow(WindowFixture &fixture, std::uint32_t seed, int ward, const QString &count)
+{
+    street::Random().seed(seed);
+    fixture.form().txtShops->setText(count);
+    if (fixture.form().optWard[ward]->isChecked())
+        QTest::mouseClick(fixture.form().cmdGenerate, Qt::LeftButton);
+    else
+        QTest::mouseClick(fixture.form().optWard[ward], Qt::LeftButton);
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class OrvaneStreetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sameSeedGivesTheSameOutput_data();
+    void sameSeedGivesTheSameOutput();
+    void defaultDataFileIsTheBundledOne();
+    void streetIsTheWindowsStreet_data();
+    void streetIsTheWindowsStreet();
+    void clockSeedIsReportedAndRepeats();
+    void errorReportsAreTheWindows_data();
+    void errorReportsAreTheWindows();
+    void checkListsFindingsAndSetsTheExitStatus();
+    void oddsMatchHandWorkedValues();
+    void rollCountsFollowTheDice_data();
+    void rollCountsFollowTheDice();
+    void badRollIsReported();
+    void usageErrorsExitWithTwo_data();
+    void usageErrorsExitWithTwo();
+    void outputFileIsReplacedInOneStep();
+};
+
+void OrvaneStreetTest::sameSeedGivesTheSameOutput_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("text") << "text";
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("json") << "json";
+}
+
+void OrvaneStreetTest::sameSeedGivesTheSameOutput()
+{
+    QFETCH(QString, format);
+    const QStringList arguments{QStringLiteral("--seed"),   QStringLiteral("1234"),
+                                QStringLiteral("--ward"),   QStringLiteral("3"),
+                                QStringLiteral("--format"), format};
+    const ToolResult first = RunTool(arguments);
+    const ToolResult second = RunTool(arguments);
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(first.err, QByteArray());
+    QVERIFY(!first.out.isEmpty());
+    QCOMPARE(second.out, first.out);
+
+    QStringList otherSeed = arguments;
+    otherSeed[1] = QStringLiteral("4321");
+    QVERIFY(RunTool(otherSeed).out != first.out);
+}
+
+void OrvaneStreetTest::defaultDataFileIsTheBundledOne()
+{
+    const QStringList arguments{QStringLiteral("--seed"), QStringLiteral("99"),
+                                QStringLiteral("--format"), QStringLiteral("csv")};
+    const ToolResult bundled = RunTool(arguments);
+    QCOMPARE(bundled.exitCode, 0);
+    QCOMPARE(RunTool(arguments +
+                     QStringList{QStringLiteral("--data"), QStringLiteral(ORVANE_BUNDLED_DATA)})
+                 .out,
+             bundled.out);
+}
+
+void OrvaneStreetTest::streetIsTheWindowsStreet_data()
+{
+    QTest::addColumn<int>("ward");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("buildings");
+    QTest::newRow("ward 0, seven") << 0 << "7" << 7;
+    QTest::newRow("ward 1, three") << 1 << "3" << 3;
+    QTest::newRow("above 30 becomes 30") << 0 << "45" << 30;
+    QTest::newRow("a half rounds to even") << 1 << "2.5" << 3;
+    QTest::newRow("no number") << 1 << "abc" << 0;
+    QTest::newRow("negative") << 0 << "-3" << 0;
+}
+
+// The same seed, data file, ward and count give the window's street: the csv is the bytes Save
+// writes, the map picture is the window's, and the json holds the window's records and map.
+void OrvaneStreetTest::streetIsTheWindowsStreet()
+{
+    QFETCH(int, ward);
+    QFETCH(QString, count);
+    QFETCH(int, buildings);
+    constexpr std::uint32_t seed = 2024;
+
+    WindowFixture fixture(kToolTown);
+    fixture.start();
+    GenerateInWindow(fixture, seed, ward, count);
+    const QString saved = fixture.programFolder() + QStringLiteral("/street.csv");
+    fixture.files.queuePath(saved);
+    QTest::mouseClick(fixture.form().cmdSaveList, Qt::LeftButton);
+    QCOMPARE(MessageTexts(fixture.messages), QStringList());
+
+    const QString data = fixture.programFolder() + QStringLiteral("/city.dat");
+    const QString png = fixture.programFolder() + QStringLiteral("/map.png");
+    const QStringList street{QStringLiteral("--data"),  data,
+                             QStringLiteral("--seed"),  QString::number(seed),
+                             QStringLiteral("--ward"),  QString::number(ward),
+                             QStringLiteral("--count"), count};
+    const ToolResult csv =
+        RunTool(street + QStringList{QStringLiteral("--format"), QStringLiteral("csv"),
+                                     QStringLiteral("--map"), png});
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(csv.err, QByteArray());
+    QCOMPARE(csv.out, ReadFile(saved));
+    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), fixture.window->mapImage().image());
+
+    const ToolResult json =
+        RunTool(street + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
+    QCOMPARE(json.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(json.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.value(QStringLiteral("ward")).toString(), fixture.form().optWard[ward]->text());
+    QCOMPARE(object.value(QStringLiteral("wardIndex")).toInt(), ward);
+    QCOMPARE(object.value(QStringLiteral("seed")).toInteger(), qint64(seed));
+    QCOMPARE(object.value(QStringLiteral("reports")).toArray(), QJsonArray());
+
+    if (buildings == 30) {
+        // A street this long draws every text: quotes and backslashes escaped, UTF-8 kept.
+        QVERIFY(json.out.contains(R"("Shop \"Best\" Goods")"));
+        QVERIFY(json.out.contains(R"("Shop\\Stall")"));
+        QVERIFY(json.out.contains("caf\xc3\xa9\""));
+    }
+
+    const QJsonArray records = object.value(QStringLiteral("buildings")).toArray();
+    QCOMPARE(records.size(), buildings);
+    for (int index = 0; index < buildings; ++index) {
+        const QJsonObject record = records[index].toObject();
+        const street::BuildingRecord &expected = fixture.street().Buildings[index];
+        QCOMPARE(record.value(QStringLiteral("index")).toInt(), index);
+        QCOMPARE(record.value(QStringLiteral("location")).toString().toStdString(),
+                 expected.Location);
+        QCOMPARE(record.value(QStringLiteral("type")).toString().toStdString(), expected.Type);
+        QCOMPARE(record.value(QStringLiteral("description")).toString().toStdString(),
+                 expected.Description);
+        QCOMPARE(record.value(QStringLiteral("notes")).toString().toStdString(), expected.Notes);
+    }
+
+    const QJsonArray map = object.value(QStringLiteral("map")).toArray();
+    QCOMPARE(map.size(), street::kMapRows);
+    for (int row = 0; row < street::kMapRows; ++row) {
+        QString expected;
+        for (int column = 0; column < street::kMapColumns; ++column)
+            expected += QLatin1Char(char('A' + fixture.street().MapCells[column][row]));
+        QCOMPARE(map[row].toString(), expected);
+    }
+}
+
+void OrvaneStreetTest::clockSeedIsReportedAndRepeats()
+{
+    QTemporaryDir folder;
+    const QString data = folder.filePath(QStringLiteral("town.dat"));
+    QFile file(data);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kToolTown);
+    file.close();
+
+    const QStringList arguments{QStringLiteral("--data"), data, QStringLiteral("--format"),
+                                QStringLiteral("json")};
+    const ToolResult clocked = RunTool(arguments);
+    QCOMPARE(clocked.exitCode, 0);
+    const QJsonObject object = QJsonDocument::fromJson(clocked.out).object();
+    QVERIFY(object.contains(QStringLiteral("seed")));
+    const qint64 seed = object.value(QStringLiteral("seed")).toInteger(-1);
+    QVERIFY(seed >= 0 && seed <= 0xFFFFFFFFll);
+
+    const ToolResult repeated =
+        RunTool(arguments + QStringList{QStringLiteral("--seed"), QString::number(seed)});
+    QCOMPARE(repeated.out, clocked.out);
+}
+
+void OrvaneStreetTest::errorReportsAreTheWindows_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("loadFails");
+    QTest::newRow("file cannot be opened") << QByteArray() << true;
+    QTest::newRow("seventh ward name")
+        << Replaced(kToolTown, "2\r\nQuay\r\nHill\r\n", "7\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\n")
+        << true;
+    QTest::newRow("no condition") << Replaced(kToolTown, "[Condition]", "[Conditions]") << false;
+    QTest::newRow("ward table falls short")
+        << Replaced(kToolTown, "[Ward0]\r\n1d2\r\n", "[Ward0]\r\n1d6\r\n") << false;
+    QTest::newRow("bad map letter")
+        << Replaced(kToolTown, "KJKKNKKKJKKKKKKKJK", "KJKKNKKKJKKKKKKKJZ") << false;
+    QTest::newRow("no temple") << Replaced(kToolTown, "[Temple]", "[Temples]") << false;
+}
+
+// Every report the window shows for a broken file reaches standard error, in the same words and
+// order, and the exit status says so.
+void OrvaneStreetTest::errorReportsAreTheWindows()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, loadFails);
+    constexpr std::uint32_t startSeed = 7;
+    constexpr std::uint32_t seed = 31;
+
+    WindowFixture fixture(data, startSeed);
+    const QString path = fixture.programFolder() + QStringLiteral("/city.dat");
+    if (data.isEmpty())
+        QFile::remove(path);
+    fixture.start();
+    // A load that fails raises no generation, so start-up makes the one street the tool makes.
+    // Otherwise the window's later Generate is the tool's generation.
+    if (!loadFails) {
+        fixture.messages.clear();
+        GenerateInWindow(fixture, seed, 0, QStringLiteral("7"));
+    }
+    const QStringList shown = MessageTexts(fixture.messages);
+    QVERIFY(!shown.isEmpty());
+
+    const ToolResult result = RunTool({QStringLiteral("--data"), path, QStringLiteral("--seed"),
+                                       QString::number(loadFails ? startSeed : seed)});
+    QCOMPARE(result.errorLines(), shown);
+    QCOMPARE(result.exitCode, 1);
+}
+
+void OrvaneStreetTest::checkListsFindingsAndSetsTheExitStatus()
+{
+    QTemporaryDir folder;
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        return path;
+    };
+    const QString sound = write(QStringLiteral("sound.dat"), kToolTown);
+    const QString broken = write(QStringLiteral("broken.dat"),
+                                 Replaced(kToolTown, "KJKKNKKKJKKKKKKKJK", "KJKKNKKKJK"));
+    const QString repeated =
+        write(QStringLiteral("repeated.dat"), kToolTown + "[Goods]\r\n1d1\r\n1\r\n0,1,Tar\r\n");
+
+    const ToolResult good = RunTool({QStringLiteral("--check"), QStringLiteral("--data"), sound});
+    QCOMPARE(good.exitCode, 0);
+    QCOMPARE(good.out, QByteArray());
+
+    const ToolResult bad = RunTool({QStringLiteral("--check"), QStringLiteral("--data"), broken});
+    QCOMPARE(bad.exitCode, 1);
+    QCOMPARE(bad.out, (broken + QStringLiteral(":15: error: map row 8 of 9 has 10 letters, not "
+                                               "18: the blanks that fill it up are not map "
+                                               "letters\n"))
+                          .toUtf8());
+
+    const ToolResult warned =
+        RunTool({QStringLiteral("--check"), QStringLiteral("--data"), repeated});
+    QCOMPARE(warned.exitCode, 0);
+    QVERIFY(warned.out.startsWith(
+        (repeated + QStringLiteral(":65: warning: a second \"[Goods]\" section")).toUtf8()));
+
+    const ToolResult bundled = RunTool({QStringLiteral("--check")});
+    QCOMPARE(bundled.exitCode, 0);
+    QCOMPARE(bundled.out, QByteArray());
+}
+
+// Hand-worked: a die of S sides adds 0 or S with chance 1/(2S) and each value between with 1/S.
+// 2d6 in 144ths: 1, 4, 8, 12, 16, 20, 22, 20, 16, 12, 8, 4, 1 for the rolls 0 to 12.
+// 3d10 in 8000ths: each die counts 1 for 0 and 10 and 2 for 1 to 9 (20 in all); the rolls 0 to 4
+// come to 1, 6, 18, 38, 66, the roll 15 to 596, and the table is symmetric about 15.
+void OrvaneStreetTest::oddsMatchHandWorkedValues()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("odds.dat"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Ward0]\r\n1d6\r\n3\r\n0,0,A\r\n1,3,B\r\n4,6,C\r\n"
+               "[Ward1]\r\n2d6\r\n4\r\n0,1,A\r\n2,5,B\r\n6,6,C\r\n7,11,D\r\n"
+               "[Ward2]\r\n3d10\r\n5\r\n0,0,A\r\n1,4,B\r\n5,14,C\r\n15,15,D\r\n16,29,E\r\n");
+    file.close();
+
+    const ToolResult odds = RunTool({QStringLiteral("--odds"), QStringLiteral("--data"), path});
+    QCOMPARE(odds.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(odds.out), QStringLiteral("[Ward0] 1d6\n"
+                                                         "0\t0\tA\t8.33%\n"  // 1/12
+                                                         "1\t3\tB\t50.00%\n" // 3/6
+                                                         "4\t6\tC\t41.67%\n" // 2/6 + 1/12
+                                                         "blank row\t0.00%\n"
+                                                         "no row\t0.00%\n"
+                                                         "\n"
+                                                         "[Ward1] 2d6\n"
+                                                         "0\t1\tA\t3.47%\n"   // 5/144
+                                                         "2\t5\tB\t38.89%\n"  // 56/144
+                                                         "6\t6\tC\t15.28%\n"  // 22/144
+                                                         "7\t11\tD\t41.67%\n" // 60/144
+                                                         "blank row\t0.00%\n"
+                                                         "no row\t0.69%\n" // 1/144
+                                                         "\n"
+                                                         "[Ward2] 3d10\n"
+                                                         "0\t0\tA\t0.01%\n"    // 1/8000
+                                                         "1\t4\tB\t1.60%\n"    // 128/8000
+                                                         "5\t14\tC\t44.66%\n"  // 3573/8000
+                                                         "15\t15\tD\t7.45%\n"  // 596/8000
+                                                         "16\t29\tE\t46.26%\n" // 3701/8000
+                                                         "blank row\t0.00%\n"
+                                                         "no row\t0.01%\n")); // 1/8000
+}
+
+void OrvaneStreetTest::rollCountsFollowTheDice_data()
+{
+    QTest::addColumn<QString>("dice");
+    QTest::addColumn<QList<int>>("weights"); // of the rolls 0, 1, 2 ..., hand-worked
+    QTest::addColumn<int>("rolls");
+    QTest::newRow("1d6") << "1d6" << QList<int>{1, 2, 2, 2, 2, 2, 1} << 60000;
+    QTest::newRow("2d6") << "2d6" << QList<int>{1, 4, 8, 12, 16, 20, 22, 20, 16, 12, 8, 4, 1}
+                         << 72000;
+    QTest::newRow("1d6+2 shifts every roll")
+        << "1d6+2" << QList<int>{0, 0, 1, 2, 2, 2, 2, 2, 1} << 36000;
+}
+
+void OrvaneStreetTest::rollCountsFollowTheDice()
+{
+    QFETCH(QString, dice);
+    QFETCH(QList<int>, weights);
+    QFETCH(int, rolls);
+    const ToolResult result =
+        RunTool({QStringLiteral("--roll"), dice, QStringLiteral("--times"), QString::number(rolls),
+                 QStringLiteral("--seed"), QStringLiteral("77")});
+    QCOMPARE(result.exitCode, 0);
+    QList<int> counts(weights.size(), 0);
+    const QList<QByteArray> lines = result.out.split('\n');
+    QCOMPARE(lines.size(), rolls + 1); // the last line end leaves one empty piece
+    for (int line = 0; line < rolls; ++line) {
+        bool number = false;
+        const int roll = lines[line].toInt(&number);
+        QVERIFY2(number && roll >= 0 && roll < counts.size(), lines[line].constData());
+        ++counts[roll];
+    }
+    const double total = std::accumulate(weights.begin(), weights.end(), 0);
+    for (int roll = 0; roll < counts.size(); ++roll) {
+        const double chance = weights[roll] / total;
+        const double expected = rolls * chance;
+        const double spread = std::sqrt(expected * (1 - chance));
+        QVERIFY2(std::abs(counts[roll] - expected) <= 5 * spread,
+                 qPrintable(QStringLiteral("roll %1: %2 times, %3 expected")
+                                .arg(roll)
+                                .arg(counts[roll])
+                                .arg(expected)));
+    }
+}
+
+void OrvaneStreetTest::badRollIsReported()
+{
+    const ToolResult result = RunTool({QStringLiteral("--roll"), QStringLiteral("+1d6")});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.errorLines(),
+             QStringList{QStringLiteral("Error: invalid argument: a sign stands before the \"d\" "
+                                        "in dice expression \"+1d6\" has occured.")});
+}
+
+void OrvaneStreetTest::usageErrorsExitWithTwo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("unknown option") << QStringList{"--colour"};
+    QTest::newRow("ward above 5") << QStringList{"--ward", "6"};
+    QTest::newRow("ward not a number") << QStringList{"--ward", "x"};
+    QTest::newRow("negative seed") << QStringList{"--seed", "-1"};
+    QTest::newRow("seed beyond 32 bits") << QStringList{"--seed", "4294967296"};
+    QTest::newRow("unknown format") << QStringList{"--format", "xml"};
+    QTest::newRow("times not a number") << QStringList{"--roll", "1d6", "--times", "many"};
+    QTest::newRow("missing value") << QStringList{"--data"};
+    QTest::newRow("stray argument") << QStringList{"city.dat"};
+    QTest::newRow("two modes") << QStringList{"--check", "--odds"};
+    QTest::newRow("ward with a roll") << QStringList{"--roll", "1d6", "--ward", "2"};
+    QTest::newRow("times without a roll") << QStringList{"--times", "3"};
+}
+
+void OrvaneStreetTest::usageErrorsExitWithTwo()
+{
+    QFETCH(QStringList, arguments);
+    const ToolResult result = RunTool(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY(result.err.contains("Usage: orvane-street [options]"));
+}
+
+void OrvaneStreetTest::outputFileIsReplacedInOneStep()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("street.csv"));
+    const QStringList street{QStringLiteral("--seed"), QStringLiteral("5"),
+                             QStringLiteral("--format"), QStringLiteral("csv")};
+    const ToolResult written = RunTool(street + QStringList{QStringLiteral("--output"), path});
+    QCOMPARE(written.exitCode, 0);
+    QCOMPARE(written.out, QByteArray());
+    QCOMPARE(ReadFile(path), RunTool(street).out);
+
+    const QString missingFolder = folder.filePath(QStringLiteral("none/street.csv"));
+    const ToolResult failed =
+        RunTool(street + QStringList{QStringLiteral("--output"), missingFolder});
+    QCOMPARE(failed.exitCode, 1);
+    const QStringList errors = failed.errorLines();
+    QCOMPARE(errors.size(), 1);
+    // Save's own words: no colon after "Error", no full stop at the end.
+    QVERIFY2(errors[0].startsWith(QStringLiteral("Error ")) &&
+                 errors[0].endsWith(QStringLiteral(" has occured")),
+             qPrintable(errors[0]));
+    QVERIFY(!QFile::exists(missingFolder));
+}
+
+QTEST_MAIN(OrvaneStreetTest)
+#include "orvanestreet_test.moc"

@@ -1,0 +1,69 @@
+#include "streetoutput.h"
+
+#include "output/streetlist.h"
+#include "output/streetreport.h"
+#include "street/failure.h"
+#include "streetjson.h"
+#include "ui/version.h"
+
+#include <QBuffer>
+
+namespace {
+
+std::string ReportText(StreetRun &run)
+{
+    std::string text;
+    for (const std::string &line : StreetReportLines(ApplicationVersion().toStdString(),
+                                                     run.wardCaption(), run.streetRecords()))
+        text += line + "\n";
+    return text;
+}
+
+std::string JsonText(StreetRun &run, const std::vector<std::string> &reportsSoFar)
+{
+    std::span<const street::BuildingRecord> records;
+    try {
+        records = run.streetRecords();
+    } catch (const street::Failure &) {
+        // A count that does not fit has already failed the generation, with its report.
+    }
+    return StreetJson({run.wardCaption(), run.street().CurrentWard, run.seed(), records,
+                       run.street().MapCells, reportsSoFar});
+}
+
+} // namespace
+
+std::optional<std::string> StreetOutput(StreetRun &run, StreetFormat format,
+                                        const std::vector<std::string> &reportsSoFar,
+                                        street::ErrorReporter &reports)
+{
+    switch (format) {
+    case StreetFormat::Json:
+        return JsonText(run, reportsSoFar);
+    case StreetFormat::Text:
+        try {
+            return ReportText(run);
+        } catch (const street::Failure &failure) {
+            reports.showErrorReport("Error: " + failure.description() + " has occured.");
+        }
+        break;
+    case StreetFormat::Csv:
+        try {
+            return FormatStreetList(run.wardCaption(), run.streetRecords(),
+                                    run.street().DataEncoding);
+        } catch (const street::Failure &failure) {
+            reports.showErrorReport("Error " + failure.description() + " has occured");
+        }
+        break;
+    }
+    return std::nullopt;
+}
+
+std::string PngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}

@@ -1,0 +1,185 @@
+#include "tooloptions.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+constexpr std::uint64_t kMostTimes = 10'000'000;
+
+// A plain decimal number up to `highest`: digits only, no sign or blanks.
+std::optional<std::uint64_t> ParseDecimal(const QString &text, std::uint64_t highest)
+{
+    if (text.isEmpty() || text.size() > 20)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c.unicode() - '0');
+        if (value > highest)
+            return std::nullopt;
+    }
+    return value;
+}
+
+struct ToolParser {
+    QCommandLineParser parser;
+    QCommandLineOption data{QStringLiteral("data"),
+                            QStringLiteral("The street data file (default: the bundled city.dat)."),
+                            QStringLiteral("FILE")};
+    QCommandLineOption ward{QStringLiteral("ward"), QStringLiteral("The ward, 0 to 5 (default 0)."),
+                            QStringLiteral("N")};
+    QCommandLineOption count{QStringLiteral("count"),
+                             QStringLiteral("The building count, read as the window's count box "
+                                            "reads it (default 7, at most 30)."),
+                             QStringLiteral("TEXT")};
+    QCommandLineOption seed{QStringLiteral("seed"),
+                            QStringLiteral("Seed of the random generator, 0 to 4294967295 "
+                                           "(default: from the clock)."),
+                            QStringLiteral("N")};
+    QCommandLineOption format{QStringLiteral("format"),
+                              QStringLiteral("What to write: text (the printed report), csv (the "
+                                             "saved street list) or json (default text)."),
+                              QStringLiteral("FORMAT")};
+    QCommandLineOption output{QStringLiteral("output"),
+                              QStringLiteral("Write to FILE instead of standard output."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption map{QStringLiteral("map"),
+                           QStringLiteral("Also write the map picture to FILE as PNG."),
+                           QStringLiteral("FILE")};
+    QCommandLineOption roll{QStringLiteral("roll"),
+                            QStringLiteral("Roll a dice expression such as 3d10 instead."),
+                            QStringLiteral("EXPR")};
+    QCommandLineOption times{QStringLiteral("times"),
+                             QStringLiteral("With --roll: how many rolls, one a line (default 1)."),
+                             QStringLiteral("N")};
+    QCommandLineOption check{QStringLiteral("check"),
+                             QStringLiteral("Check the data file and list its problems instead.")};
+    QCommandLineOption odds{
+        QStringLiteral("odds"),
+        QStringLiteral("Print the chance of every row of every table instead.")};
+
+    ToolParser()
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Makes a random city street from a street data file, as the Orvane "
+                           "window does, or rolls dice, checks a data file or prints its odds."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOptions({data, ward, count, seed, format, output, map, roll, times, check, odds});
+    }
+};
+
+struct UsageError {
+    QString message;
+};
+
+ToolMode ModeOf(const ToolParser &tool)
+{
+    const int modes = int(tool.parser.isSet(tool.roll)) + int(tool.parser.isSet(tool.check)) +
+                      int(tool.parser.isSet(tool.odds));
+    if (modes > 1)
+        throw UsageError{QStringLiteral("--roll, --check and --odds cannot be combined")};
+    if (tool.parser.isSet(tool.roll))
+        return ToolMode::Roll;
+    if (tool.parser.isSet(tool.check))
+        return ToolMode::Check;
+    return tool.parser.isSet(tool.odds) ? ToolMode::Odds : ToolMode::Street;
+}
+
+// Options that only some modes read are refused elsewhere, so nothing given is silently ignored.
+void RefuseStrayOptions(const ToolParser &tool, ToolMode mode)
+{
+    const auto refuse = [&](const QCommandLineOption &option, bool allowed, const char *where) {
+        if (tool.parser.isSet(option) && !allowed)
+            throw UsageError{QStringLiteral("--%1 goes with %2")
+                                 .arg(option.names().constFirst(), QLatin1String(where))};
+    };
+    const bool street = mode == ToolMode::Street;
+    for (const QCommandLineOption *option : {&tool.ward, &tool.count, &tool.format, &tool.map})
+        refuse(*option, street, "a street run only");
+    refuse(tool.times, mode == ToolMode::Roll, "--roll only");
+    refuse(tool.seed, street || mode == ToolMode::Roll, "a street run or --roll only");
+    refuse(tool.data, mode != ToolMode::Roll, "a street run, --check or --odds only");
+}
+
+std::uint64_t NumberOption(const ToolParser &tool, const QCommandLineOption &option,
+                           std::uint64_t highest, const char *range)
+{
+    const QString text = tool.parser.value(option);
+    const std::optional<std::uint64_t> value = ParseDecimal(text, highest);
+    if (!value)
+        throw UsageError{QStringLiteral("--%1 takes a whole number %2, not \"%3\"")
+                             .arg(option.names().constFirst(), QLatin1String(range), text)};
+    return *value;
+}
+
+StreetFormat FormatOption(const ToolParser &tool)
+{
+    const QString text = tool.parser.value(tool.format);
+    if (text == QLatin1String("text"))
+        return StreetFormat::Text;
+    if (text == QLatin1String("csv"))
+        return StreetFormat::Csv;
+    if (text == QLatin1String("json"))
+        return StreetFormat::Json;
+    throw UsageError{QStringLiteral("--format takes text, csv or json, not \"%1\"").arg(text)};
+}
+
+ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
+{
+    if (!tool.parser.positionalArguments().isEmpty())
+        throw UsageError{QStringLiteral("unexpected argument \"%1\"")
+                             .arg(tool.parser.positionalArguments().constFirst())};
+    ToolOptions options;
+    options.mode = ModeOf(tool);
+    RefuseStrayOptions(tool, options.mode);
+    options.dataFile =
+        tool.parser.isSet(tool.data) ? tool.parser.value(tool.data) : defaultDataFile;
+    if (tool.parser.isSet(tool.ward))
+        options.ward = static_cast<int>(NumberOption(tool, tool.ward, 5, "from 0 to 5"));
+    if (tool.parser.isSet(tool.count))
+        options.countText = tool.parser.value(tool.count);
+    if (tool.parser.isSet(tool.seed))
+        options.seed = static_cast<std::uint32_t>(
+            NumberOption(tool, tool.seed, 0xFFFFFFFFu, "from 0 to 4294967295"));
+    if (tool.parser.isSet(tool.format))
+        options.format = FormatOption(tool);
+    options.outputFile = tool.parser.value(tool.output);
+    options.mapFile = tool.parser.value(tool.map);
+    options.rollExpression = tool.parser.value(tool.roll);
+    if (tool.parser.isSet(tool.times))
+        options.times =
+            static_cast<int>(NumberOption(tool, tool.times, kMostTimes, "from 0 to 10000000"));
+    return options;
+}
+
+} // namespace
+
+ParsedCommandLine ParseToolOptions(const QStringList &arguments, const QString &defaultDataFile)
+{
+    ToolParser tool;
+    ParsedCommandLine parsed;
+    if (!tool.parser.parse(arguments)) {
+        parsed.outcome = ParsedCommandLine::Outcome::UsageError;
+        parsed.text = tool.parser.errorText();
+        return parsed;
+    }
+    if (tool.parser.isSet(QStringLiteral("help")) ||
+        tool.parser.isSet(QStringLiteral("help-all"))) {
+        parsed.outcome = ParsedCommandLine::Outcome::Help;
+        parsed.text = tool.parser.helpText();
+        return parsed;
+    }
+    if (tool.parser.isSet(QStringLiteral("version"))) {
+        parsed.outcome = ParsedCommandLine::Outcome::Version;
+        return parsed;
+    }
+    try {
+        parsed.options = ReadOptions(tool, defaultDataFile);
+    } catch (const UsageError &error) {
+        parsed.outcome = ParsedCommandLine::Outcome::UsageError;
+        parsed.text = error.message;
+    }
+    return parsed;
+}

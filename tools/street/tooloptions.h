@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+enum class ToolMode { Street, Roll, Check, Odds };
+enum class StreetFormat { Text, Csv, Json };
+
+struct ToolOptions {
+    ToolMode mode = ToolMode::Street;
+    QString dataFile;
+    int ward = 0; // 0..5
+    QString countText = QStringLiteral("7");
+    std::optional<std::uint32_t> seed; // none: from the clock
+    StreetFormat format = StreetFormat::Text;
+    QString outputFile; // empty: standard output
+    QString mapFile;    // empty: no map picture
+    QString rollExpression;
+    int times = 1;
+};
+
+struct ParsedCommandLine {
+    enum class Outcome { Run, Help, Version, UsageError };
+    Outcome outcome = Outcome::Run;
+    ToolOptions options;
+    QString text; // the help text, or what is wrong with the command line
+};
+
+// Reads the program's arguments (the program name first). `defaultDataFile` is the bundled
+// street data file.
+ParsedCommandLine ParseToolOptions(const QStringList &arguments, const QString &defaultDataFile);

@@ -1,0 +1,148 @@
+#include "toolrun.h"
+
+#include "datafilecheck.h"
+#include "output/streetlistfile.h"
+#include "reportlog.h"
+#include "street/dice.h"
+#include "street/failure.h"
+#include "street/numbers.h"
+#include "street/random.h"
+#include "streetoutput.h"
+#include "streetrun.h"
+#include "tableodds.h"
+
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+std::string PathBytes(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+void Complain(const std::string &text)
+{
+    std::fprintf(stderr, "orvane-street: %s\n", text.c_str());
+}
+
+// Standard output, or the file replaced in one step as Save replaces it; a failed file write is
+// reported in Save's words.
+bool WriteResult(const QString &file, const std::string &bytes, street::ErrorReporter &reports)
+{
+    if (file.isEmpty()) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+            std::fflush(stdout) == 0)
+            return true;
+        Complain("cannot write to standard output");
+        return false;
+    }
+    try {
+        WriteStreetListFile(file, bytes);
+        return true;
+    } catch (const street::Failure &failure) {
+        reports.showErrorReport("Error " + failure.description() + " has occured");
+        return false;
+    }
+}
+
+std::uint32_t SeedRandom(const std::optional<std::uint32_t> &seed)
+{
+    if (!seed)
+        return street::SeedRandomFromClock();
+    street::Random().seed(*seed);
+    return *seed;
+}
+
+// The window keeps its count box to 30 as it is typed in.
+std::string CountBoxText(const QString &typed)
+{
+    const std::string text = typed.toStdString();
+    return street::ParseNumber(text) > 30 ? std::string("30") : text;
+}
+
+int RunStreet(const ToolOptions &options)
+{
+    ReportLog reports;
+    StreetRun run({PathBytes(options.dataFile), options.ward, CountBoxText(options.countText),
+                   SeedRandom(options.seed)},
+                  reports);
+    run.run();
+
+    bool written = true;
+    const std::optional<std::string> bytes =
+        StreetOutput(run, options.format, reports.texts(), reports);
+    if (bytes)
+        written = WriteResult(options.outputFile, *bytes, reports);
+    if (!options.mapFile.isEmpty()) {
+        if (const std::optional<QImage> &map = run.host().publishedMap()) {
+            written = WriteResult(options.mapFile, PngBytes(*map), reports) && written;
+        } else {
+            Complain("the map was not built, so " + options.mapFile.toStdString() +
+                     " is not written");
+            written = false;
+        }
+    }
+    return reports.isEmpty() && written ? 0 : 1;
+}
+
+int RunRolls(const ToolOptions &options)
+{
+    ReportLog reports;
+    SeedRandom(options.seed);
+    const std::string expression = options.rollExpression.toStdString();
+    std::string lines;
+    for (int roll = 0; roll < options.times; ++roll) {
+        try {
+            lines += std::to_string(street::RollDice(expression)) + "\n";
+        } catch (const street::Failure &failure) {
+            reports.showErrorReport("Error: " + failure.description() + " has occured.");
+            break;
+        }
+    }
+    const bool written = WriteResult(options.outputFile, lines, reports);
+    return reports.isEmpty() && written ? 0 : 1;
+}
+
+int RunCheck(const ToolOptions &options)
+{
+    const std::vector<street::check::Finding> findings =
+        street::check::CheckDataFile(PathBytes(options.dataFile));
+    std::string lines;
+    for (const street::check::Finding &finding : findings)
+        lines += street::check::FormatFinding(options.dataFile.toStdString(), finding) + "\n";
+    ReportLog reports;
+    const bool written = WriteResult(options.outputFile, lines, reports);
+    return street::check::HasError(findings) || !written ? 1 : 0;
+}
+
+int RunOdds(const ToolOptions &options)
+{
+    street::check::OddsReport odds;
+    try {
+        odds = street::check::TableOdds(PathBytes(options.dataFile));
+    } catch (const street::Failure &failure) {
+        Complain(failure.description());
+        return 1;
+    }
+    ReportLog reports;
+    const bool written = WriteResult(options.outputFile, odds.text, reports);
+    return odds.complete && written ? 0 : 1;
+}
+
+} // namespace
+
+int RunTool(const ToolOptions &options)
+{
+    switch (options.mode) {
+    case ToolMode::Roll:
+        return RunRolls(options);
+    case ToolMode::Check:
+        return RunCheck(options);
+    case ToolMode::Odds:
+        return RunOdds(options);
+    case ToolMode::Street:
+        break;
+    }
+    return RunStreet(options);
+}
