@@ -43,7 +43,7 @@ DataFileReader::DataFileReader(const std::string &path, Utf8Check check)
         RefuseOpen(path, S_ISDIR(status.st_mode) ? "(it is a folder, not a file)"
                                                  : "(it is not a regular file)");
     }
-    m_buffer = std::make_unique<char[]>(kBufferSize);
+    m_buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
 }
 
 DataFileReader::~DataFileReader()

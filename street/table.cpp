@@ -7,6 +7,8 @@
 #include "numbers.h"
 #include "tablerowreader.h"
 
+#include <functional>
+
 namespace street {
 
 namespace {
@@ -29,22 +31,21 @@ std::string NextLine(DataFileReader &file, const std::string &place, const char 
     return line;
 }
 
-// The lookup with its trap; `place` names the section in the report when it is known.
+// The lookup with its trap; `place` gives " of <section>" for the report, or "" when unknown.
 std::string LookupInPlace(std::int16_t roll, const RandomTable &table, std::int16_t column,
-                          ErrorReporter &reports, const std::string &place)
+                          ErrorReporter &reports, const std::function<std::string()> &place)
 {
-    const std::string where = place.empty() ? "" : " of " + place;
     try {
         std::size_t row = 0;
         while (row < table.size() && table[row].High < roll)
             ++row;
         if (row == table.size())
             throw Failure(FailureKind::SubscriptOutOfRange, "subscript out of range: no row" +
-                                                                where + " reaches the roll " +
+                                                                place() + " reaches the roll " +
                                                                 std::to_string(roll));
         if (column < 0 || column >= kTextColumns)
             throw Failure(FailureKind::SubscriptOutOfRange, "subscript out of range: column " +
-                                                                std::to_string(column) + where +
+                                                                std::to_string(column) + place() +
                                                                 " is outside 0 to 3");
         return table[row].Text[static_cast<std::size_t>(column)];
     } catch (const Failure &failure) {
@@ -92,11 +93,10 @@ TableSection ReadTableSection(const std::string &path, const std::string &header
     const int lastRow = RoundToInt16(count - 1);
     TableRowReader reader(file, place);
     for (int j = 0; j <= lastRow; ++j) {
-        reader.setProgress(std::to_string(j) + " of " + std::to_string(lastRow + 1) + " rows read");
-        const std::string row = "row " + std::to_string(j + 1);
+        reader.startRow(j, lastRow + 1);
         TableRow &target = section.table[static_cast<std::size_t>(j)];
-        target.Low = reader.readNumber("the Low of " + row);
-        target.High = reader.readNumber("the High of " + row);
+        target.Low = reader.readNumber("Low");
+        target.High = reader.readNumber("High");
         for (int text = 0; text < items - 2; ++text)
             target.Text[static_cast<std::size_t>(text)] = reader.readText();
     }
@@ -106,22 +106,23 @@ TableSection ReadTableSection(const std::string &path, const std::string &header
 std::string LookupTable(std::int16_t roll, const RandomTable &table, std::int16_t column,
                         ErrorReporter &reports)
 {
-    return LookupInPlace(roll, table, column, reports, {});
+    return LookupInPlace(roll, table, column, reports, [] { return std::string(); });
 }
 
 std::string DrawTableEntry(const std::string &path, const std::string &header, int items,
                            std::int16_t column, ErrorReporter &reports)
 {
     const TableSection section = ReadTableSection(path, header, items);
-    const std::string place = QuoteForReport(header) + " of " + FileNameOf(path);
+    const auto place = [&] { return QuoteForReport(header) + " of " + FileNameOf(path); };
     std::int16_t roll = 0;
     try {
         roll = RollDice(section.dice);
     } catch (const Failure &failure) {
         throw Failure(failure.kind(), failure.description() + " on line " +
-                                          std::to_string(section.headerLine + 1) + " of " + place);
+                                          std::to_string(section.headerLine + 1) + " of " +
+                                          place());
     }
-    return LookupInPlace(roll, section.table, column, reports, place);
+    return LookupInPlace(roll, section.table, column, reports, [&] { return " of " + place(); });
 }
 
 } // namespace street

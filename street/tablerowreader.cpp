@@ -19,7 +19,9 @@ std::string TableRowReader::readItem()
             throw Failure(FailureKind::EndOfFile,
                           "end of file reached in " + m_place + " after line " +
                               std::to_string(m_file.lineNumber()) +
-                              (m_progress.empty() ? "" : ", " + m_progress));
+                              (m_row < 0 ? ""
+                                         : ", " + std::to_string(m_row) + " of " +
+                                               std::to_string(m_rows) + " rows read"));
         m_position = 0;
         m_haveLine = true;
         m_lineIsUtf8 = IsValidUtf8(m_line);
@@ -62,19 +64,21 @@ std::string TableRowReader::readText()
     return m_lineIsUtf8 ? item : Windows1252ToUtf8(item);
 }
 
-std::int16_t TableRowReader::readNumber(const std::string &what)
+std::int16_t TableRowReader::readNumber(const char *field)
 {
     const std::string item = readItem();
-    const std::string where = " on line " + std::to_string(m_file.lineNumber()) + " of " + m_place;
+    const auto what = [&] {
+        return "the " + std::string(field) + " of row " + std::to_string(m_row + 1) + " on line " +
+               std::to_string(m_file.lineNumber()) + " of " + m_place;
+    };
     if (!HoldsNumber(item))
         throw Failure(FailureKind::InvalidArgument,
-                      "no number in " + what + where + ": " + QuoteForReport(item));
+                      "no number in " + what() + ": " + QuoteForReport(item));
     const double value = ParseNumber(item);
     try {
         return RoundToInt16(value);
     } catch (const Failure &) {
-        throw Failure(FailureKind::Overflow, "overflow of " + what + where + ": " +
-                                                 FormatNumber(value) +
+        throw Failure(FailureKind::Overflow, "overflow of " + what() + ": " + FormatNumber(value) +
                                                  " is outside -32768 to 32767");
     }
 }

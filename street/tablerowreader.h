@@ -23,18 +23,23 @@ public:
     std::string readItem();
     // The next item as UTF-8 text (its line read as Windows-1252 unless the line is valid UTF-8).
     std::string readText();
-    // The next item as a whole number; `what` names it for failure descriptions ("High of row 3").
+    // The next item as a whole number; `field` ("Low", "High") names it for failure descriptions.
     // A fraction is rounded half to even. Throws Failure(Overflow) outside -32768..32767 and
     // Failure(InvalidArgument) when the item holds no number.
-    std::int16_t readNumber(const std::string &what);
+    std::int16_t readNumber(const char *field);
 
-    // Set before each row, so that running out of file says how far the reading got.
-    void setProgress(std::string progress) { m_progress = std::move(progress); }
+    // Called before each row (0-based of `rows`), so that failures say how far the reading got.
+    void startRow(int row, int rows)
+    {
+        m_row = row;
+        m_rows = rows;
+    }
 
 private:
     DataFileReader &m_file;
     std::string m_place;
-    std::string m_progress;
+    int m_row = -1; // none started
+    int m_rows = 0;
     std::string m_line;
     std::size_t m_position = 0;
     bool m_haveLine = false; // m_line still has items from m_position on

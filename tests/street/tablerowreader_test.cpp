@@ -80,8 +80,9 @@ TEST_P(TableRowNumbers, ReadsWholeNumbersAndNamesBadOnes)
     std::string skipped;
     reader.readLine(skipped);
     TableRowReader rows(reader, "\"[Goods]\" of city.dat");
+    rows.startRow(0, 1);
     try {
-        const int value = rows.readNumber("the High of row 1");
+        const int value = rows.readNumber("High");
         EXPECT_FALSE(GetParam().fails) << "read " << value;
         EXPECT_EQ(value, GetParam().value);
     } catch (const Failure &failure) {
@@ -113,11 +114,11 @@ TEST(TableRowReader, TextOfALineThatIsNotUtf8IsReadAsWindows1252)
     const TempDataFile file("1,\"Caf\xe9 \x80\",\"na\xc3\xafve\"\r\n2,\"\x93ok\x94\"\r\n");
     DataFileReader reader(file.path());
     TableRowReader rows(reader, "\"[Goods]\" of city.dat");
-    EXPECT_EQ(rows.readNumber("the Low of row 1"), 1);
+    EXPECT_EQ(rows.readNumber("Low"), 1);
     EXPECT_EQ(rows.readText(), "Caf\xc3\xa9 \xe2\x82\xac");
     // The line as a whole decides: the UTF-8 bytes of this item are read as 1252 too.
     EXPECT_EQ(rows.readText(), "na\xc3\x83\xc2\xafve");
-    EXPECT_EQ(rows.readNumber("the Low of row 2"), 2);
+    EXPECT_EQ(rows.readNumber("Low"), 2);
     EXPECT_EQ(rows.readText(), "\xe2\x80\x9cok\xe2\x80\x9d");
 }
 
