@@ -12,7 +12,8 @@ namespace street {
 
 namespace {
 
-// More significant digits than a double can tell apart; the rest only scale the value.
+// More significant digits than a correctly rounded double needs (767); the rest only scale the
+// value, or lift it off a tie.
 constexpr std::size_t kKeptDigits = 800;
 // Far beyond the range of a double, small enough never to overflow the sums below.
 constexpr std::int64_t kExponentLimit = 1'000'000;
@@ -53,6 +54,7 @@ ScannedNumber ScanNumber(std::string_view text)
     std::int64_t pointExponent = 0; // the power of ten of "0.<significant>"
     bool hasDigits = false;
     bool seenPoint = false;
+    bool droppedNonZero = false; // a digit beyond the kept ones that is not 0
     for (skipBlanks(); i < text.size(); ++i, skipBlanks()) {
         const char c = text[i];
         if (c == '.' && !seenPoint) {
@@ -65,6 +67,8 @@ ScannedNumber ScanNumber(std::string_view text)
             } else {
                 if (significant.size() < kKeptDigits)
                     significant += c;
+                else
+                    droppedNonZero = droppedNonZero || c != '0';
                 if (!seenPoint && pointExponent < kExponentLimit)
                     ++pointExponent;
             }
@@ -76,6 +80,10 @@ ScannedNumber ScanNumber(std::string_view text)
     }
     if (!hasDigits)
         return {};
+    // A value just above a tie between two doubles must not read as the tie itself: one more
+    // digit stands for all the dropped ones, so the conversion still rounds the right way.
+    if (droppedNonZero)
+        significant += '1';
 
     std::int64_t exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {

@@ -46,6 +46,14 @@ TEST(ParseNumberLimits, HugeInputsGiveInfinityOrZeroWithoutFailing)
     EXPECT_DOUBLE_EQ(street::ParseNumber(std::string(5000, '3') + "e-4999"), 10.0 / 3.0);
 }
 
+TEST(ParseNumberLimits, DigitsFarBehindATieStillRoundUp)
+{
+    // 2^53 + 1 lies halfway between two doubles; a 1 far behind it lifts it off the tie.
+    EXPECT_EQ(street::ParseNumber("9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(street::ParseNumber("9007199254740993." + std::string(1000, '0') + "1"),
+              9007199254740994.0);
+}
+
 TEST(HoldsNumber, TellsDigitsFromNone)
 {
     EXPECT_TRUE(street::HoldsNumber(" 0"));
