@@ -18,7 +18,7 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 [[noreturn]] void RefuseOpen(const std::string &path, const std::string &reason)
 {
     throw Failure(FailureKind::FileCannotBeOpened,
-                  "file cannot be opened: " + QuoteForReport(path) + " " + reason);
+                  "file cannot be opened: \"" + path + "\" " + reason);
 }
 
 } // namespace

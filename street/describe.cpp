@@ -39,7 +39,7 @@ std::string QuoteForReport(std::string_view raw)
             --end;
         text = raw.substr(0, end);
     } else {
-        text = DecodeDataText(raw.substr(0, kQuotedBytes));
+        text = Windows1252ToUtf8(raw.substr(0, kQuotedBytes));
     }
     for (char &c : text) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)

@@ -147,7 +147,7 @@ TEST_P(DataFileRefused, RefusesAtOnceWithAClearReason)
         path = (folder.folder() / "pipe.dat").string();
         ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     } else if (path == "missing") {
-        path = (folder.folder() / "missing.dat").string();
+        path = (folder.folder() / "a folder with a long name" / "missing.dat").string();
     }
     const auto start = std::chrono::steady_clock::now();
     try {
@@ -157,6 +157,8 @@ TEST_P(DataFileRefused, RefusesAtOnceWithAClearReason)
         EXPECT_EQ(failure.kind(), FailureKind::FileCannotBeOpened);
         EXPECT_NE(failure.description().find(GetParam().reason), std::string::npos)
             << failure.description();
+        EXPECT_NE(failure.description().find("\"" + path + "\""), std::string::npos)
+            << "the whole path: " << failure.description();
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
