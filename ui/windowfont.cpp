@@ -1,19 +1,20 @@
 #include "windowfont.h"
 
-#include <QFontDatabase>
-#include <QStringList>
+#include <QFontInfo>
 
 namespace {
 
+// The first of the faces we want that the font system really has; asking for each by name is
+// cheaper at start-up than listing every installed family.
 QString WindowFamily()
 {
     static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
         for (const QString &candidate :
              {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-              QStringLiteral("Arial")})
-            if (families.contains(candidate, Qt::CaseInsensitive))
+              QStringLiteral("Arial")}) {
+            if (QFontInfo(QFont(candidate)).family().compare(candidate, Qt::CaseInsensitive) == 0)
                 return candidate;
+        }
         return QStringLiteral("Sans Serif");
     }();
     return family;
