@@ -50,12 +50,18 @@ void X11ActivationTest::initTestCase()
     m_probe.resize(300, 200);
 }
 
-// Another window holds the focus before each test.
+// Another window holds the focus before each test. Asking once can be lost while the window
+// manager has not yet taken the window in, so the request is repeated until it holds.
 void X11ActivationTest::init()
 {
     m_probe.show();
-    m_probe.activateWindow();
-    QTRY_COMPARE(activeWindowName(), QStringLiteral("Orvane Probe"));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_probe));
+    const QString probe = QString::number(m_probe.winId());
+    const auto activateProbe = [&] {
+        xdotool({"windowactivate", probe});
+        return activeWindowName() == QLatin1String("Orvane Probe");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(activateProbe(), 15000);
 }
 
 void X11ActivationTest::cleanup()
@@ -70,7 +76,8 @@ void X11ActivationTest::aNewWindowStaysBehindWhenNobodyActivatesIt()
     qint64 pid = 0;
     QVERIFY(QProcess::startDetached(FakeCompanionPath(), {}, {}, &pid));
     m_companions.append(pid);
-    QTRY_VERIFY(!xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}).isEmpty(), 15000);
     QTest::qWait(500);
     QCOMPARE(activeWindowName(), QStringLiteral("Orvane Probe"));
 }
