@@ -9,69 +9,88 @@ namespace {
 
 constexpr int kHighestTotal = 32767;
 constexpr int kLowestRoll = -32768;
+// Chances below this are dropped: no output shows them, and their denormal arithmetic would make
+// thousands of dice slow.
+constexpr double kNegligible = 1e-300;
 
-// One more die of `sides` (at least 1) on the totals 0..totals.size()-1; what passes the highest
-// total is left out.
-std::vector<double> AddDie(const std::vector<double> &totals, int sides)
+// The chances of the dice totals so far; totals outside first..last have no chance.
+struct Totals {
+    std::vector<double> chances{1.0};
+    int first = 0;
+    int last = 0;
+
+    double sum() const
+    {
+        return std::accumulate(chances.begin() + first, chances.begin() + last + 1, 0.0);
+    }
+};
+
+// One more die of `sides` (at least 1). What passes the highest total is left out; `next` and
+// `prefix` are working space kept from die to die.
+void AddDie(Totals &totals, int sides, std::vector<double> &next, std::vector<double> &prefix)
 {
-    const int lastTotal = static_cast<int>(totals.size()) - 1;
-    const int lastNew = std::min(lastTotal + sides, kHighestTotal);
-    std::vector<double> prefix(totals.size() + 1, 0.0); // prefix[i]: the sum of totals[0..i-1]
-    std::partial_sum(totals.begin(), totals.end(), prefix.begin() + 1);
+    const int first = totals.first;
+    const int last = totals.last;
+    const int newLast = std::min(last + sides, kHighestTotal);
+    const std::vector<double> &chances = totals.chances;
+    prefix.assign(static_cast<std::size_t>(last - first) + 2, 0.0); // prefix[i]: first..first+i-1
+    std::partial_sum(chances.begin() + first, chances.begin() + last + 1, prefix.begin() + 1);
+    next.resize(std::max(next.size(), static_cast<std::size_t>(newLast) + 1));
 
     const double inner = 1.0 / sides;
     const double end = inner / 2;
-    std::vector<double> next(static_cast<std::size_t>(lastNew) + 1, 0.0);
-    for (int total = 0; total <= lastNew; ++total) {
+    int newFirst = newLast + 1;
+    int reached = first - 1;
+    for (int total = first; total <= newLast; ++total) {
         // The die adds 1..sides-1 to the totals from total-sides+1 to total-1.
-        const int from = std::max(0, total - sides + 1);
-        const int to = std::min(total - 1, lastTotal);
-        double chance = from <= to ? (prefix[to + 1] - prefix[from]) * inner : 0.0;
-        if (total <= lastTotal)
-            chance += totals[total] * end; // the die adds 0
-        if (total - sides >= 0 && total - sides <= lastTotal)
-            chance += totals[total - sides] * end; // the die adds sides
+        const int from = std::max(first, total - sides + 1);
+        const int to = std::min(last, total - 1);
+        double chance = from <= to ? (prefix[to - first + 1] - prefix[from - first]) * inner : 0.0;
+        if (total <= last)
+            chance += chances[total] * end; // the die adds 0
+        if (total - sides >= first && total - sides <= last)
+            chance += chances[total - sides] * end; // the die adds sides
+        if (chance < kNegligible)
+            chance = 0.0;
         next[total] = chance;
+        if (chance > 0.0) {
+            newFirst = std::min(newFirst, total);
+            reached = total;
+        }
     }
-    return next;
-}
-
-double Sum(const std::vector<double> &chances)
-{
-    return std::accumulate(chances.begin(), chances.end(), 0.0);
+    std::swap(totals.chances, next);
+    totals.first = newFirst;
+    totals.last = reached;
 }
 
 } // namespace
 
 RollDistribution::RollDistribution(const DiceExpression &dice)
 {
-    std::vector<double> totals{1.0};
+    Totals totals;
+    std::vector<double> next;
+    std::vector<double> prefix;
     // A die of no sides draws a value but always adds 0.
     if (dice.sides > 0) {
-        for (int die = 0; die < dice.count; ++die) {
-            const bool canOverflow =
-                static_cast<int>(totals.size()) - 1 + dice.sides > kHighestTotal;
-            const double before = canOverflow ? Sum(totals) : 0.0;
-            totals = AddDie(totals, dice.sides);
-            if (canOverflow) {
-                const double after = Sum(totals);
-                m_overflow += before - after;
-                if (after == 0.0)
-                    break;
-            }
+        for (int die = 0; die < dice.count && totals.first <= totals.last; ++die) {
+            const bool canOverflow = totals.last + dice.sides > kHighestTotal;
+            const double before = canOverflow ? totals.sum() : 0.0;
+            AddDie(totals, dice.sides, next, prefix);
+            if (canOverflow)
+                m_overflow += before - (totals.first <= totals.last ? totals.sum() : 0.0);
         }
     }
 
     // The modifier may push rolls out of the 16-bit range: those rolls fail as well.
-    const int first = std::max(0, kLowestRoll - dice.modifier);
-    const int last = std::min(static_cast<int>(totals.size()) - 1, kHighestTotal - dice.modifier);
-    for (int total = 0; total < static_cast<int>(totals.size()); ++total) {
+    const int first = std::max(totals.first, kLowestRoll - dice.modifier);
+    const int last = std::min(totals.last, kHighestTotal - dice.modifier);
+    for (int total = totals.first; total <= totals.last; ++total) {
         if (total < first || total > last)
-            m_overflow += totals[total];
+            m_overflow += totals.chances[total];
     }
     if (first <= last) {
         m_lowest = first + dice.modifier;
-        m_chances.assign(totals.begin() + first, totals.begin() + last + 1);
+        m_chances.assign(totals.chances.begin() + first, totals.chances.begin() + last + 1);
     }
     m_overflow = std::clamp(m_overflow, 0.0, 1.0);
 }
