@@ -17,9 +17,9 @@ void ClipboardX11Test::anotherProgramPastesTheMap()
     WindowFixture fixture;
     fixture.start();
     QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                          QStringLiteral("-t"), QStringLiteral("image/png"),
-                                          QStringLiteral("-o")});
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                 QStringLiteral("image/png"), QStringLiteral("-o")});
     // The window serves the clipboard from its event loop, so keep it running while xclip reads.
     QTRY_COMPARE_WITH_TIMEOUT(xclip.state(), QProcess::NotRunning, 10000);
     QCOMPARE(xclip.exitCode(), 0);

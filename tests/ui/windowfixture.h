@@ -80,13 +80,20 @@ public:
     // `realLauncher`, when given, starts programs instead of the recording fake.
     explicit WindowFixture(const QByteArray &cityData = kSmallCity, std::uint32_t seed = 7,
                            platform::ProgramLauncher *realLauncher = nullptr)
+        : m_seed(seed), m_launcher(realLauncher ? realLauncher : &launcher)
     {
         writeFile(QStringLiteral("city.dat"), cityData);
+        useProfile(profilePath(), programFolder() + QStringLiteral("/orvane"));
+    }
+
+    // Builds the window again, to start on `profile` as the program `programFile`.
+    void useProfile(const std::filesystem::path &profile, const QString &programFile)
+    {
+        window.reset();
         window = std::make_unique<MainWindow>(
-            DesktopServices{messages, files, printer, realLauncher ? *realLauncher : launcher,
-                            help},
-            StartupSettings{profilePath(), programFolder() + QStringLiteral("/orvane"),
-                            programFolder(), seed, [this] { ++quitRequests; }});
+            DesktopServices{messages, files, printer, *m_launcher, help},
+            StartupSettings{profile, programFile, programFolder(), m_seed,
+                            [this] { ++quitRequests; }});
     }
 
     void start()
@@ -122,4 +129,6 @@ public:
 
 private:
     QTemporaryDir m_folder;
+    std::uint32_t m_seed;
+    platform::ProgramLauncher *m_launcher;
 };
