@@ -11,14 +11,14 @@
 #include "street/table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <iterator>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -107,15 +107,28 @@ TEST_P(BundledTable, ManyDrawsNeverFailNorReportAndAlwaysGiveAText)
 // The smallest and largest roll of a plain "NdS", "NdS+K" or "NdS-K": each die adds 0 to S.
 std::pair<int, int> RollRange(const std::string &dice)
 {
-    static const std::regex plain(R"(([0-9]+)d([0-9]+)(([+-])([0-9]+))?)");
-    std::smatch parts;
-    if (!std::regex_match(dice, parts, plain)) {
+    const char *at = dice.data();
+    const char *const end = at + dice.size();
+    const auto readNumber = [&](int &value) {
+        if (at == end || *at < '0' || *at > '9')
+            return false;
+        at = std::from_chars(at, end, value).ptr;
+        return true;
+    };
+    int dieCount = 0;
+    int sides = 0;
+    int modifier = 0;
+    bool plain = readNumber(dieCount) && at != end && *at++ == 'd' && readNumber(sides);
+    if (plain && at != end) {
+        const char sign = *at++;
+        plain = (sign == '+' || sign == '-') && readNumber(modifier);
+        if (sign == '-')
+            modifier = -modifier;
+    }
+    if (!plain || at != end) {
         ADD_FAILURE() << "the bundled file keeps to plain dice, not \"" << dice << "\"";
         return {0, 0};
     }
-    const int dieCount = std::stoi(parts[1]);
-    const int sides = std::stoi(parts[2]);
-    const int modifier = parts[3].matched ? std::stoi(parts[4].str() + parts[5].str()) : 0;
     return {modifier, dieCount * sides + modifier};
 }
 
