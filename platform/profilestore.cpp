@@ -25,7 +25,9 @@ struct ProfileText {
 // The file's bytes; Unusable when it exists but cannot be read whole or holds NUL bytes.
 ProfileText ReadProfileText(const std::filesystem::path &file)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a named pipe without a writer would otherwise hold up the open for ever; it is
+    // then refused below, as every file that is not a regular one.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {errno == ENOENT ? ProfileText::Status::Missing : ProfileText::Status::Unusable, {}};
     ProfileText text{ProfileText::Status::Read, {}};
