@@ -1,10 +1,4 @@
-#include "platform/filedialogs.h"
-#include "platform/helpviewer.h"
-#include "platform/messageboxes.h"
-#include "platform/printerdialog.h"
-#include "platform/profilestore.h"
-#include "platform/programlauncher.h"
-#include "platform/programlocation.h"
+#include "ui/installeddesktop.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -14,15 +8,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
 
-    platform::QtMessageBoxes messages;
-    platform::QtFileDialogs files;
-    platform::QtPrinterDialog printer;
-    platform::QtProgramLauncher launcher;
-    platform::QtHelpViewer help;
-
-    MainWindow window({messages, files, printer, launcher, help},
-                      {platform::UserProfilePath(), platform::ProgramFilePath(),
-                       platform::ProgramFolder(), std::nullopt, [] { QCoreApplication::exit(0); }});
+    InstalledDesktop desktop;
+    MainWindow window(desktop.services(), InstalledDesktop::startupSettings());
     window.Form_Load();
     return app.exec();
 }

@@ -1,0 +1,12 @@
+#include "installeddesktop.h"
+
+#include "platform/profilestore.h"
+#include "platform/programlocation.h"
+
+#include <QCoreApplication>
+
+StartupSettings InstalledDesktop::startupSettings()
+{
+    return {platform::UserProfilePath(), platform::ProgramFilePath(), platform::ProgramFolder(),
+            std::nullopt, [] { QCoreApplication::exit(0); }};
+}
