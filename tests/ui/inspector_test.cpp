@@ -76,6 +76,19 @@ int GenerateUntil(WindowFixture &fixture, const std::string &type)
     return -1;
 }
 
+// Double-clicks the first building of `type` on a street that has one; false when none came up.
+bool DoubleClickFirst(WindowFixture &fixture, const std::string &type)
+{
+    const int index = GenerateUntil(fixture, type);
+    if (index < 0)
+        return false;
+    QWidget *map = fixture.form().picStreetMap;
+    const QPoint at = CentreOf(fixture.street().Buildings[index]);
+    Hover(map, at);
+    DoubleClick(map, at);
+    return true;
+}
+
 } // namespace
 
 class InspectorTest : public QObject {
@@ -200,12 +213,7 @@ void InspectorTest::doubleClickOnAnInnStartsTheCompanion()
     platform::ProfileStore(fixture.profilePath())
         .writeString("KarvoSoftware", "mervick", platform::FakeCompanionPath().toStdString());
     fixture.start();
-    const int inn = GenerateUntil(fixture, "Inn");
-    QVERIFY(inn >= 0);
-    QWidget *map = fixture.form().picStreetMap;
-    const QPoint at = CentreOf(fixture.street().Buildings[inn]);
-    Hover(map, at);
-    DoubleClick(map, at);
+    QVERIFY(DoubleClickFirst(fixture, "Inn"));
     QVERIFY2(fixture.window->inspector().isEditing(), "the first press of the double-click");
     QTRY_COMPARE(platform::FakeCompanionRuns(log).size(), 1);
     QVERIFY(platform::FakeCompanionRuns(log).first().arguments.isEmpty());
@@ -218,12 +226,7 @@ void InspectorTest::doubleClickElsewhereStartsNothing()
     platform::ProfileStore(fixture.profilePath())
         .writeString("KarvoSoftware", "mervick", "/opt/mervick/mervick");
     fixture.start();
-    const int shop = GenerateUntil(fixture, "Warehouse");
-    QVERIFY(shop >= 0);
-    QWidget *map = fixture.form().picStreetMap;
-    const QPoint at = CentreOf(fixture.street().Buildings[shop]);
-    Hover(map, at);
-    DoubleClick(map, at);
+    QVERIFY(DoubleClickFirst(fixture, "Warehouse"));
     QVERIFY(fixture.launcher.startedPaths().isEmpty());
     QVERIFY(fixture.messages.shown().isEmpty());
 }
@@ -232,12 +235,7 @@ void InspectorTest::innWithoutCompanionTellsTheUser()
 {
     WindowFixture fixture;
     fixture.start();
-    const int inn = GenerateUntil(fixture, "Inn");
-    QVERIFY(inn >= 0);
-    QWidget *map = fixture.form().picStreetMap;
-    const QPoint at = CentreOf(fixture.street().Buildings[inn]);
-    Hover(map, at);
-    DoubleClick(map, at);
+    QVERIFY(DoubleClickFirst(fixture, "Inn"));
     QVERIFY(fixture.launcher.startedPaths().isEmpty());
     QCOMPARE(fixture.messages.shown().size(), 1);
     QCOMPARE(fixture.messages.shown()[0].text, QStringLiteral("Orvane cannot find Karvo Mervick."));
@@ -252,11 +250,7 @@ void InspectorTest::companionThatCannotStartIsNamed()
     fixture.launcher.setResult(
         {false, 0, QStringLiteral("\"/nowhere/mervick\" cannot be started.")});
     fixture.start();
-    const int inn = GenerateUntil(fixture, "Inn");
-    QWidget *map = fixture.form().picStreetMap;
-    const QPoint at = CentreOf(fixture.street().Buildings[inn]);
-    Hover(map, at);
-    DoubleClick(map, at);
+    QVERIFY(DoubleClickFirst(fixture, "Inn"));
     QCOMPARE(fixture.launcher.startedPaths(), QStringList({"/nowhere/mervick"}));
     QCOMPARE(fixture.messages.shown().size(), 1);
     QVERIFY(fixture.messages.shown()[0].text.contains(QStringLiteral("/nowhere/mervick")));
