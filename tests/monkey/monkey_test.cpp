@@ -1,0 +1,82 @@
+#include "platform/profilestore.h"
+#include "tests/ui/windowfixture.h"
+#include "windowmonkey.h"
+
+#include <QtTest>
+
+namespace {
+
+// ORVANE_MONKEY_SEED and ORVANE_MONKEY_ACTIONS vary a run by hand.
+std::optional<std::uint32_t> EnvironmentNumber(const char *name)
+{
+    bool ok = false;
+    const std::uint32_t value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? std::optional<std::uint32_t>(value) : std::nullopt;
+}
+
+QByteArray BundledData()
+{
+    QFile file(QStringLiteral(ORVANE_MONKEY_BUNDLED_DATA));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void randomActionsKeepTheWindowConsistent_data();
+    void randomActionsKeepTheWindowConsistent();
+};
+
+void MonkeyTest::randomActionsKeepTheWindowConsistent_data()
+{
+    QTest::addColumn<std::uint32_t>("seed");
+    QTest::addColumn<int>("actions");
+    const std::optional<std::uint32_t> seed = EnvironmentNumber("ORVANE_MONKEY_SEED");
+    const int actions = static_cast<int>(EnvironmentNumber("ORVANE_MONKEY_ACTIONS").value_or(1500));
+    if (seed) {
+        QTest::newRow("seed from the environment") << *seed << actions;
+        return;
+    }
+    // An odd seed installs the companion, an even one leaves it missing.
+    QTest::newRow("companion installed") << std::uint32_t{20250611} << actions;
+    QTest::newRow("no companion") << std::uint32_t{20250612} << actions;
+}
+
+void MonkeyTest::randomActionsKeepTheWindowConsistent()
+{
+    QFETCH(std::uint32_t, seed);
+    QFETCH(int, actions);
+    qInfo("monkey seed %u, %d actions", seed, actions);
+    WindowFixture fixture(kSmallCity, seed);
+    if (seed % 2 != 0)
+        platform::ProfileStore(fixture.profilePath())
+            .writeString("KarvoSoftware", "mervick", "/opt/mervick/mervick");
+    fixture.start();
+    QTemporaryDir work;
+    WindowMonkey monkey(fixture, seed, work.path(), BundledData());
+    const QString startUp = monkey.checkStartUp();
+    QVERIFY2(startUp.isEmpty(), qPrintable(startUp));
+
+    for (int index = 0; index < actions; ++index) {
+        const QString problem = monkey.step();
+        if (problem.isEmpty())
+            continue;
+        QString report = QStringLiteral("seed %1, action %2: %3\nthe last actions, oldest first:")
+                             .arg(seed)
+                             .arg(index)
+                             .arg(problem);
+        for (const QString &action : monkey.recentActions())
+            report += QStringLiteral("\n  ") + action;
+        QFAIL(qPrintable(report));
+    }
+
+    // The ways out are left for the end.
+    const QString exit = monkey.exitProgram();
+    QVERIFY2(exit.isEmpty(),
+             qPrintable(exit + QStringLiteral(" after ") + monkey.recentActions().back()));
+}
+
+QTEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "street/model.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+class WindowFixture;
+class IconSheet;
+
+// What one monkey action did, as far as the checks need to know.
+struct ActionFacts {
+    std::optional<QPointF> movedTo;     // map pixels, when the action only moved the pointer
+    bool typedNotes = false;            // the action typed into the notes box
+    std::optional<int> generations = 0; // how many it must start; nothing when it may vary
+    // Other commands ran inside a generation's yields: records, map rows and the count box may
+    // change half-way, so only what the last generation's own end promises is checked.
+    bool overlapping = false;
+};
+
+// The promises the window keeps after every user action, checked against the state before it:
+// every placed building of the street stands on its cell with the icon of its type, the map
+// picture shows the cells, the detail boxes show a real record or nothing, the pointer is
+// never left as the hourglass, and reports have the shape of the error traps' messages.
+//
+// A generation that ends with a report may leave the street half made; then only the buildings
+// it placed, and those of the earlier street it left alone on an unchanged map, are checked.
+class WindowInvariants : public QObject {
+public:
+    WindowInvariants(WindowFixture &fixture, const IconSheet &icons);
+    ~WindowInvariants() override;
+
+    // Takes the street that start-up generated as the one to check from; a broken promise, or
+    // empty.
+    QString adoptStartUpStreet();
+    // Remembers the state the next action starts from.
+    void beforeAction();
+    // The first broken promise after the action, or an empty text.
+    QString afterAction(const ActionFacts &facts);
+
+    // Generations started and message boxes shown since beforeAction().
+    int generations() const { return m_generations; }
+    qsizetype newMessages() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Snapshot {
+        street::BuildingList buildings;
+        street::CellGrid cells;
+        QStringList boxes;
+        bool editing = false;
+        qsizetype messages = 0;
+    };
+    // A record known to stand on its cell: its place and type when that was last confirmed.
+    struct Placement {
+        std::string location;
+        std::string type;
+    };
+
+    std::optional<int> streetLastIndex() const; // nothing when the count box overflows it
+    QString checkMessages() const;
+    QString checkWindow() const;
+    QString checkRecordsKept(const ActionFacts &facts, std::optional<int> lastIndex) const;
+    // Works out which records stand on their cells now; after a clean generation, checks it all.
+    QString updatePlacements(std::optional<int> lastIndex, bool overlapping);
+    QString checkPlacements() const;
+    QString checkCleanStreet(int lastIndex, bool overlapping) const;
+    QString checkPicture() const;
+    QString checkBoxes(const ActionFacts &facts, std::optional<int> lastIndex) const;
+    QStringList boxes() const;
+    bool editing() const;
+
+    WindowFixture &m_fixture;
+    const IconSheet &m_icons;
+    Snapshot m_before;
+    std::array<std::optional<Placement>, street::kBuildingSlots> m_placed;
+    int m_generations = 0;
+    bool m_busy = false; // the pointer is the hourglass
+};
