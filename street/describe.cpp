@@ -22,8 +22,11 @@ std::string FormatNumber(double x)
     if (std::isinf(x))
         return x < 0 ? "-inf" : "inf";
     char buffer[64];
-    const auto format =
-        std::fabs(x) < 1e15 ? std::chars_format::fixed : std::chars_format::scientific;
+    // Plain digits only where they stay short: 1e-100 written out in full would not fit.
+    const double size = std::fabs(x);
+    const auto format = size == 0.0 || (size >= 1e-4 && size < 1e15)
+                            ? std::chars_format::fixed
+                            : std::chars_format::scientific;
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, x, format);
     return std::string(buffer, end);
 }
