@@ -64,6 +64,11 @@ WindowInvariants::WindowInvariants(WindowFixture &fixture, const IconSheet &icon
     m_fixture.window->installEventFilter(this);
 }
 
+WindowInvariants::~WindowInvariants()
+{
+    m_fixture.window->removeEventFilter(this);
+}
+
 QString WindowInvariants::adoptStartUpStreet()
 {
     // Counted as a generation that just ended, with a report when start-up showed one.
@@ -82,11 +87,6 @@ std::optional<int> WindowInvariants::streetLastIndex() const
     } catch (const street::Failure &) {
         return std::nullopt; // a count so far below zero that no index can be formed
     }
-}
-
-WindowInvariants::~WindowInvariants()
-{
-    m_fixture.window->removeEventFilter(this);
 }
 
 bool WindowInvariants::eventFilter(QObject *watched, QEvent *event)
@@ -344,43 +344,43 @@ QString WindowInvariants::checkPicture() const
     return {};
 }
 
+// What a hover at `position` shows: the first record of the street on that cell, or nothing; with
+// no street to scan, what the boxes showed before.
+QStringList WindowInvariants::hoverResult(QPointF position, std::optional<int> lastIndex) const
+{
+    if (!lastIndex || *lastIndex < 0)
+        return m_before.boxes;
+    const double column = std::floor(position.x() / street::kCellSize);
+    const double row = std::floor(position.y() / street::kCellSize);
+    if (column < 0 || column >= street::kMapColumns || row < 0 || row >= street::kMapRows)
+        return kEmptyBoxes;
+    const std::string code = street::LocationCode(static_cast<int>(column), static_cast<int>(row));
+    for (int index = 0; index <= *lastIndex && index < street::kBuildingSlots; ++index)
+        if (m_fixture.street().Buildings[index].Location == code)
+            return BoxesOf(m_fixture.street().Buildings[index]);
+    return kEmptyBoxes;
+}
+
 QString WindowInvariants::checkBoxes(const ActionFacts &facts, std::optional<int> lastIndex) const
 {
     if (facts.overlapping)
         return {}; // a hover inside the generation may show a record it rewrote afterwards
     const QStringList now = boxes();
-    const bool firstThreeKept = now.mid(0, 3) == m_before.boxes.mid(0, 3);
-    if (editing() && m_before.editing && !firstThreeKept)
-        return QStringLiteral("the boxes changed while notes were edited");
-
-    // A plain move while browsing shows the first record of the street on that cell, or nothing.
-    if (facts.movedTo && !m_before.editing) {
-        QStringList expected = m_before.boxes;
-        if (lastIndex && *lastIndex >= 0) {
-            expected = kEmptyBoxes;
-            const double column = std::floor(facts.movedTo->x() / street::kCellSize);
-            const double row = std::floor(facts.movedTo->y() / street::kCellSize);
-            const bool onMap =
-                column >= 0 && column < street::kMapColumns && row >= 0 && row < street::kMapRows;
-            const std::string code =
-                onMap ? street::LocationCode(static_cast<int>(column), static_cast<int>(row)) : "";
-            for (int index = 0; onMap && index <= *lastIndex && index < street::kBuildingSlots;
-                 ++index)
-                if (m_fixture.street().Buildings[index].Location == code) {
-                    expected = BoxesOf(m_fixture.street().Buildings[index]);
-                    break;
-                }
-        }
+    if (facts.movedTo) {
+        const QStringList expected =
+            m_before.editing ? m_before.boxes : hoverResult(*facts.movedTo, lastIndex);
         if (now != expected)
             return QStringLiteral("after the move the boxes show [%1], expected [%2]")
                 .arg(now.join(QStringLiteral(" | ")), expected.join(QStringLiteral(" | ")));
         return {};
     }
-
     if (now == m_before.boxes)
         return {};
+    const bool firstThreeKept = now.mid(0, 3) == m_before.boxes.mid(0, 3);
     if (facts.typedNotes)
         return firstThreeKept ? QString() : QStringLiteral("typing notes changed the other boxes");
+    if (m_before.editing && editing())
+        return QStringLiteral("the boxes changed while notes were edited");
     if (now == kEmptyBoxes)
         return {};
     for (const street::BuildingRecord &record : m_fixture.street().Buildings)

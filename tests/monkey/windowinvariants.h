@@ -71,6 +71,7 @@ private:
     QString checkPlacements() const;
     QString checkCleanStreet(int lastIndex, bool overlapping) const;
     QString checkPicture() const;
+    QStringList hoverResult(QPointF position, std::optional<int> lastIndex) const;
     QString checkBoxes(const ActionFacts &facts, std::optional<int> lastIndex) const;
     QStringList boxes() const;
     bool editing() const;

@@ -1,5 +1,6 @@
 #include "windowmonkey.h"
 
+#include "monkeyinput.h"
 #include "street/failure.h"
 #include "tests/support/modaldialogs.h"
 #include "tests/ui/windowfixture.h"
@@ -9,10 +10,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,11 +56,6 @@ const std::array<QString, 36> kCounts = {
 // The notes alphabet: quotes, commas and letters beyond Latin-1 are what a saved list chokes on.
 const QString kNoteLetters = QStringLiteral("abcXYZ019 ,;\"'&\u00e9\u00df\u20ac\u6f22");
 
-QString Report(const QString &what, const QString &expected)
-{
-    return what + QStringLiteral(": ") + expected;
-}
-
 // A click on the map stores the notes being edited, or starts editing the building shown.
 QString CheckClickOutcome(WindowFixture &fixture, bool wasEditing)
 {
@@ -76,56 +70,9 @@ QString CheckClickOutcome(WindowFixture &fixture, bool wasEditing)
         return {};
     }
     if (editing != !fixture.form().txtType->toPlainText().isEmpty())
-        return Report(QStringLiteral("a click while browsing"),
-                      editing ? QStringLiteral("started editing with no building shown")
-                              : QStringLiteral("did not start editing the building shown"));
+        return editing ? QStringLiteral("a click started editing with no building shown")
+                       : QStringLiteral("a click did not start editing the building shown");
     return {};
-}
-
-// Types text key by key; QTest::keyClicks takes ASCII only, so other letters go as key events
-// that carry their text, as an input method delivers them.
-void TypeText(QWidget *widget, const QString &text)
-{
-    for (const QChar letter : text) {
-        if (letter.unicode() < 128)
-            QTest::keyClick(widget, letter.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(letter),
-                                Qt::NoModifier);
-    }
-}
-
-// Events queued as a user's input is while the window is busy: they reach their widgets at the
-// next yield of a running command.
-void PostClick(QWidget *widget, QPoint at)
-{
-    const QPointF global = widget->mapToGlobal(QPointF(at));
-    QCoreApplication::postEvent(widget,
-                                new QMouseEvent(QEvent::MouseButtonPress, QPointF(at), global,
-                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(widget,
-                                new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at), global,
-                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-}
-
-void PostMove(QWidget *widget, QPoint at)
-{
-    QCoreApplication::postEvent(
-        widget, new QMouseEvent(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)),
-                                Qt::NoButton, Qt::NoButton, Qt::NoModifier));
-}
-
-void PostTyping(QWidget *widget, const QString &text)
-{
-    QCoreApplication::postEvent(widget,
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier));
-    for (const QChar letter : text) {
-        const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
-        QCoreApplication::postEvent(
-            widget, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(letter)));
-        QCoreApplication::postEvent(
-            widget, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(letter)));
-    }
 }
 
 bool IsAscii(const QString &text)
