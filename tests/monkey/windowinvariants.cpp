@@ -7,7 +7,9 @@
 #include "ui/iconsheet.h"
 #include "ui/mapimage.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -289,6 +291,10 @@ QString WindowInvariants::checkCleanStreet(int lastIndex, bool overlapping) cons
     if (!overlapping && street.MapCells != expected)
         return QStringLiteral("after a generation without a report MapCells is not the base map "
                               "with the street's buildings on it");
+    const QImage &picture = m_fixture.window->mapImage().image();
+    if (QGuiApplication::clipboard()->image().convertToFormat(picture.format()) != picture)
+        return QStringLiteral("after a generation without a report the clipboard does not hold "
+                              "the map picture");
     return {};
 }
 
@@ -344,21 +350,22 @@ QString WindowInvariants::checkPicture() const
     return {};
 }
 
-// What a hover at `position` shows: the first record of the street on that cell, or nothing; with
-// no street to scan, what the boxes showed before.
-QStringList WindowInvariants::hoverResult(QPointF position, std::optional<int> lastIndex) const
+// What a hover at `position` shows: the first record of the street on that cell, which becomes
+// the selected building, or nothing; with no street to scan, what the boxes showed before.
+WindowInvariants::Hover WindowInvariants::hoverResult(QPointF position,
+                                                      std::optional<int> lastIndex) const
 {
     if (!lastIndex || *lastIndex < 0)
-        return m_before.boxes;
+        return {m_before.boxes, std::nullopt};
     const double column = std::floor(position.x() / street::kCellSize);
     const double row = std::floor(position.y() / street::kCellSize);
     if (column < 0 || column >= street::kMapColumns || row < 0 || row >= street::kMapRows)
-        return kEmptyBoxes;
+        return {kEmptyBoxes, std::nullopt};
     const std::string code = street::LocationCode(static_cast<int>(column), static_cast<int>(row));
     for (int index = 0; index <= *lastIndex && index < street::kBuildingSlots; ++index)
         if (m_fixture.street().Buildings[index].Location == code)
-            return BoxesOf(m_fixture.street().Buildings[index]);
-    return kEmptyBoxes;
+            return {BoxesOf(m_fixture.street().Buildings[index]), index};
+    return {kEmptyBoxes, std::nullopt};
 }
 
 QString WindowInvariants::checkBoxes(const ActionFacts &facts, std::optional<int> lastIndex) const
@@ -367,11 +374,16 @@ QString WindowInvariants::checkBoxes(const ActionFacts &facts, std::optional<int
         return {}; // a hover inside the generation may show a record it rewrote afterwards
     const QStringList now = boxes();
     if (facts.movedTo) {
-        const QStringList expected =
-            m_before.editing ? m_before.boxes : hoverResult(*facts.movedTo, lastIndex);
-        if (now != expected)
+        const Hover expected = m_before.editing ? Hover{m_before.boxes, std::nullopt}
+                                                : hoverResult(*facts.movedTo, lastIndex);
+        if (now != expected.boxes)
             return QStringLiteral("after the move the boxes show [%1], expected [%2]")
-                .arg(now.join(QStringLiteral(" | ")), expected.join(QStringLiteral(" | ")));
+                .arg(now.join(QStringLiteral(" | ")), expected.boxes.join(QStringLiteral(" | ")));
+        const int selected = m_fixture.window->inspector().SelectedBuilding;
+        if (expected.index && selected != *expected.index)
+            return QStringLiteral("the pointer is over building %1 but %2 is selected")
+                .arg(*expected.index)
+                .arg(selected);
         return {};
     }
     if (now == m_before.boxes)

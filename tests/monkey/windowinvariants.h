@@ -56,6 +56,10 @@ private:
         bool editing = false;
         qsizetype messages = 0;
     };
+    struct Hover {
+        QStringList boxes;
+        std::optional<int> index; // the record shown, if any
+    };
     // A record known to stand on its cell: its place and type when that was last confirmed.
     struct Placement {
         std::string location;
@@ -71,7 +75,7 @@ private:
     QString checkPlacements() const;
     QString checkCleanStreet(int lastIndex, bool overlapping) const;
     QString checkPicture() const;
-    QStringList hoverResult(QPointF position, std::optional<int> lastIndex) const;
+    Hover hoverResult(QPointF position, std::optional<int> lastIndex) const;
     QString checkBoxes(const ActionFacts &facts, std::optional<int> lastIndex) const;
     QStringList boxes() const;
     bool editing() const;

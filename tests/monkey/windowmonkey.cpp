@@ -2,6 +2,7 @@
 
 #include "monkeyinput.h"
 #include "street/failure.h"
+#include "street/numbers.h"
 #include "tests/support/modaldialogs.h"
 #include "tests/ui/windowfixture.h"
 #include "ui/clickablelabel.h"
@@ -73,6 +74,18 @@ QString CheckClickOutcome(WindowFixture &fixture, bool wasEditing)
         return editing ? QStringLiteral("a click started editing with no building shown")
                        : QStringLiteral("a click did not start editing the building shown");
     return {};
+}
+
+// The count box keeps every text the user types, except that one above 30 becomes "30" at once.
+QString CountBoxAfterTyping(const QString &typed)
+{
+    QString text;
+    for (const QChar letter : typed) {
+        text += letter;
+        if (street::ParseNumber(text.toStdString()) > 30)
+            text = QStringLiteral("30");
+    }
+    return text;
 }
 
 bool IsAscii(const QString &text)
@@ -288,6 +301,9 @@ QString WindowMonkey::typeInCountBox(ActionFacts &)
     if (how < 8)
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     TypeText(box, typed);
+    if (how < 8 && !typed.isEmpty() && box->text() != CountBoxAfterTyping(typed))
+        return QStringLiteral("typing %1 left %2 in the count box, expected %3")
+            .arg(Visible(typed), Visible(box->text()), Visible(CountBoxAfterTyping(typed)));
     log(QStringLiteral("%1 %2 into the count box, now %3")
             .arg(how < 8 ? QStringLiteral("type") : QStringLiteral("append"), Visible(typed),
                  Visible(box->text())));
