@@ -1,5 +1,6 @@
 #include "street.h"
 
+#include "buildingindex.h"
 #include "numbers.h"
 
 namespace street {
@@ -7,6 +8,15 @@ namespace street {
 std::int16_t Street::LastBuildingIndex()
 {
     return RoundToInt16(ParseNumber(m_host.buildingCountText()) - 1);
+}
+
+std::span<const BuildingRecord> Street::StreetBuildings()
+{
+    const int last = LastBuildingIndex();
+    if (last < 0)
+        return {};
+    CheckBuildingIndex(last);
+    return std::span(Buildings).first(static_cast<std::size_t>(last) + 1);
 }
 
 void Street::DrawCell(int column, int row)

@@ -4,6 +4,7 @@
 #include "model.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace street {
@@ -33,6 +34,9 @@ public:
     void DrawMap();
     // RoundToInt16(ParseNumber(count box) - 1). Throws Failure(Overflow).
     std::int16_t LastBuildingIndex();
+    // Buildings 0 to LastBuildingIndex(), as saving and printing cover them; empty below 0.
+    // Throws Failure(Overflow), or Failure(SubscriptOutOfRange) beyond the 33 entries.
+    std::span<const BuildingRecord> StreetBuildings();
 
     StreetHost &host() { return m_host; }
 

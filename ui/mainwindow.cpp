@@ -28,7 +28,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
-#include <span>
 
 namespace {
 
@@ -172,16 +171,6 @@ std::string MainWindow::wardCaption() const
     return m_form.optWard[m_street.CurrentWard]->text().toStdString();
 }
 
-int MainWindow::streetSize()
-{
-    const int last = m_street.LastBuildingIndex();
-    if (last >= street::kBuildingSlots)
-        throw street::Failure(street::FailureKind::SubscriptOutOfRange,
-                              "subscript out of range: building " + std::to_string(last) +
-                                  " does not exist (the list holds 0 to 32)");
-    return last < 0 ? 0 : last + 1;
-}
-
 void MainWindow::showError(const QString &text)
 {
     m_services.messages.show(this, text, platform::MessageIcon::None);
@@ -202,8 +191,8 @@ void MainWindow::cmdSaveList_click()
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".csv");
         const std::string caption = wardCaption();
-        const auto records = std::span(m_street.Buildings).first(streetSize());
-        WriteStreetListFile(path, FormatStreetList(caption, records, m_street.DataEncoding));
+        WriteStreetListFile(
+            path, FormatStreetList(caption, m_street.StreetBuildings(), m_street.DataEncoding));
         m_lastSaveFolder = QFileInfo(path).absolutePath();
     } catch (const street::Failure &failure) {
         showError(QStringLiteral("Error ") + FromCoreText(failure.description()) +
@@ -217,9 +206,8 @@ void MainWindow::cmdPrint_Click()
     try {
         if (m_services.printer.choosePrinter(this, printer)) {
             const std::string caption = wardCaption();
-            const auto records = std::span(m_street.Buildings).first(streetSize());
-            PrintStreetReport(
-                printer, StreetReportLines(ApplicationVersion().toStdString(), caption, records));
+            PrintStreetReport(printer, StreetReportLines(ApplicationVersion().toStdString(),
+                                                         caption, m_street.StreetBuildings()));
         }
         unsetCursor();
     } catch (const street::Failure &failure) {

@@ -44,7 +44,6 @@ private:
     // Runs a command; a window that goes away during one of its yields ends it quietly.
     template <typename Command> void runCommand(Command &&command);
     std::string wardCaption() const;
-    int streetSize();
     void showError(const QString &text);
 
     DesktopServices m_services;

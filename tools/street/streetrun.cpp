@@ -26,9 +26,5 @@ const std::string &StreetRun::wardCaption() const
 
 std::span<const street::BuildingRecord> StreetRun::streetRecords()
 {
-    const int last = m_street.LastBuildingIndex();
-    if (last < 0)
-        return {};
-    street::CheckBuildingIndex(last);
-    return std::span(m_street.Buildings).first(static_cast<std::size_t>(last) + 1);
+    return m_street.StreetBuildings();
 }
