@@ -15,6 +15,7 @@ std::optional<QString> RunFileDialog(QWidget *parent, const FileDialogRequest &r
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(NameFilter(request));
+    dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

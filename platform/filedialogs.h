@@ -13,6 +13,7 @@ struct FileDialogRequest {
     QString filterDescription; // "Text Files (*.dat)", "Comma Separated Files (*.csv)"
     QString filterPattern;     // "*.dat", "*.csv"
     QString startFolder;       // empty: the dialog's own choice
+    QString defaultSuffix;     // added to a name typed without one, before asking to overwrite
 };
 
 class FileDialogs {

@@ -184,12 +184,10 @@ void MainWindow::cmdSaveList_click()
         const std::optional<QString> chosen = m_services.files.saveFile(
             this, {QStringLiteral("Save Street Info"), QStringLiteral("street.csv"),
                    QStringLiteral("Comma Separated Files (*.csv)"), QStringLiteral("*.csv"),
-                   startFolder});
+                   startFolder, QStringLiteral("csv")});
         if (!chosen)
             return;
-        QString path = *chosen;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".csv");
+        const QString path = *chosen;
         const std::string caption = wardCaption();
         WriteStreetListFile(
             path, FormatStreetList(caption, m_street.StreetBuildings(), m_street.DataEncoding));
@@ -223,9 +221,13 @@ void MainWindow::mnuFile_Click(int index)
     case 1: {
         const QString currentFolder =
             QFileInfo(QFile::decodeName(m_street.DataFilePath.c_str())).absolutePath();
-        const std::optional<QString> chosen = m_services.files.openFile(
-            this, {QStringLiteral("Load Street Data"), QStringLiteral("city.dat"),
-                   QStringLiteral("Text Files (*.dat)"), QStringLiteral("*.dat"), currentFolder});
+        const std::optional<QString> chosen =
+            m_services.files.openFile(this, {QStringLiteral("Load Street Data"),
+                                             QStringLiteral("city.dat"),
+                                             QStringLiteral("Text Files (*.dat)"),
+                                             QStringLiteral("*.dat"),
+                                             currentFolder,
+                                             {}});
         if (!chosen)
             return;
         m_street.DataFilePath = QFile::encodeName(*chosen).toStdString();

@@ -35,7 +35,7 @@ private slots:
     void cancelGivesNoPath_data();
     void cancelGivesNoPath();
     void saveDialogAsksBeforeOverwritingAndStaysWhenRefused();
-    void saveDialogTakesANewNameAsTypedWithoutAsking();
+    void saveDialogGivesANewBareNameItsExtensionWithoutAsking();
     void nameFilterHasTheDescriptionAndThePattern_data();
     void nameFilterHasTheDescriptionAndThePattern();
     void printerDialogReportsTheUsersAnswer_data();
@@ -55,7 +55,7 @@ void DialogsTest::init()
 FileDialogRequest DialogsTest::saveRequest(const QString &proposedName) const
 {
     return {"Save Street Info", proposedName, "Comma Separated Files (*.csv)", "*.csv",
-            m_folder.path()};
+            m_folder.path(),    "csv"};
 }
 
 void DialogsTest::messageBoxHasTheTitleTheTextTheIconAndOkOnly_data()
@@ -92,7 +92,7 @@ void DialogsTest::openDialogProposesTheNameInTheStartFolderWithOneFilter()
 {
     QFile(m_folder.filePath("city.dat")).open(QIODevice::WriteOnly);
     const FileDialogRequest request{"Load Street Data", "city.dat", "Text Files (*.dat)", "*.dat",
-                                    m_folder.path()};
+                                    m_folder.path(),    {}};
     WhenModalShown<QFileDialog>([&](QFileDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), request.title);
         QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
@@ -149,7 +149,7 @@ void DialogsTest::saveDialogAsksBeforeOverwritingAndStaysWhenRefused()
     QVERIFY2(questions.constFirst().contains("street.csv"), qPrintable(questions.constFirst()));
 }
 
-void DialogsTest::saveDialogTakesANewNameAsTypedWithoutAsking()
+void DialogsTest::saveDialogGivesANewBareNameItsExtensionWithoutAsking()
 {
     QStringList questions;
     QTimer watch;
@@ -162,7 +162,7 @@ void DialogsTest::saveDialogTakesANewNameAsTypedWithoutAsking()
     watch.start(10);
     WhenModalShown<QFileDialog>([](QFileDialog *dialog) { PressAccept(dialog); });
     QCOMPARE(QtFileDialogs().saveFile(nullptr, saveRequest("mystreet")),
-             m_folder.filePath("mystreet"));
+             m_folder.filePath("mystreet.csv"));
     QCOMPARE(questions, QStringList());
 }
 
@@ -182,7 +182,7 @@ void DialogsTest::nameFilterHasTheDescriptionAndThePattern()
 {
     QFETCH(QString, description);
     QFETCH(QString, filter);
-    QCOMPARE(NameFilter({"Save Street Info", "street.csv", description, "*.csv", {}}), filter);
+    QCOMPARE(NameFilter({"Save Street Info", "street.csv", description, "*.csv", {}, {}}), filter);
 }
 
 void DialogsTest::printerDialogReportsTheUsersAnswer_data()

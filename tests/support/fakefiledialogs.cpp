@@ -1,5 +1,7 @@
 #include "fakefiledialogs.h"
 
+#include <QFileInfo>
+
 namespace platform {
 
 std::optional<QString> FakeFileDialogs::openFile(QWidget *parent, const FileDialogRequest &request)
@@ -16,7 +18,13 @@ std::optional<QString> FakeFileDialogs::answer(Kind kind, QWidget *parent,
                                                const FileDialogRequest &request)
 {
     m_requests.append({kind, parent, request});
-    return m_answers.isEmpty() ? std::nullopt : m_answers.dequeue();
+    if (m_answers.isEmpty())
+        return std::nullopt;
+    std::optional<QString> path = m_answers.dequeue();
+    // As the real dialog does, a name typed without an extension gets the default one.
+    if (path && !request.defaultSuffix.isEmpty() && QFileInfo(*path).suffix().isEmpty())
+        *path += QLatin1Char('.') + request.defaultSuffix;
+    return path;
 }
 
 } // namespace platform

@@ -148,6 +148,7 @@ void CommandsTest::saveAsksWithItsDialogAndRemembersTheFolder()
              QStringLiteral("Comma Separated Files (*.csv)"));
     QCOMPARE(requests[0].request.filterPattern, QStringLiteral("*.csv"));
     QCOMPARE(requests[0].request.startFolder, QDir::homePath());
+    QCOMPARE(requests[0].request.defaultSuffix, QStringLiteral("csv"));
     QCOMPARE(requests[1].request.startFolder, folder);
 }
 
