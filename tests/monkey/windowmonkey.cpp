@@ -290,23 +290,24 @@ QString WindowMonkey::typeInCountBox(ActionFacts &)
     const int how = below(10);
     if (how < 2) {
         const int presses = 1 + below(3);
-        for (int press = 0; press < presses; ++press)
-            QTest::keyClick(box, Qt::Key_Backspace);
-        log(QStringLiteral("%1 backspaces in the count box, now %2")
+        log(QStringLiteral("%1 backspaces in the count box, which held %2")
                 .arg(presses)
                 .arg(Visible(box->text())));
+        for (int press = 0; press < presses; ++press)
+            QTest::keyClick(box, Qt::Key_Backspace);
         return {};
     }
     const QString typed = randomCount();
-    if (how < 8)
+    const bool replace = how < 8;
+    log(QStringLiteral("%1 %2 in the count box, which held %3")
+            .arg(replace ? QStringLiteral("type") : QStringLiteral("append"), Visible(typed),
+                 Visible(box->text())));
+    if (replace)
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     TypeText(box, typed);
-    if (how < 8 && !typed.isEmpty() && box->text() != CountBoxAfterTyping(typed))
-        return QStringLiteral("typing %1 left %2 in the count box, expected %3")
-            .arg(Visible(typed), Visible(box->text()), Visible(CountBoxAfterTyping(typed)));
-    log(QStringLiteral("%1 %2 into the count box, now %3")
-            .arg(how < 8 ? QStringLiteral("type") : QStringLiteral("append"), Visible(typed),
-                 Visible(box->text())));
+    if (replace && !typed.isEmpty() && box->text() != CountBoxAfterTyping(typed))
+        return QStringLiteral("the count box holds %1, expected %2")
+            .arg(Visible(box->text()), Visible(CountBoxAfterTyping(typed)));
     return {};
 }
 
