@@ -6,7 +6,8 @@
 
 namespace {
 
-// ORVANE_MONKEY_SEED and ORVANE_MONKEY_ACTIONS vary a run by hand.
+// ORVANE_MONKEY_SEED and ORVANE_MONKEY_ACTIONS vary a run by hand; ORVANE_MONKEY_TRACE prints
+// every action as it starts, for a run that crashes.
 std::optional<std::uint32_t> EnvironmentNumber(const char *name)
 {
     bool ok = false;
@@ -55,7 +56,9 @@ void MonkeyTest::randomActionsKeepTheWindowConsistent()
             .writeString("KarvoSoftware", "mervick", "/opt/mervick/mervick");
     fixture.start();
     QTemporaryDir work;
-    WindowMonkey monkey(fixture, seed, work.path(), BundledData());
+    const QByteArray bundled = BundledData();
+    QVERIFY2(!bundled.isEmpty(), ORVANE_MONKEY_BUNDLED_DATA);
+    WindowMonkey monkey(fixture, seed, work.path(), bundled);
     const QString startUp = monkey.checkStartUp();
     QVERIFY2(startUp.isEmpty(), qPrintable(startUp));
 
@@ -74,8 +77,9 @@ void MonkeyTest::randomActionsKeepTheWindowConsistent()
 
     // The ways out are left for the end.
     const QString exit = monkey.exitProgram();
-    QVERIFY2(exit.isEmpty(),
-             qPrintable(exit + QStringLiteral(" after ") + monkey.recentActions().back()));
+    QVERIFY2(exit.isEmpty(), qPrintable(QStringLiteral("seed %1: %2 after %3")
+                                            .arg(seed)
+                                            .arg(exit, monkey.recentActions().back())));
 }
 
 QTEST_MAIN(MonkeyTest)
