@@ -1,4 +1,4 @@
-#include "ui/installeddesktop.h"
+#include "app/installeddesktop.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "desktopservices.h"
 #include "inspector.h"
 #include "mainwindowform.h"
-#include "mapimage.h"
+#include "map/mapimage.h"
 #include "street/street.h"
 #include "windowhost.h"
 

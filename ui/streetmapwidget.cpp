@@ -1,6 +1,6 @@
 #include "streetmapwidget.h"
 
-#include "mapimage.h"
+#include "map/mapimage.h"
 
 #include <QMouseEvent>
 #include <QPainter>

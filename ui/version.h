@@ -1,12 +1,12 @@
 #pragma once
 
+#include "orvane/version.h"
+
 #include <QString>
 
-// The application's version as the user reads it, e.g. "2.0.1".
+// The application's version as the window shows it, e.g. "2.0.1".
 inline QString ApplicationVersion()
 {
-    return QStringLiteral("%1.%2.%3")
-        .arg(ORVANE_VERSION_MAJOR)
-        .arg(ORVANE_VERSION_MINOR)
-        .arg(ORVANE_VERSION_PATCH);
+    return QString::fromLatin1(kOrvaneVersion.data(),
+                               static_cast<qsizetype>(kOrvaneVersion.size()));
 }

@@ -1,6 +1,6 @@
 // Starts the real window on the bundled data file and exits once the first street is shown.
+#include "app/installeddesktop.h"
 #include "shownwindow.h"
-#include "ui/installeddesktop.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "map/iconsheet.h"
 #include "monkeydatafiles.h"
-#include "ui/iconsheet.h"
 #include "windowinvariants.h"
 
 #include <QPoint>

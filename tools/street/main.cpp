@@ -1,6 +1,6 @@
+#include "orvane/version.h"
 #include "tooloptions.h"
 #include "toolrun.h"
-#include "ui/version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +10,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvane-street"));
-    QCoreApplication::setApplicationVersion(ApplicationVersion());
+    QCoreApplication::setApplicationVersion(
+        QString::fromLatin1(kOrvaneVersion.data(), static_cast<qsizetype>(kOrvaneVersion.size())));
 
     // The bundled data file lies beside the program, as for the window.
     const QString bundled =
@@ -21,7 +22,8 @@ int main(int argc, char *argv[])
         std::fputs(parsed.text.toLocal8Bit().constData(), stdout);
         return 0;
     case ParsedCommandLine::Outcome::Version:
-        std::printf("orvane-street %s\n", ApplicationVersion().toLocal8Bit().constData());
+        std::printf("orvane-street %.*s\n", static_cast<int>(kOrvaneVersion.size()),
+                    kOrvaneVersion.data());
         return 0;
     case ParsedCommandLine::Outcome::UsageError:
         std::fprintf(stderr,

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "desktopservices.h"
 #include "platform/filedialogs.h"
 #include "platform/helpviewer.h"
 #include "platform/messageboxes.h"
 #include "platform/printerdialog.h"
 #include "platform/programlauncher.h"
+#include "ui/desktopservices.h"
 
 // The real desktop services, and how the installed program starts: its profile in the user's
 // configuration folder, city.dat beside the program file, a seed from the clock.
