@@ -8,7 +8,7 @@
 #include "street/random.h"
 #include "street/street.h"
 #include "street/table.h"
-#include "tests/street/fake_host.h"
+#include "tests/support/street/fake_host.h"
 
 #include <cstdlib>
 #include <set>
@@ -56,10 +56,10 @@ bool IsReport(const std::string &text)
 void CheckAfterwards(const street::Street &street, const FakeHost &host)
 {
     for (int row = 0; row <= street::kMapRows; ++row)
-        Require(street.MapCells[street::kMapColumns][row] == 0);
+        Require(street.mapCells()[street::kMapColumns][row] == 0);
     for (int column = 0; column <= street::kMapColumns; ++column)
-        Require(street.MapCells[column][street::kMapRows] == 0);
-    for (const street::BuildingRecord &building : street.Buildings) {
+        Require(street.mapCells()[column][street::kMapRows] == 0);
+    for (const street::BuildingRecord &building : street.buildings()) {
         const std::string &location = building.Location;
         Require(location.empty() || location == "  " ||
                 (location.size() == 2 && location[0] >= 'A' &&
@@ -82,8 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FakeHost host;
     host.countText = "30";
     street::Street street(host);
-    street.DataFilePath = path;
-    host.onWardSelected = [&street](int) { street.Generate(); };
+    street.setDataFilePath(path);
     street.LoadStreetData();
 
     const std::string_view text(reinterpret_cast<const char *>(data), size);

@@ -26,7 +26,7 @@ public:
 };
 
 // Qt's own widget-based dialogs, the same on every desktop. The open dialog accepts only a file
-// that exists; neither adds an extension to a name typed without one.
+// that exists; both add the request's defaultSuffix to a name typed without an extension.
 class QtFileDialogs : public FileDialogs {
 public:
     std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) override;

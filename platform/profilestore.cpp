@@ -3,6 +3,7 @@
 #include "atomicfile.h"
 #include "filelock.h"
 #include "inidocument.h"
+#include "street/regularfile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -25,15 +26,13 @@ struct ProfileText {
 // The file's bytes; Unusable when it exists but cannot be read whole or holds NUL bytes.
 ProfileText ReadProfileText(const std::filesystem::path &file)
 {
-    // O_NONBLOCK: a named pipe without a writer would otherwise hold up the open for ever; it is
-    // then refused below, as every file that is not a regular one.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {errno == ENOENT ? ProfileText::Status::Missing : ProfileText::Status::Unusable, {}};
+    const street::OpenedFile opened = street::OpenRegularFile(file.string());
+    if (opened.fd < 0)
+        return {opened.error == ENOENT ? ProfileText::Status::Missing
+                                       : ProfileText::Status::Unusable,
+                {}};
+    const int fd = opened.fd;
     ProfileText text{ProfileText::Status::Read, {}};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        text.status = ProfileText::Status::Unusable;
     char buffer[16384];
     while (text.status == ProfileText::Status::Read) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);

@@ -18,7 +18,8 @@ public:
                            std::string_view defaultValue = {}) const;
 
     // false when the file could not be written; the earlier file then stays whole. Changes only
-    // the key's own line (or adds it), under a lock shared by all writers of the file, and swaps
+    // the key's own line (or adds it), under a lock on "<file>.lock" that every ProfileStore
+    // writing the file takes (other programs writing it do not know of the lock), and swaps
     // the new file in at once; writes nothing when the value would not change. A missing folder
     // is created; a new file uses LF line ends, an existing one keeps its own.
     bool writeString(std::string_view section, std::string_view key, std::string_view value);

@@ -4,6 +4,7 @@
 #include "iconclass.h"
 #include "numbers.h"
 #include "random.h"
+#include "reports.h"
 #include "street.h"
 #include "table.h"
 
@@ -91,11 +92,11 @@ void Street::BuildMap()
 {
     try {
         for (int column = 0; column < kMapColumns; ++column) {
-            m_host.yieldToEvents();
+            m_host.events.yieldToEvents();
             for (int row = 0; row < kMapRows; ++row) {
                 // Stored before drawing: a bad letter's code stays when its drawing fails.
-                MapCells[column][row] =
-                    Subtract16(static_cast<unsigned char>(MapCharacter(MapRows[row], column)), 'A');
+                m_state.MapCells[column][row] = Subtract16(
+                    static_cast<unsigned char>(MapCharacter(m_state.MapRows[row], column)), 'A');
                 DrawCell(column, row);
             }
         }
@@ -103,18 +104,18 @@ void Street::BuildMap()
         const int last = LastBuildingIndex();
         for (int index = 0; index <= last; ++index) {
             CheckBuildingIndex(index);
-            PlaceBuilding(Buildings[index], index, MapCells);
-            DrawBuildingNotes(Buildings[index], DataFilePath, m_host);
+            PlaceBuilding(m_state.Buildings[index], index, m_state.MapCells);
+            DrawBuildingNotes(m_state.Buildings[index], m_state.DataFilePath, m_host.reports);
         }
 
         for (int column = 0; column < kMapColumns; ++column) {
             for (int row = 0; row < kMapRows; ++row)
                 DrawCell(column, row);
         }
-        m_host.publishMap();
+        m_host.canvas.publishMap();
     } catch (const Failure &failure) {
-        m_host.restorePointer();
-        m_host.showErrorReport("Error: " + failure.description() + " has occured in BuildMap.");
+        m_host.controls.restorePointer();
+        m_host.reports.showErrorReport(BuildMapErrorReport(failure.description()));
     }
 }
 

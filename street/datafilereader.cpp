@@ -2,6 +2,7 @@
 
 #include "describe.h"
 #include "failure.h"
+#include "regularfile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -28,21 +29,10 @@ DataFileReader::DataFileReader(const std::string &path, Utf8Check check)
 {
     if (path.empty())
         RefuseOpen(path, "(no file named)");
-    // O_NONBLOCK keeps a named pipe without a writer from holding up the open itself.
-    m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (m_fd < 0)
-        RefuseOpen(path, "(" + std::string(std::strerror(errno)) + ")");
-    struct stat status {};
-    if (::fstat(m_fd, &status) != 0) {
-        const int error = errno;
-        ::close(m_fd);
-        RefuseOpen(path, "(" + std::string(std::strerror(error)) + ")");
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(m_fd);
-        RefuseOpen(path, S_ISDIR(status.st_mode) ? "(it is a folder, not a file)"
-                                                 : "(it is not a regular file)");
-    }
+    const OpenedFile opened = OpenRegularFile(path);
+    if (opened.fd < 0)
+        RefuseOpen(path, "(" + opened.problem + ")");
+    m_fd = opened.fd;
     m_buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
 }
 

@@ -1,6 +1,7 @@
 #include "buildingindex.h"
 #include "dice.h"
 #include "failure.h"
+#include "reports.h"
 #include "street.h"
 #include "table.h"
 
@@ -41,28 +42,32 @@ std::string DrawBuildingType(const std::string &dataFilePath, const std::string 
 void Street::Generate()
 {
     try {
-        m_host.showBusyPointer();
+        m_host.controls.showBusyPointer();
         // Worked out once: a count changed during a yield does not change how many this run draws.
         const int last = LastBuildingIndex();
         for (int index = 0; index <= last; ++index) {
-            m_host.yieldToEvents();
+            m_host.events.yieldToEvents();
             // The ward is read afresh, as a ward chosen during the yield has generated meanwhile.
-            const std::string wardHeader = "[Ward" + std::to_string(CurrentWard) + "]";
-            const std::string classCode = DrawTableEntry(DataFilePath, wardHeader, 3, 0, m_host);
+            const std::string wardHeader = "[Ward" + std::to_string(m_state.CurrentWard) + "]";
+            const std::string classCode =
+                DrawTableEntry(m_state.DataFilePath, wardHeader, 3, 0, m_host.reports);
             const std::string classText = DrawTableEntry(
-                DataFilePath, "[CLASS " + std::string(TrimBlanks(classCode)) + "]", 3, 0, m_host);
-            std::string type = DrawBuildingType(DataFilePath, classCode, wardHeader, m_host);
-            const std::string condition = DrawTableEntry(DataFilePath, "[Condition]", 3, 0, m_host);
+                m_state.DataFilePath, "[CLASS " + std::string(TrimBlanks(classCode)) + "]", 3, 0,
+                m_host.reports);
+            std::string type =
+                DrawBuildingType(m_state.DataFilePath, classCode, wardHeader, m_host.reports);
+            const std::string condition =
+                DrawTableEntry(m_state.DataFilePath, "[Condition]", 3, 0, m_host.reports);
             CheckBuildingIndex(index);
-            Buildings[index] =
+            m_state.Buildings[index] =
                 BuildingRecord{"  ", std::move(type), classText + " " + condition, ""};
         }
         BuildMap();
         DrawMap();
-        m_host.restorePointer();
+        m_host.controls.restorePointer();
     } catch (const Failure &failure) {
-        m_host.restorePointer();
-        m_host.showErrorReport("Error: " + failure.description() + " has occured.");
+        m_host.controls.restorePointer();
+        m_host.reports.showErrorReport(ErrorReport(failure.description()));
     }
 }
 

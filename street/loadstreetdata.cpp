@@ -3,6 +3,7 @@
 #include "encoding.h"
 #include "failure.h"
 #include "numbers.h"
+#include "reports.h"
 #include "street.h"
 
 #include <optional>
@@ -11,7 +12,6 @@ namespace street {
 
 namespace {
 
-constexpr int kWardOptions = 6;
 constexpr std::size_t kMapRowBytes = kMapColumns;
 
 const std::string kWardNamesHeader = "[WardNames]";
@@ -38,12 +38,22 @@ void FindHeader(DataFileReader &file, const std::string &header)
 
 } // namespace
 
+void Street::ReadStreetData()
+{
+    readStreetData(false);
+}
+
 void Street::LoadStreetData()
+{
+    readStreetData(true);
+}
+
+void Street::readStreetData(bool generate)
 {
     std::optional<DataFileReader> file;
     try {
-        m_host.setFileCaption(DataFilePath);
-        file.emplace(DataFilePath, DataFileReader::Utf8Check::On);
+        m_host.controls.setFileCaption(m_state.DataFilePath);
+        file.emplace(m_state.DataFilePath, DataFileReader::Utf8Check::On);
 
         FindHeader(*file, kWardNamesHeader);
         const std::string names = QuoteForReport(kWardNamesHeader) + " of " + file->fileName();
@@ -62,12 +72,12 @@ void Street::LoadStreetData()
             lastLine = LineOf(*file, names,
                               std::to_string(ward) + " of " + std::to_string(lastWard + 1) +
                                   " names read");
-            if (ward >= kWardOptions)
+            if (ward >= kWardCount)
                 throw Failure(FailureKind::NoSuchControl,
                               "no such control: a seventh ward name on line " +
                                   std::to_string(file->lineNumber()) + " of " + names +
                                   " (there are six ward options)");
-            m_host.setWardCaption(ward, DecodeDataText(lastLine) + " Ward");
+            m_host.controls.setWardCaption(ward, DecodeDataText(lastLine) + " Ward");
         }
 
         // "[City Map]" is searched for from where the names end, starting with the line just read.
@@ -77,18 +87,20 @@ void Street::LoadStreetData()
         for (int row = 0; row < kMapRows; ++row) {
             std::string line = LineOf(*file, map, std::to_string(row) + " of 9 map rows read");
             line.resize(kMapRowBytes, ' ');
-            MapRows[static_cast<std::size_t>(row)] = std::move(line);
+            m_state.MapRows[static_cast<std::size_t>(row)] = std::move(line);
         }
 
         file->skipToEnd();
-        DataEncoding = file->isValidUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
-        CurrentWard = 0;
-        // The generation this may raise runs while the file is still open, as the load ends after.
-        m_host.selectWard(0);
+        m_state.DataEncoding = file->isValidUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+        m_state.CurrentWard = 0;
+        m_host.controls.showSelectedWard(0);
+        // The generation runs while the file is still open, as the load ends after it.
+        if (generate)
+            chooseWard(0);
         file.reset();
     } catch (const Failure &failure) {
         file.reset();
-        m_host.showErrorReport("Error: " + failure.description() + " has occured.");
+        m_host.reports.showErrorReport(ErrorReport(failure.description()));
     }
 }
 

@@ -6,11 +6,13 @@
 
 namespace street {
 
-constexpr int kBuildingSlots = 33;   // Buildings 0 to 32
-constexpr int kMapColumns = 18;      // drawn columns 0 to 17
-constexpr int kMapRows = 9;          // drawn rows 0 to 8
-constexpr int kCellSize = 32;        // pixels
-constexpr int kIconCount = 16;       // icon codes 0 to 15
+constexpr int kBuildingSlots = 33; // Buildings 0 to 32
+constexpr int kMostBuildings = 30; // the count box holds at most this many
+constexpr int kWardCount = 6;      // ward options 0 to 5
+constexpr int kMapColumns = 18;    // drawn columns 0 to 17
+constexpr int kMapRows = 9;        // drawn rows 0 to 8
+constexpr int kCellSize = 32;      // pixels
+constexpr int kIconCount = 16;     // icon codes 0 to 15
 constexpr std::int16_t kFreeLot = 10;
 constexpr std::int16_t kStreetIcon = 9;
 
@@ -24,12 +26,24 @@ struct BuildingRecord {
 };
 
 using BuildingList = std::array<BuildingRecord, kBuildingSlots>;
-using MapRowList = std::array<std::string, kMapRows>;             // each exactly 18 bytes
+using MapRowList = std::array<std::string, kMapRows>; // each exactly 18 bytes
 using CellGrid = std::array<std::array<std::int16_t, kMapRows + 1>, kMapColumns + 1>; // [col][row]
 
 // "A" + column, then "A" + row: AA top left, RI bottom right.
 std::string LocationCode(int column, int row);
 
 enum class TextEncoding { Utf8, Windows1252 };
+
+// What a street is made of: the data file it was drawn from, its ward, its buildings and its map.
+// A value, so that a street can be kept and brought back whole.
+struct StreetState {
+    std::string DataFilePath;
+    std::int16_t CurrentWard = 0;
+    BuildingList Buildings;
+    MapRowList MapRows;
+    CellGrid MapCells{};
+    TextEncoding DataEncoding = TextEncoding::Utf8; // of the last data file loaded
+    bool operator==(const StreetState &) const = default;
+};
 
 } // namespace street

@@ -2,6 +2,7 @@
 
 #include "describe.h"
 #include "failure.h"
+#include "model.h"
 
 #include <charconv>
 #include <cmath>
@@ -142,14 +143,14 @@ std::int16_t RoundToInt16(double x)
     return static_cast<std::int16_t>(rounded);
 }
 
-std::int16_t Add16(int a, int b)
-{
-    return RoundToInt16(static_cast<double>(a) + b);
-}
-
 std::int16_t Subtract16(int a, int b)
 {
     return RoundToInt16(static_cast<double>(a) - b);
+}
+
+bool ExceedsMostBuildings(std::string_view countText)
+{
+    return ParseNumber(countText) > kMostBuildings;
 }
 
 } // namespace street

@@ -15,8 +15,10 @@ bool HoldsNumber(std::string_view text);
 // x rounded to the nearest integer, halves to even; Failure(Overflow) outside -32768..32767.
 std::int16_t RoundToInt16(double x);
 
-// 16-bit arithmetic; Failure(Overflow) when the result leaves -32768..32767.
-std::int16_t Add16(int a, int b);
+// 16-bit subtraction; Failure(Overflow) when the result leaves -32768..32767.
 std::int16_t Subtract16(int a, int b);
+
+// Whether a count box holding this text must be set back to 30: it keeps what is typed up to 30.
+bool ExceedsMostBuildings(std::string_view countText);
 
 } // namespace street

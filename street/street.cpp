@@ -1,13 +1,14 @@
 #include "street.h"
 
 #include "buildingindex.h"
+#include "failure.h"
 #include "numbers.h"
 
 namespace street {
 
 std::int16_t Street::LastBuildingIndex()
 {
-    return RoundToInt16(ParseNumber(m_host.buildingCountText()) - 1);
+    return RoundToInt16(ParseNumber(m_host.controls.buildingCountText()) - 1);
 }
 
 std::span<const BuildingRecord> Street::StreetBuildings()
@@ -16,12 +17,12 @@ std::span<const BuildingRecord> Street::StreetBuildings()
     if (last < 0)
         return {};
     CheckBuildingIndex(last);
-    return std::span(Buildings).first(static_cast<std::size_t>(last) + 1);
+    return std::span(m_state.Buildings).first(static_cast<std::size_t>(last) + 1);
 }
 
 void Street::DrawCell(int column, int row)
 {
-    m_host.drawCell(column, row, MapCells[column][row]);
+    m_host.canvas.drawCell(column, row, m_state.MapCells[column][row]);
 }
 
 void Street::DrawMap()
@@ -30,7 +31,19 @@ void Street::DrawMap()
         for (int row = 0; row < kMapRows; ++row)
             DrawCell(column, row);
     }
-    m_host.refreshMap();
+    m_host.canvas.refreshMap();
+}
+
+void Street::chooseWard(std::int16_t ward)
+{
+    m_state.CurrentWard = ward;
+    Generate();
+}
+
+void Street::storeNotes(int index, std::string notes)
+{
+    CheckBuildingIndex(index);
+    m_state.Buildings[static_cast<std::size_t>(index)].Notes = std::move(notes);
 }
 
 } // namespace street

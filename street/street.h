@@ -10,19 +10,35 @@
 namespace street {
 
 // The street and the window state that generation reads and writes. It lives as long as the
-// window; the window reaches the user through the StreetHost it was given.
+// window; the window reaches the user through the StreetHost it was given. Every change of the
+// street goes through a method of this class.
 class Street {
 public:
-    explicit Street(StreetHost &host) : m_host(host) {}
+    explicit Street(StreetHost host) : m_host(host) {}
 
-    std::string DataFilePath;
-    std::int16_t CurrentWard = 0;
-    BuildingList Buildings;
-    MapRowList MapRows;
-    CellGrid MapCells{};
-    TextEncoding DataEncoding = TextEncoding::Utf8; // of the last data file loaded
+    const StreetState &state() const { return m_state; }
+    const std::string &dataFilePath() const { return m_state.DataFilePath; }
+    std::int16_t currentWard() const { return m_state.CurrentWard; }
+    const BuildingList &buildings() const { return m_state.Buildings; }
+    const MapRowList &mapRows() const { return m_state.MapRows; }
+    const CellGrid &mapCells() const { return m_state.MapCells; }
+    TextEncoding dataEncoding() const { return m_state.DataEncoding; }
 
-    // Reads ward names and base map from DataFilePath, then selects ward 0. Own error trap.
+    // The data file the next load and every draw read.
+    void setDataFilePath(std::string path) { m_state.DataFilePath = std::move(path); }
+    // Sets the ward the next generation draws from, without generating.
+    void setCurrentWard(std::int16_t ward) { m_state.CurrentWard = ward; }
+    // A choice of ward: sets it and generates a street for it, whether or not it changed.
+    void chooseWard(std::int16_t ward);
+    // Keeps the notes typed for building `index` (0..32). Throws Failure(SubscriptOutOfRange).
+    void storeNotes(int index, std::string notes);
+    // Brings back a street as it was kept; draws nothing.
+    void restoreState(StreetState state) { m_state = std::move(state); }
+
+    // Reads ward names and base map from the data file and shows ward 0 as selected, without
+    // making a street. Own error trap.
+    void ReadStreetData();
+    // The Load Data command: ReadStreetData, then the choice of ward 0, which always generates.
     void LoadStreetData();
     // The Generate command: draws the street's buildings, then BuildMap and DrawMap. Own trap.
     void Generate();
@@ -38,10 +54,13 @@ public:
     // Throws Failure(Overflow), or Failure(SubscriptOutOfRange) beyond the 33 entries.
     std::span<const BuildingRecord> StreetBuildings();
 
-    StreetHost &host() { return m_host; }
-
 private:
-    StreetHost &m_host;
+    // Reads the data file; with `generate`, chooses ward 0 while the file is still open, as the
+    // load ends only after the generation it raises.
+    void readStreetData(bool generate);
+
+    StreetHost m_host;
+    StreetState m_state;
 };
 
 } // namespace street

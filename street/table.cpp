@@ -5,6 +5,7 @@
 #include "dice.h"
 #include "failure.h"
 #include "numbers.h"
+#include "reports.h"
 #include "tablerowreader.h"
 
 #include <functional>
@@ -49,7 +50,7 @@ std::string LookupInPlace(std::int16_t roll, const RandomTable &table, std::int1
                                                                 " is outside 0 to 3");
         return table[row].Text[static_cast<std::size_t>(column)];
     } catch (const Failure &failure) {
-        reports.showErrorReport("Error: " + failure.description() + " has occured.");
+        reports.showErrorReport(ErrorReport(failure.description()));
         return {};
     }
 }

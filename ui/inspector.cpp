@@ -49,7 +49,7 @@ void Inspector::picStreetMap_MouseMove(double x, double y)
     }
     const std::optional<std::string> code = CellCodeAt(x, y);
     for (int index = 0; index <= last && index < street::kBuildingSlots; ++index) {
-        if (code && m_street.Buildings[index].Location == *code) {
+        if (code && m_street.buildings()[index].Location == *code) {
             SelectedBuilding = static_cast<std::int16_t>(index);
             showRecord(index);
             return;
@@ -63,7 +63,7 @@ void Inspector::picStreetMap_Click()
     if (isEditing()) {
         m_window.unsetCursor();
         m_form.txtNotes->setEnabled(false);
-        m_street.Buildings[SelectedBuilding].Notes = m_form.txtNotes->toPlainText().toStdString();
+        m_street.storeNotes(SelectedBuilding, m_form.txtNotes->toPlainText().toStdString());
     } else if (!m_form.txtType->toPlainText().isEmpty()) {
         m_form.txtNotes->setEnabled(true);
         m_form.txtNotes->setFocus();
@@ -87,7 +87,7 @@ void Inspector::picStreetMap_DblClick()
 
 void Inspector::showRecord(int index)
 {
-    const street::BuildingRecord &record = m_street.Buildings[index];
+    const street::BuildingRecord &record = m_street.buildings()[index];
     m_form.txtType->setPlainText(QString::fromStdString(record.Type));
     m_form.txtLocation->setPlainText(QString::fromStdString(record.Location));
     m_form.txtDesc->setPlainText(QString::fromStdString(record.Description));

@@ -14,6 +14,7 @@
 #include "street/failure.h"
 #include "street/numbers.h"
 #include "street/random.h"
+#include "street/reports.h"
 #include "streetmapwidget.h"
 #include "version.h"
 #include "windowfont.h"
@@ -43,7 +44,7 @@ QString FromCoreText(const std::string &text)
 
 MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_settings(std::move(settings)),
-      m_host(*this, m_form, m_map, services.messages, m_closing), m_street(m_host),
+      m_host(*this, m_form, m_map, services.messages, m_closing), m_street(m_host.streetHost()),
       m_inspector(*this, m_form, m_street, services.launcher, services.messages)
 {
     setFont(WindowFont());
@@ -67,7 +68,6 @@ void MainWindow::connectHandlers()
             if (checked)
                 optWard_Click(index);
         });
-    connect(&m_host, &WindowHost::wardReselected, this, &MainWindow::optWard_Click);
     connect(m_form.txtShops, &QLineEdit::textChanged, this, &MainWindow::txtShops_Change);
     connect(m_form.lblShops, &ClickableLabel::clicked, this, &MainWindow::lblShops_Click);
     connect(m_form.cmdPrint, &QPushButton::clicked, this, &MainWindow::cmdPrint_Click);
@@ -108,9 +108,9 @@ void MainWindow::Form_Load()
         street::Random().seed(*m_settings.seed);
     else
         street::SeedRandomFromClock();
-    m_street.DataFilePath =
+    m_street.setDataFilePath(
         QFile::encodeName(QDir(m_settings.programFolder).filePath(QStringLiteral("city.dat")))
-            .toStdString();
+            .toStdString());
     m_form.txtShops->setText(QStringLiteral("7"));
     runCommand([this] { m_street.LoadStreetData(); });
     cmdGenerate_Click();
@@ -136,14 +136,13 @@ void MainWindow::cmdGenerate_Click()
 
 void MainWindow::optWard_Click(int index)
 {
-    m_street.CurrentWard = static_cast<std::int16_t>(index);
-    cmdGenerate_Click();
+    runCommand([this, index] { m_street.chooseWard(static_cast<std::int16_t>(index)); });
 }
 
 void MainWindow::txtShops_Change()
 {
-    if (street::ParseNumber(m_form.txtShops->text().toStdString()) > 30)
-        m_form.txtShops->setText(QStringLiteral("30"));
+    if (street::ExceedsMostBuildings(m_form.txtShops->text().toStdString()))
+        m_form.txtShops->setText(QString::number(street::kMostBuildings));
 }
 
 void MainWindow::lblShops_Click()
@@ -168,7 +167,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 std::string MainWindow::wardCaption() const
 {
-    return m_form.optWard[m_street.CurrentWard]->text().toStdString();
+    return m_form.optWard[m_street.currentWard()]->text().toStdString();
 }
 
 void MainWindow::showError(const QString &text)
@@ -190,11 +189,10 @@ void MainWindow::cmdSaveList_click()
         const QString path = *chosen;
         const std::string caption = wardCaption();
         WriteStreetListFile(
-            path, FormatStreetList(caption, m_street.StreetBuildings(), m_street.DataEncoding));
+            path, FormatStreetList(caption, m_street.StreetBuildings(), m_street.dataEncoding()));
         m_lastSaveFolder = QFileInfo(path).absolutePath();
     } catch (const street::Failure &failure) {
-        showError(QStringLiteral("Error ") + FromCoreText(failure.description()) +
-                  QStringLiteral(" has occured"));
+        showError(FromCoreText(street::SaveErrorReport(failure.description())));
     }
 }
 
@@ -210,8 +208,7 @@ void MainWindow::cmdPrint_Click()
         unsetCursor();
     } catch (const street::Failure &failure) {
         unsetCursor();
-        showError(QStringLiteral("Error: ") + FromCoreText(failure.description()) +
-                  QStringLiteral(" has occured."));
+        showError(FromCoreText(street::ErrorReport(failure.description())));
     }
 }
 
@@ -220,7 +217,7 @@ void MainWindow::mnuFile_Click(int index)
     switch (index) {
     case 1: {
         const QString currentFolder =
-            QFileInfo(QFile::decodeName(m_street.DataFilePath.c_str())).absolutePath();
+            QFileInfo(QFile::decodeName(m_street.dataFilePath().c_str())).absolutePath();
         const std::optional<QString> chosen =
             m_services.files.openFile(this, {QStringLiteral("Load Street Data"),
                                              QStringLiteral("city.dat"),
@@ -230,7 +227,7 @@ void MainWindow::mnuFile_Click(int index)
                                              {}});
         if (!chosen)
             return;
-        m_street.DataFilePath = QFile::encodeName(*chosen).toStdString();
+        m_street.setDataFilePath(QFile::encodeName(*chosen).toStdString());
         runCommand([this] { m_street.LoadStreetData(); });
         break;
     }

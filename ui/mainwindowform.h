@@ -1,5 +1,7 @@
 #pragma once
 
+#include "street/model.h"
+
 #include <QtGlobal>
 #include <array>
 
@@ -22,7 +24,7 @@ class StreetMapWidget;
 struct MainWindowForm {
     static constexpr int kClientWidth = 801;
     static constexpr int kClientHeight = 432;
-    static constexpr int kWardCount = 6;
+    static constexpr int kWardCount = street::kWardCount;
 
     void setupUi(QMainWindow *window, const MapImage &map);
 

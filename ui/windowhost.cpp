@@ -1,7 +1,7 @@
 #include "windowhost.h"
 
 #include "mainwindowform.h"
-#include "mapimage.h"
+#include "map/mapimage.h"
 #include "platform/messageboxes.h"
 #include "street/failure.h"
 #include "streetmapwidget.h"
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 WindowHost::WindowHost(QMainWindow &window, MainWindowForm &form, MapImage &map,
                        platform::MessageBoxes &messages, const bool &closing)
@@ -61,13 +62,12 @@ void WindowHost::setWardCaption(int index, const std::string &caption)
     m_form.optWard.at(index)->setText(QString::fromStdString(caption));
 }
 
-void WindowHost::selectWard(int index)
+void WindowHost::showSelectedWard(int index)
 {
     QRadioButton *option = m_form.optWard.at(index);
-    if (option->isChecked())
-        emit wardReselected(index);
-    else
-        option->setChecked(true);
+    // The choice of ward is the core's to act on; the option only shows it.
+    const QSignalBlocker quiet(option);
+    option->setChecked(true);
 }
 
 std::string WindowHost::buildingCountText()

@@ -2,8 +2,6 @@
 
 #include "street/host.h"
 
-#include <QObject>
-
 class MapImage;
 class QMainWindow;
 struct MainWindowForm;
@@ -13,8 +11,10 @@ class MessageBoxes;
 
 // The street core's view of the main window: yields, reports, map drawing and the controls that
 // a load and a generation read and write.
-class WindowHost : public QObject, public street::StreetHost {
-    Q_OBJECT
+class WindowHost : public street::ErrorReporter,
+                   public street::MapCanvas,
+                   public street::StreetControls,
+                   public street::EventPump {
 public:
     WindowHost(QMainWindow &window, MainWindowForm &form, MapImage &map,
                platform::MessageBoxes &messages, const bool &closing);
@@ -26,14 +26,12 @@ public:
     void publishMap() override;
     void setFileCaption(const std::string &path) override;
     void setWardCaption(int index, const std::string &caption) override;
-    void selectWard(int index) override;
+    void showSelectedWard(int index) override;
     std::string buildingCountText() override;
     void showBusyPointer() override;
     void restorePointer() override;
 
-signals:
-    // Selecting the option that is already selected still counts as choosing that ward.
-    void wardReselected(int index);
+    street::StreetHost streetHost() { return {*this, *this, *this, *this}; }
 
 private:
     QMainWindow &m_window;

@@ -1,7 +1,7 @@
 // The time of one 30-building generation in process, drawing into a host that draws nothing.
 #include "street/random.h"
 #include "street/street.h"
-#include "tests/street/fake_host.h"
+#include "tests/support/street/fake_host.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -56,15 +56,15 @@ void GenerateThirtyBuildings(benchmark::State &state)
     host.recording = false;
     host.countText = "30";
     street::Street street{host};
-    street.DataFilePath = BenchDataFile();
-    street.LoadStreetData();
+    street.setDataFilePath(BenchDataFile());
+    street.ReadStreetData();
     street::Random().seed(2024);
 
     for (auto _ : state) {
         street.Generate();
-        benchmark::DoNotOptimize(street.Buildings);
+        benchmark::DoNotOptimize(street.buildings());
     }
-    state.SetLabel(street.DataFilePath);
+    state.SetLabel(street.dataFilePath());
 }
 
 BENCHMARK(GenerateThirtyBuildings)

@@ -31,6 +31,6 @@ kill -0 "$window" || { echo "the installed window ended by itself" >&2; exit 1; 
 kill "$window"
 
 "$prefix/bin/orvane-street" --seed 11 --format json >"$prefix/street.json"
-grep -q '"reports": *\[\]' "$prefix/street.json" || { echo "the bundled street gave reports" >&2; exit 1; }
+tr -d ' \n' <"$prefix/street.json" | grep -q '"reports":\[\]' || { echo "the bundled street gave reports" >&2; exit 1; }
 grep -q '"location": *"[A-R][A-I]"' "$prefix/street.json" || { echo "no placed building" >&2; exit 1; }
 echo "installed and started from $prefix"

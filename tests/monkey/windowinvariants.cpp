@@ -1,11 +1,11 @@
 #include "windowinvariants.h"
 
+#include "map/iconsheet.h"
+#include "map/mapimage.h"
 #include "street/failure.h"
 #include "street/iconclass.h"
 #include "street/numbers.h"
 #include "tests/ui/windowfixture.h"
-#include "ui/iconsheet.h"
-#include "ui/mapimage.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -121,7 +121,7 @@ qsizetype WindowInvariants::newMessages() const
 
 void WindowInvariants::beforeAction()
 {
-    m_before = {m_fixture.street().Buildings, m_fixture.street().MapCells, boxes(), editing(),
+    m_before = {m_fixture.street().buildings(), m_fixture.street().mapCells(), boxes(), editing(),
                 m_fixture.messages.shown().size()};
     m_generations = 0;
 }
@@ -172,7 +172,7 @@ QString WindowInvariants::checkWindow() const
         return QStringLiteral("the pointer has shape %1").arg(pointer);
     if (editing() && !m_fixture.form().txtNotes->isEnabled())
         return QStringLiteral("editing notes with the notes box disabled");
-    const int ward = m_fixture.street().CurrentWard;
+    const int ward = m_fixture.street().currentWard();
     if (ward < 0 || ward >= MainWindowForm::kWardCount ||
         !m_fixture.form().optWard[static_cast<std::size_t>(ward)]->isChecked())
         return QStringLiteral("CurrentWard %1 is not the chosen ward option").arg(ward);
@@ -182,7 +182,7 @@ QString WindowInvariants::checkWindow() const
     const double count = street::ParseNumber(m_fixture.form().txtShops->text().toStdString());
     if (!(count <= 30))
         return QStringLiteral("the count box holds %1").arg(m_fixture.form().txtShops->text());
-    const street::CellGrid &cells = m_fixture.street().MapCells;
+    const street::CellGrid &cells = m_fixture.street().mapCells();
     for (int column = 0; column <= street::kMapColumns; ++column)
         for (int row = 0; row <= street::kMapRows; ++row)
             if ((column == street::kMapColumns || row == street::kMapRows) &&
@@ -201,10 +201,10 @@ QString WindowInvariants::checkRecordsKept(const ActionFacts &facts,
                                            std::optional<int> lastIndex) const
 {
     const street::Street &street = m_fixture.street();
-    if (m_generations == 0 && street.MapCells != m_before.cells)
+    if (m_generations == 0 && street.mapCells() != m_before.cells)
         return QStringLiteral("MapCells changed without a generation");
     for (int index = 0; index < street::kBuildingSlots; ++index) {
-        const street::BuildingRecord &now = street.Buildings[index];
+        const street::BuildingRecord &now = street.buildings()[index];
         const street::BuildingRecord &before = m_before.buildings[index];
         if (now == before)
             continue;
@@ -235,9 +235,9 @@ QString WindowInvariants::updatePlacements(std::optional<int> lastIndex, bool ov
     if (m_generations == 0)
         return {};
     const bool clean = newMessages() == 0;
-    const bool cellsChanged = street.MapCells != m_before.cells;
+    const bool cellsChanged = street.mapCells() != m_before.cells;
     for (int index = 0; index < street::kBuildingSlots; ++index) {
-        const street::BuildingRecord &record = street.Buildings[index];
+        const street::BuildingRecord &record = street.buildings()[index];
         const bool unchanged = SamePlace(record, m_before.buildings[index]);
         const bool wasPlaced = m_placed[index] && unchanged;
         const bool inStreet = lastIndex && index <= *lastIndex;
@@ -267,19 +267,19 @@ QString WindowInvariants::checkCleanStreet(int lastIndex, bool overlapping) cons
     for (int column = 0; column < street::kMapColumns; ++column)
         for (int row = 0; row < street::kMapRows; ++row)
             expected[column][row] = static_cast<std::int16_t>(
-                static_cast<unsigned char>(street.MapRows[row][column]) - 'A');
+                static_cast<unsigned char>(street.mapRows()[row][column]) - 'A');
     for (int index = 0; index <= lastIndex && index < street::kBuildingSlots; ++index) {
-        const street::BuildingRecord &record = street.Buildings[index];
+        const street::BuildingRecord &record = street.buildings()[index];
         const std::optional<Cell> cell = CellOf(record.Location);
         if (!cell)
             return QStringLiteral("a generation without a report left %1 unplaced")
                 .arg(Describe(index, record));
         if (overlapping)
             continue;
-        if (street.MapRows[cell->row][cell->column] != 'K')
+        if (street.mapRows()[cell->row][cell->column] != 'K')
             return QStringLiteral("%1 stands on the base map's '%2', not on a free lot")
                 .arg(Describe(index, record))
-                .arg(QChar::fromLatin1(street.MapRows[cell->row][cell->column]));
+                .arg(QChar::fromLatin1(street.mapRows()[cell->row][cell->column]));
         const std::int16_t icon = street::IconCodeForType(record.Type);
         if (icon == street::kFreeLot)
             continue;
@@ -288,7 +288,7 @@ QString WindowInvariants::checkCleanStreet(int lastIndex, bool overlapping) cons
                 .arg(Describe(index, record));
         expected[cell->column][cell->row] = icon;
     }
-    if (!overlapping && street.MapCells != expected)
+    if (!overlapping && street.mapCells() != expected)
         return QStringLiteral("after a generation without a report MapCells is not the base map "
                               "with the street's buildings on it");
     const QImage &picture = m_fixture.window->mapImage().image();
@@ -308,10 +308,10 @@ QString WindowInvariants::checkPlacements() const
         const std::int16_t icon = street::IconCodeForType(m_placed[index]->type);
         if (icon == street::kFreeLot)
             continue;
-        const std::int16_t shown = street.MapCells[cell->column][cell->row];
+        const std::int16_t shown = street.mapCells()[cell->column][cell->row];
         if (shown != icon)
             return QStringLiteral("%1 should show icon %2 but its cell holds %3")
-                .arg(Describe(index, street.Buildings[index]))
+                .arg(Describe(index, street.buildings()[index]))
                 .arg(icon)
                 .arg(shown);
     }
@@ -322,7 +322,7 @@ QString WindowInvariants::checkPlacements() const
 // shows them; only a failed decode, which leaves a bad code behind, stops a drawing half-way.
 QString WindowInvariants::checkPicture() const
 {
-    const street::CellGrid &cells = m_fixture.street().MapCells;
+    const street::CellGrid &cells = m_fixture.street().mapCells();
     for (int column = 0; column < street::kMapColumns; ++column)
         for (int row = 0; row < street::kMapRows; ++row)
             if (cells[column][row] < 0 || cells[column][row] >= street::kIconCount)
@@ -363,8 +363,8 @@ WindowInvariants::Hover WindowInvariants::hoverResult(QPointF position,
         return {kEmptyBoxes, std::nullopt};
     const std::string code = street::LocationCode(static_cast<int>(column), static_cast<int>(row));
     for (int index = 0; index <= *lastIndex && index < street::kBuildingSlots; ++index)
-        if (m_fixture.street().Buildings[index].Location == code)
-            return {BoxesOf(m_fixture.street().Buildings[index]), index};
+        if (m_fixture.street().buildings()[index].Location == code)
+            return {BoxesOf(m_fixture.street().buildings()[index]), index};
     return {kEmptyBoxes, std::nullopt};
 }
 
@@ -395,7 +395,7 @@ QString WindowInvariants::checkBoxes(const ActionFacts &facts, std::optional<int
         return QStringLiteral("the boxes changed while notes were edited");
     if (now == kEmptyBoxes)
         return {};
-    for (const street::BuildingRecord &record : m_fixture.street().Buildings)
+    for (const street::BuildingRecord &record : m_fixture.street().buildings())
         if (now == BoxesOf(record))
             return {};
     return QStringLiteral("the boxes show [%1], which is no record")

@@ -63,7 +63,7 @@ QString CheckClickOutcome(WindowFixture &fixture, bool wasEditing)
     const bool editing = fixture.window->inspector().isEditing();
     if (wasEditing) {
         const std::string &stored =
-            fixture.street().Buildings[fixture.window->inspector().SelectedBuilding].Notes;
+            fixture.street().buildings()[fixture.window->inspector().SelectedBuilding].Notes;
         if (editing || fixture.form().txtNotes->isEnabled())
             return QStringLiteral("a click while editing did not end the editing");
         if (QString::fromStdString(stored) != fixture.form().txtNotes->toPlainText())
@@ -145,19 +145,19 @@ QPoint WindowMonkey::mapPoint(const std::string &preferredType)
         std::vector<int> placed;
         std::vector<int> preferred;
         for (int index = 0; index < street::kBuildingSlots; ++index) {
-            const std::string &location = m_fixture.street().Buildings[index].Location;
+            const std::string &location = m_fixture.street().buildings()[index].Location;
             if (location.size() != 2 || location[0] < 'A' || location[0] > 'R' ||
                 location[1] < 'A' || location[1] > 'I')
                 continue;
             placed.push_back(index);
-            if (m_fixture.street().Buildings[index].Type == preferredType)
+            if (m_fixture.street().buildings()[index].Type == preferredType)
                 preferred.push_back(index);
         }
         const std::vector<int> &choices = preferred.empty() ? placed : preferred;
         if (!choices.empty()) {
             const std::string &location =
                 m_fixture.street()
-                    .Buildings[choices[below(static_cast<int>(choices.size()))]]
+                    .buildings()[choices[below(static_cast<int>(choices.size()))]]
                     .Location;
             const QPoint at = CellCentre(location[0] - 'A', location[1] - 'A') +
                               QPoint(below(31) - 15, below(31) - 15);
@@ -342,7 +342,7 @@ QString WindowMonkey::clickWard(ActionFacts &facts)
     // On its round button: an option reacts only there and on its text, and a short name leaves
     // most of the option's width blank.
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    if (!option->isChecked() || m_fixture.street().CurrentWard != index)
+    if (!option->isChecked() || m_fixture.street().currentWard() != index)
         return QStringLiteral("ward option %1 is not the chosen ward after its click").arg(index);
     return {};
 }
@@ -389,12 +389,12 @@ QString WindowMonkey::loadData(ActionFacts &facts)
 {
     QString path;
     const QString variantName = pickLoadVariant(path);
-    const std::string pathBefore = m_fixture.street().DataFilePath;
+    const std::string pathBefore = m_fixture.street().dataFilePath();
     if (path.isEmpty()) {
         log(QStringLiteral("Load Data, then cancel"));
         m_fixture.files.queueCancel();
         m_fixture.form().mnuFile[1]->trigger();
-        if (m_fixture.street().DataFilePath != pathBefore || m_invariants.newMessages() != 0)
+        if (m_fixture.street().dataFilePath() != pathBefore || m_invariants.newMessages() != 0)
             return QStringLiteral("a cancelled Load Data changed the data file or reported");
         return {};
     }
@@ -407,20 +407,20 @@ QString WindowMonkey::loadData(ActionFacts &facts)
 
     if (m_fixture.files.pendingAnswers() != 0)
         return QStringLiteral("Load Data did not ask for a file");
-    if (m_fixture.street().DataFilePath != QFile::encodeName(path).toStdString() ||
+    if (m_fixture.street().dataFilePath() != QFile::encodeName(path).toStdString() ||
         m_fixture.form().lblFileName->text() != path)
         return QStringLiteral("after Load Data the data file is not the chosen one");
     if (m_invariants.generations() == 0 && m_invariants.newMessages() == 0)
         return QStringLiteral("a load that started no street reported nothing");
     if (m_invariants.generations() > 0 &&
-        (m_fixture.street().CurrentWard != 0 || !m_fixture.form().optWard[0]->isChecked()))
+        (m_fixture.street().currentWard() != 0 || !m_fixture.form().optWard[0]->isChecked()))
         return QStringLiteral("a load that generated did not choose ward 0");
     return {};
 }
 
 QString WindowMonkey::editDataFile(ActionFacts &)
 {
-    const QString path = QFile::decodeName(m_fixture.street().DataFilePath.c_str());
+    const QString path = QFile::decodeName(m_fixture.street().dataFilePath().c_str());
     if (!QFileInfo(path).isFile())
         return {};
     // Every variant that is a file; a user's editor leaves one of these behind.
@@ -481,7 +481,7 @@ QString WindowMonkey::save(ActionFacts &)
         QFile list(written);
         if (!list.open(QIODevice::ReadOnly))
             return QStringLiteral("a save without a report wrote no file");
-        const QString caption = m_fixture.form().optWard[m_fixture.street().CurrentWard]->text();
+        const QString caption = m_fixture.form().optWard[m_fixture.street().currentWard()]->text();
         const QByteArray firstLine = list.readLine();
         if (IsAscii(caption) && firstLine != caption.toLatin1() + "\r\n")
             return QStringLiteral("the saved list begins with %1")

@@ -5,8 +5,8 @@
 
 #include "street/random.h"
 #include "street/street.h"
-#include "tests/street/fake_host.h"
-#include "tests/street/street_data_fixture.h"
+#include "tests/support/street/fake_host.h"
+#include "tests/support/street/street_data_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -39,8 +39,8 @@ protected:
     void SetUp() override
     {
         path = FixedStreetData().write();
-        street.DataFilePath = path;
-        street.LoadStreetData();
+        street.setDataFilePath(path);
+        street.ReadStreetData();
         ASSERT_TRUE(host.reports().empty()) << host.reports().front();
         host.clearCalls();
         street::Random().seed(3);
@@ -63,7 +63,7 @@ protected:
     {
         std::vector<std::string> types;
         for (int index = 0; index < 7; ++index)
-            types.push_back(street.Buildings[index].Type);
+            types.push_back(street.buildings()[index].Type);
         return types;
     }
     // The one report shown, or a failure of the test when there is not exactly one.
@@ -83,20 +83,20 @@ TEST_P(EditedDataFile, TheNextGenerationDrawsFromTheTablesAsTheyAreThen)
 {
     street.Generate();
     EXPECT_EQ(types(), std::vector<std::string>(7, "Shop"));
-    EXPECT_EQ(street.Buildings[0].Description, "Busy Clean");
+    EXPECT_EQ(street.buildings()[0].Description, "Busy Clean");
 
     save(EditedStreetData());
     street.Generate();
     EXPECT_TRUE(host.reports().empty()) << host.reports().front();
     EXPECT_EQ(types(), std::vector<std::string>(7, "Temple"));
-    EXPECT_EQ(street.Buildings[0].Description, "Quiet Dusty");
-    EXPECT_EQ(street.Buildings[0].Notes, "Temple to the Moon");
+    EXPECT_EQ(street.buildings()[0].Description, "Quiet Dusty");
+    EXPECT_EQ(street.buildings()[0].Notes, "Temple to the Moon");
 }
 
 TEST_P(EditedDataFile, ASectionThatDisappearsIsReportedAndTheStreetKept)
 {
     street.Generate();
-    const street::BuildingList before = street.Buildings;
+    const street::BuildingList before = street.buildings();
     const FakeHost::Picture picture = host.picture;
     host.clearCalls();
 
@@ -104,7 +104,7 @@ TEST_P(EditedDataFile, ASectionThatDisappearsIsReportedAndTheStreetKept)
     street.Generate();
     EXPECT_NE(onlyReport().find("without finding \"[Condition]\" has occured."), std::string::npos)
         << onlyReport();
-    EXPECT_EQ(street.Buildings, before);
+    EXPECT_EQ(street.buildings(), before);
     EXPECT_EQ(host.picture, picture);
     EXPECT_EQ(host.count(HostCall::Kind::RestorePointer), 1);
 
@@ -120,17 +120,17 @@ TEST_P(EditedDataFile, ADeletedFileIsReportedByEveryCommandUntilItIsBack)
     street.Generate();
     EXPECT_NE(onlyReport().find("file cannot be opened"), std::string::npos) << onlyReport();
     host.clearCalls();
-    street.LoadStreetData();
+    street.ReadStreetData();
     EXPECT_NE(onlyReport().find("file cannot be opened"), std::string::npos) << onlyReport();
 
     save(FixedStreetData());
     host.clearCalls();
-    street.LoadStreetData();
+    street.ReadStreetData();
     street.Generate();
     EXPECT_TRUE(host.reports().empty()) << host.reports().front();
     EXPECT_EQ(types(), std::vector<std::string>(7, "Shop"));
     for (int index = 0; index < 7; ++index)
-        EXPECT_NE(street.Buildings[index].Location, "  ");
+        EXPECT_NE(street.buildings()[index].Location, "  ");
 }
 
 // Yield k comes before building k - 1 is drawn, so an edit at yield 3 reaches buildings 2 on.
@@ -144,14 +144,14 @@ TEST_P(EditedDataFile, AnEditDuringAGenerationReachesTheNextBuilding)
     EXPECT_TRUE(host.reports().empty()) << host.reports().front();
     EXPECT_EQ(types(), (std::vector<std::string>{"Shop", "Shop", "Temple", "Temple", "Temple",
                                                  "Temple", "Temple"}));
-    EXPECT_EQ(street.Buildings[1].Description, "Busy Clean");
-    EXPECT_EQ(street.Buildings[2].Description, "Quiet Dusty");
+    EXPECT_EQ(street.buildings()[1].Description, "Busy Clean");
+    EXPECT_EQ(street.buildings()[2].Description, "Quiet Dusty");
 }
 
 TEST_P(EditedDataFile, AFileDeletedDuringAGenerationEndsItWithAReport)
 {
     street.Generate();
-    const street::BuildingList before = street.Buildings;
+    const street::BuildingList before = street.buildings();
     host.clearCalls();
     host.onYield = [this, first = host.yields](int yield) {
         if (yield == first + 3)
@@ -159,9 +159,9 @@ TEST_P(EditedDataFile, AFileDeletedDuringAGenerationEndsItWithAReport)
     };
     street.Generate();
     EXPECT_NE(onlyReport().find("file cannot be opened"), std::string::npos) << onlyReport();
-    EXPECT_EQ(street.Buildings[1].Location, "  ");
+    EXPECT_EQ(street.buildings()[1].Location, "  ");
     for (int index = 2; index < 7; ++index)
-        EXPECT_EQ(street.Buildings[index], before[index]);
+        EXPECT_EQ(street.buildings()[index], before[index]);
     EXPECT_EQ(host.count(HostCall::Kind::RefreshMap), 0);
 }
 
@@ -189,8 +189,6 @@ TEST_P(EditedDataFile, AFileDeletedWhileTheMapIsBuiltIsReportedByTheMapBuild)
 // file then fails that generation, and the load ends cleanly on what it holds.
 TEST_P(EditedDataFile, AFileEmptiedWhileTheLoadHoldsItOpenFailsOnlyTheGeneration)
 {
-    host.selectedWard = -1; // as at start-up, so the load's selection raises a generation
-    host.onWardSelected = [this](int) { street.Generate(); };
     host.onYield = [this](int yield) {
         if (yield == 1)
             save(DataFileBuilder());

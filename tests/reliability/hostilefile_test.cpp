@@ -10,8 +10,8 @@
 #include "street/random.h"
 #include "street/street.h"
 #include "street/table.h"
-#include "tests/street/fake_host.h"
-#include "tests/street/street_data_fixture.h"
+#include "tests/support/street/fake_host.h"
+#include "tests/support/street/street_data_fixture.h"
 
 #include <chrono>
 #include <cstdint>
@@ -117,13 +117,13 @@ Outcome LoadAndGenerate(const std::string &path, const std::string &count = "7")
     FakeHost host;
     host.countText = count;
     street::Street street(host);
-    street.DataFilePath = path;
-    street.LoadStreetData();
+    street.setDataFilePath(path);
+    street.ReadStreetData();
     Outcome outcome{host.reports(), {}, 0};
     host.clearCalls();
     street.Generate();
     outcome.generateReports = host.reports();
-    for (const street::BuildingRecord &building : street.Buildings)
+    for (const street::BuildingRecord &building : street.buildings())
         outcome.placed += building.Location.size() == 2 && building.Location != "  " ? 1 : 0;
     return outcome;
 }

@@ -4,7 +4,7 @@
 #include "processprobe.h"
 #include "street/random.h"
 #include "street/street.h"
-#include "tests/street/fake_host.h"
+#include "tests/support/street/fake_host.h"
 
 #include <chrono>
 #include <cstdint>
@@ -24,8 +24,8 @@ TEST(Soak, TenThousandStreetsOfThirtyBuildingsKeepMemoryFlat)
     FakeHost host;
     host.countText = "30";
     street::Street street(host);
-    street.DataFilePath = ORVANE_BUNDLED_DATA;
-    street.LoadStreetData();
+    street.setDataFilePath(ORVANE_BUNDLED_DATA);
+    street.ReadStreetData();
     ASSERT_TRUE(host.reports().empty()) << host.reports().front();
     street::Random().seed(20240611);
 
@@ -33,13 +33,13 @@ TEST(Soak, TenThousandStreetsOfThirtyBuildingsKeepMemoryFlat)
     std::int64_t settledBytes = 0;
     for (int generation = 1; generation <= kGenerations; ++generation) {
         host.clearCalls();
-        street.CurrentWard = static_cast<std::int16_t>(generation % 6);
+        street.setCurrentWard(static_cast<std::int16_t>(generation % 6));
         street.Generate();
         // Every street comes out whole: no report, every building on the map.
         ASSERT_TRUE(host.reports().empty())
             << "generation " << generation << ": " << host.reports().front();
         for (int index = 0; index < 30; ++index)
-            ASSERT_NE(street.Buildings[index].Location, "  ") << "generation " << generation;
+            ASSERT_NE(street.buildings()[index].Location, "  ") << "generation " << generation;
         if (generation == kSettled)
             settledBytes = reliability::ResidentBytes();
     }

@@ -1,7 +1,7 @@
 #include "street/failure.h"
 #include "street/street.h"
 #include "street/table.h"
-#include "temp_data_file.h"
+#include "tests/support/street/temp_data_file.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -16,13 +16,18 @@ using street::Failure;
 using street::FailureKind;
 using street_data_test::TempDataFile;
 
-class ReportOnlyHost : public street::StreetHost {
+class ReportOnlyHost : public street::ErrorReporter,
+                       public street::MapCanvas,
+                       public street::StreetControls,
+                       public street::EventPump {
 public:
     std::vector<std::string> reports;
     bool selected = false;
 
+    operator street::StreetHost() { return {*this, *this, *this, *this}; }
+
     void showErrorReport(const std::string &text) override { reports.push_back(text); }
-    void selectWard(int) override { selected = true; }
+    void showSelectedWard(int) override { selected = true; }
     void setFileCaption(const std::string &) override {}
     void setWardCaption(int index, const std::string &) override
     {
@@ -76,8 +81,8 @@ TEST_P(BadDataFiles, FailCleanlyWithTheNamedFailure)
 
     ReportOnlyHost host;
     street::Street street(host);
-    street.DataFilePath = path;
-    street.LoadStreetData();
+    street.setDataFilePath(path);
+    street.ReadStreetData();
     if (GetParam().loadReport.empty()) {
         EXPECT_TRUE(host.reports.empty()) << host.reports.front();
         EXPECT_TRUE(host.selected);

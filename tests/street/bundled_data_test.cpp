@@ -41,8 +41,13 @@ public:
 
 // A window without a display: keeps the captions and the count box, checks icon codes as the icon
 // sheet does, and collects every report.
-class RecordingHost : public street::StreetHost {
+class RecordingHost : public street::ErrorReporter,
+                      public street::MapCanvas,
+                      public street::StreetControls,
+                      public street::EventPump {
 public:
+    operator street::StreetHost() { return {*this, *this, *this, *this}; }
+
     void showErrorReport(const std::string &text) override { reports.push_back(text); }
     void yieldToEvents() override {}
     void drawCell(int, int, std::int16_t iconCode) override
@@ -57,7 +62,7 @@ public:
     {
         wardCaptions.at(index) = caption;
     }
-    void selectWard(int index) override { selectedWard = index; }
+    void showSelectedWard(int index) override { selectedWard = index; }
     std::string buildingCountText() override { return countText; }
     void showBusyPointer() override {}
     void restorePointer() override {}
@@ -185,8 +190,8 @@ TEST(BundledData, LoadsSixWardsAndABaseMapWithRoomForThirtyBuildings)
 {
     RecordingHost host;
     street::Street city(host);
-    city.DataFilePath = kBundledData;
-    city.LoadStreetData();
+    city.setDataFilePath(kBundledData);
+    city.ReadStreetData();
 
     EXPECT_EQ(host.reports, std::vector<std::string>());
     EXPECT_EQ(host.fileCaption, kBundledData);
@@ -199,7 +204,7 @@ TEST(BundledData, LoadsSixWardsAndABaseMapWithRoomForThirtyBuildings)
 
     int freeLots = 0;
     int streets = 0;
-    for (const std::string &row : city.MapRows) {
+    for (const std::string &row : city.mapRows()) {
         EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](char c) {
             return c >= 'A' && c <= 'P';
         })) << row;
@@ -259,21 +264,21 @@ void ExpectWholeStreets(const std::string &dataPath, int wards, const std::strin
 {
     RecordingHost host;
     street::Street city(host);
-    city.DataFilePath = dataPath;
-    city.LoadStreetData();
+    city.setDataFilePath(dataPath);
+    city.ReadStreetData();
     host.countText = count;
     const int buildings = std::stoi(count);
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
         for (int ward = 0; ward < wards; ++ward) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", ward " + std::to_string(ward));
             street::Random().seed(seed);
-            city.CurrentWard = static_cast<std::int16_t>(ward);
+            city.setCurrentWard(static_cast<std::int16_t>(ward));
             city.Generate();
             ASSERT_EQ(host.reports, std::vector<std::string>());
 
             std::set<std::string> locations;
             for (int i = 0; i < buildings; ++i) {
-                const street::BuildingRecord &building = city.Buildings[i];
+                const street::BuildingRecord &building = city.buildings()[i];
                 EXPECT_FALSE(building.Type.empty()) << i;
                 EXPECT_FALSE(building.Description.empty()) << i;
                 EXPECT_TRUE(locations.insert(building.Location).second)

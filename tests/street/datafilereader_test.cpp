@@ -1,6 +1,6 @@
 #include "street/datafilereader.h"
 #include "street/failure.h"
-#include "temp_data_file.h"
+#include "tests/support/street/temp_data_file.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #include "street/failure.h"
 #include "street/street.h"
 #include "street/table.h"
-#include "temp_data_file.h"
+#include "tests/support/street/edit_state.h"
+#include "tests/support/street/temp_data_file.h"
 
 #include <filesystem>
 #include <functional>
@@ -13,20 +14,26 @@ namespace {
 
 using street::Street;
 using street::TextEncoding;
+using street::testing::EditState;
 using street_data_test::TempDataFile;
 
 // Records, in order, what the load asks of the window.
-class LoadRecordingHost : public street::StreetHost {
+class LoadRecordingHost : public street::ErrorReporter,
+                          public street::MapCanvas,
+                          public street::StreetControls,
+                          public street::EventPump {
 public:
     std::vector<std::string> calls;
-    std::function<void()> onSelect; // runs inside selectWard, like the window's optWard_Click
+    std::function<void()> onSelect; // runs inside showSelectedWard
+
+    operator street::StreetHost() { return {*this, *this, *this, *this}; }
 
     void setFileCaption(const std::string &path) override { calls.push_back("file " + path); }
     void setWardCaption(int index, const std::string &caption) override
     {
         calls.push_back("ward " + std::to_string(index) + " " + caption);
     }
-    void selectWard(int index) override
+    void showSelectedWard(int index) override
     {
         calls.push_back("select " + std::to_string(index));
         if (onSelect)
@@ -89,23 +96,23 @@ TEST_P(LoadStreetDataCases, HasItsEffectsInOrderAndStopsAtTheFirstFailure)
     const TempDataFile file(GetParam().content);
     LoadRecordingHost host;
     Street street(host);
-    street.DataFilePath = GetParam().name == "MissingFile" ? file.path() + ".gone" : file.path();
-    street.MapRows = kOldRows;
-    street.CurrentWard = 3;
+    street.setDataFilePath(GetParam().name == "MissingFile" ? file.path() + ".gone" : file.path());
+    EditState(street, [&](street::StreetState &state) { state.MapRows = kOldRows; });
+    street.setCurrentWard(3);
     int handlesDuringSelect = -1;
     host.onSelect = [&] { handlesDuringSelect = OpenHandlesOf(file.path()); };
 
-    street.LoadStreetData();
+    street.ReadStreetData();
 
     std::vector<std::string> expected;
     for (std::string call : GetParam().calls) {
         if (const auto at = call.find("{path}"); at != std::string::npos)
-            call.replace(at, 6, street.DataFilePath);
+            call.replace(at, 6, street.dataFilePath());
         expected.push_back(call);
     }
     EXPECT_EQ(host.calls, expected);
-    EXPECT_EQ(street.MapRows, GetParam().rows);
-    EXPECT_EQ(street.CurrentWard, GetParam().currentWard);
+    EXPECT_EQ(street.mapRows(), GetParam().rows);
+    EXPECT_EQ(street.currentWard(), GetParam().currentWard);
     EXPECT_EQ(OpenHandlesOf(file.path()), 0);
     if (handlesDuringSelect != -1) {
         EXPECT_EQ(handlesDuringSelect, 1) << "the file stays open while ward 0 is selected";
@@ -210,13 +217,15 @@ TEST_P(LoadStreetDataEncoding, KeepsUtf8AndReadsOtherBytesAsWindows1252)
                             GetParam().trailer);
     LoadRecordingHost host;
     Street street(host);
-    street.DataFilePath = file.path();
-    street.DataEncoding =
-        GetParam().encoding == TextEncoding::Utf8 ? TextEncoding::Windows1252 : TextEncoding::Utf8;
-    street.LoadStreetData();
+    street.setDataFilePath(file.path());
+    EditState(street, [&](street::StreetState &state) {
+        state.DataEncoding = GetParam().encoding == TextEncoding::Utf8 ? TextEncoding::Windows1252
+                                                                       : TextEncoding::Utf8;
+    });
+    street.ReadStreetData();
     ASSERT_EQ(host.calls.size(), 3u);
     EXPECT_EQ(host.calls[1], "ward 0 " + GetParam().caption);
-    EXPECT_EQ(street.DataEncoding, GetParam().encoding);
+    EXPECT_EQ(street.dataEncoding(), GetParam().encoding);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,12 +245,12 @@ TEST(LoadStreetData, GenerationInsideTheSelectionDrawsFromTheStillOpenFile)
                             Lines({"[Ward0]", "d+1", "1", "1,1,\"B\""}));
     LoadRecordingHost host;
     Street street(host);
-    street.DataFilePath = file.path();
+    street.setDataFilePath(file.path());
     std::string drawn;
     host.onSelect = [&] {
-        drawn = street::DrawTableEntry(street.DataFilePath, "[Ward0]", 3, 0, host);
+        drawn = street::DrawTableEntry(street.dataFilePath(), "[Ward0]", 3, 0, host);
     };
-    street.LoadStreetData();
+    street.ReadStreetData();
     EXPECT_EQ(drawn, "B");
     EXPECT_EQ(host.calls.back(), "select 0");
 }
@@ -251,9 +260,9 @@ TEST(LoadStreetData, AbandonedUnwindsThroughTheTrapAndClosesTheFile)
     const TempDataFile file(Lines({"[WardNames]", "x", "1", "Dock"}) + kMap);
     LoadRecordingHost host;
     Street street(host);
-    street.DataFilePath = file.path();
+    street.setDataFilePath(file.path());
     host.onSelect = [] { throw street::Abandoned(); };
-    EXPECT_THROW(street.LoadStreetData(), street::Abandoned);
+    EXPECT_THROW(street.ReadStreetData(), street::Abandoned);
     EXPECT_EQ(host.calls.back(), "select 0");
     EXPECT_EQ(OpenHandlesOf(file.path()), 0);
 }

@@ -97,11 +97,9 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundToInt16Overflow,
                          ::testing::Values(32767.5, 32768.0, -32768.6, -32769.0, 1e300, HUGE_VAL,
                                            -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()));
 
-TEST(Arithmetic16, AddsAndSubtractsWithinRangeAndFailsBeyond)
+TEST(Arithmetic16, SubtractsWithinRangeAndFailsBeyond)
 {
-    EXPECT_EQ(street::Add16(32760, 7), 32767);
     EXPECT_EQ(street::Subtract16(-32760, 8), -32768);
-    EXPECT_THROW(street::Add16(32760, 8), Failure);
     EXPECT_THROW(street::Subtract16(-32760, 9), Failure);
 }
 

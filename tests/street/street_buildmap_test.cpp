@@ -1,8 +1,9 @@
-#include "fake_host.h"
 #include "street/iconclass.h"
 #include "street/random.h"
 #include "street/street.h"
-#include "street_data_fixture.h"
+#include "tests/support/street/edit_state.h"
+#include "tests/support/street/fake_host.h"
+#include "tests/support/street/street_data_fixture.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -28,15 +29,17 @@ class BuildMapTest : public ::testing::Test {
 protected:
     BuildMapTest()
     {
-        street.MapRows = kTypicalMap;
+        EditState(street, [&](StreetState &state) { state.MapRows = kTypicalMap; });
         Random().seed(11);
     }
-    void use(const DataFileBuilder &data) { street.DataFilePath = data.write(); }
+    void use(const DataFileBuilder &data) { street.setDataFilePath(data.write()); }
     // Records as generation leaves them: not yet placed, no notes.
     void setTypes(const std::vector<std::string> &types)
     {
         for (std::size_t index = 0; index < types.size(); ++index)
-            street.Buildings[index] = BuildingRecord{"  ", types[index], "Plain", ""};
+            EditState(street, [&](StreetState &state) {
+                state.Buildings[index] = BuildingRecord{"  ", types[index], "Plain", ""};
+            });
         host.countText = std::to_string(types.size());
     }
     void expectOnFreeLotOfBaseMap(const BuildingRecord &building)
@@ -46,7 +49,7 @@ protected:
         ASSERT_TRUE(cell.column >= 0 && cell.column < kMapColumns && cell.row >= 0 &&
                     cell.row < kMapRows)
             << building.Location;
-        EXPECT_EQ(street.MapRows[cell.row][cell.column], 'K') << building.Location;
+        EXPECT_EQ(street.mapRows()[cell.row][cell.column], 'K') << building.Location;
     }
 
     FakeHost host;
@@ -69,11 +72,11 @@ TEST_P(BuildMapPlacementTest, TypeGivesTheIconOnAFreeLotAndTheNotes)
 
     street.BuildMap();
 
-    const BuildingRecord &building = street.Buildings[0];
+    const BuildingRecord &building = street.buildings()[0];
     EXPECT_EQ(IconCodeForType(building.Type), GetParam().iconCode);
     expectOnFreeLotOfBaseMap(building);
     const Cell cell = CellOf(building.Location);
-    EXPECT_EQ(street.MapCells[cell.column][cell.row], GetParam().iconCode);
+    EXPECT_EQ(street.mapCells()[cell.column][cell.row], GetParam().iconCode);
     EXPECT_EQ(host.picture[cell.column][cell.row], GetParam().iconCode);
     EXPECT_EQ(building.Notes, GetParam().notes);
     EXPECT_EQ(building.Description, "Plain");
@@ -103,12 +106,12 @@ TEST_F(BuildMapTest, RecordWithNotesKeepsThemAndDrawsNone)
     // Without a "[Goods]" section any goods draw would fail.
     use(FixedStreetData().remove("[Goods]"));
     setTypes({"Shop"});
-    street.Buildings[0].Notes = "Sells to the guild only";
+    street.storeNotes(0, "Sells to the guild only");
 
     street.BuildMap();
 
-    EXPECT_EQ(street.Buildings[0].Notes, "Sells to the guild only");
-    expectOnFreeLotOfBaseMap(street.Buildings[0]);
+    EXPECT_EQ(street.buildings()[0].Notes, "Sells to the guild only");
+    expectOnFreeLotOfBaseMap(street.buildings()[0]);
     EXPECT_TRUE(host.reports().empty());
 }
 
@@ -124,11 +127,11 @@ TEST_P(BuildMapNoBuildingsTest, DecodesRedrawsAndPublishesWithoutTouchingARecord
 
     street.BuildMap();
 
-    EXPECT_EQ(street.Buildings[0], (BuildingRecord{"  ", "Shop", "Plain", ""}));
+    EXPECT_EQ(street.buildings()[0], (BuildingRecord{"  ", "Shop", "Plain", ""}));
     EXPECT_EQ(Random().drawCount(), drawsAtStart);
     for (int column = 0; column < kMapColumns; ++column) {
         for (int row = 0; row < kMapRows; ++row)
-            EXPECT_EQ(street.MapCells[column][row], kTypicalMap[row][column] - 'A');
+            EXPECT_EQ(street.mapCells()[column][row], kTypicalMap[row][column] - 'A');
     }
     EXPECT_EQ(host.outline(), std::vector{Kind::PublishMap});
     EXPECT_EQ(host.count(Kind::DrawCell), 2 * kMapColumns * kMapRows);
@@ -154,7 +157,7 @@ TEST_F(BuildMapTest, StepsRunInOrderAndTheMapIsPublishedAfterItsLastCell)
     }
     for (int column = 0; column < kMapColumns; ++column) {
         for (int row = 0; row < kMapRows; ++row)
-            expected.push_back({Kind::DrawCell, column, row, street.MapCells[column][row]});
+            expected.push_back({Kind::DrawCell, column, row, street.mapCells()[column][row]});
     }
     expected.push_back({Kind::PublishMap});
     EXPECT_EQ(host.calls, expected);
@@ -176,11 +179,11 @@ TEST_P(BuildMapBadLetterTest, StopsAtTheCellKeepingItsCodeAndTheOldCellsAfterIt)
     use(FixedStreetData());
     setTypes({"Shop"});
     const BadLetterCase &bad = GetParam();
-    street.MapRows[bad.row] = bad.rowText;
+    EditState(street, [&](StreetState &state) { state.MapRows[bad.row] = bad.rowText; });
     constexpr std::int16_t kOldCode = 7;
     for (int column = 0; column < kMapColumns; ++column) {
         for (int row = 0; row < kMapRows; ++row)
-            street.MapCells[column][row] = kOldCode;
+            EditState(street, [&](StreetState &state) { state.MapCells[column][row] = kOldCode; });
     }
 
     street.BuildMap();
@@ -189,18 +192,18 @@ TEST_P(BuildMapBadLetterTest, StopsAtTheCellKeepingItsCodeAndTheOldCellsAfterIt)
     EXPECT_TRUE(host.reports()[0].starts_with("Error: "));
     EXPECT_TRUE(host.reports()[0].ends_with(" has occured in BuildMap."));
     EXPECT_EQ(host.outline(), (std::vector{Kind::RestorePointer, Kind::Report}));
-    EXPECT_EQ(street.MapCells[bad.column][bad.row], bad.iconCode);
+    EXPECT_EQ(street.mapCells()[bad.column][bad.row], bad.iconCode);
     for (int column = 0; column < kMapColumns; ++column) {
         for (int row = 0; row < kMapRows; ++row) {
             const bool decoded = column < bad.column || (column == bad.column && row < bad.row);
             if (decoded) {
-                EXPECT_EQ(street.MapCells[column][row], street.MapRows[row][column] - 'A');
+                EXPECT_EQ(street.mapCells()[column][row], street.mapRows()[row][column] - 'A');
             } else if (column != bad.column || row != bad.row) {
-                EXPECT_EQ(street.MapCells[column][row], kOldCode) << column << "," << row;
+                EXPECT_EQ(street.mapCells()[column][row], kOldCode) << column << "," << row;
             }
         }
     }
-    EXPECT_EQ(street.Buildings[0].Location, "  ");
+    EXPECT_EQ(street.buildings()[0].Location, "  ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BuildMapTest, BadLetterIsReportedByBuildMapThenByTheGenerationWhenDrawMapMeetsIt)
 {
     use(FixedStreetData());
-    street.MapRows[4] = "KJKEKFKKJKGKKKHK?K";
+    EditState(street, [&](StreetState &state) { state.MapRows[4] = "KJKEKFKKJKGKKKHK?K"; });
     host.countText = "2";
 
     street.Generate();
@@ -237,11 +240,11 @@ TEST_F(BuildMapTest, MissingTempleSectionStopsAtTheTempleWhichKeepsItsPlace)
 
     street.BuildMap();
 
-    EXPECT_EQ(street.Buildings[0].Notes, "Lamps");
-    expectOnFreeLotOfBaseMap(street.Buildings[0]);
-    expectOnFreeLotOfBaseMap(street.Buildings[1]);
-    EXPECT_EQ(street.Buildings[1].Notes, "");
-    EXPECT_EQ(street.Buildings[2].Location, "  ");
+    EXPECT_EQ(street.buildings()[0].Notes, "Lamps");
+    expectOnFreeLotOfBaseMap(street.buildings()[0]);
+    expectOnFreeLotOfBaseMap(street.buildings()[1]);
+    EXPECT_EQ(street.buildings()[1].Notes, "");
+    EXPECT_EQ(street.buildings()[2].Location, "  ");
     ASSERT_EQ(host.reports().size(), 1u);
     EXPECT_TRUE(host.reports()[0].ends_with(" has occured in BuildMap."));
     EXPECT_EQ(host.count(Kind::PublishMap), 0);
@@ -257,7 +260,7 @@ const MapRowList kTwoLotMap = {
 TEST_F(BuildMapTest, BuildingWithoutAFreeLotStopsThePlacementWithAReport)
 {
     use(FixedStreetData());
-    street.MapRows = kTwoLotMap;
+    EditState(street, [&](StreetState &state) { state.MapRows = kTwoLotMap; });
     setTypes({"Shop", "Inn", "Shop of Lamps", "Temple"});
 
     street.BuildMap();
@@ -265,27 +268,29 @@ TEST_F(BuildMapTest, BuildingWithoutAFreeLotStopsThePlacementWithAReport)
     EXPECT_EQ(host.reports(),
               std::vector<std::string>{"Error: no free lot left on the map for building 3 "
                                        "(\"Shop of Lamps\") has occured in BuildMap."});
-    const std::set<std::string> placed{street.Buildings[0].Location, street.Buildings[1].Location};
+    const std::set<std::string> placed{street.buildings()[0].Location,
+                                       street.buildings()[1].Location};
     EXPECT_EQ(placed, (std::set<std::string>{"CA", "PI"}));
-    EXPECT_EQ(street.Buildings[0].Notes, "Lamps");
-    EXPECT_EQ(street.Buildings[2], (BuildingRecord{"  ", "Shop of Lamps", "Plain", ""}));
-    EXPECT_EQ(street.Buildings[3].Location, "  ");
+    EXPECT_EQ(street.buildings()[0].Notes, "Lamps");
+    EXPECT_EQ(street.buildings()[2], (BuildingRecord{"  ", "Shop of Lamps", "Plain", ""}));
+    EXPECT_EQ(street.buildings()[3].Location, "  ");
     EXPECT_EQ(host.outline(), (std::vector{Kind::RestorePointer, Kind::Report}));
 }
 
 TEST_F(BuildMapTest, BuildingsThatKeepTheirLotFreeCanShareTheOnlyFreeLot)
 {
     use(FixedStreetData());
-    street.MapRows = kTwoLotMap;
-    street.MapRows[8] = std::string(kMapColumns, 'J');
+    EditState(street, [&](StreetState &state) { state.MapRows = kTwoLotMap; });
+    EditState(street,
+              [&](StreetState &state) { state.MapRows[8] = std::string(kMapColumns, 'J'); });
     setTypes({"Tavern", "Stable", "Mage Tower"});
 
     street.BuildMap();
 
     EXPECT_TRUE(host.reports().empty());
     for (int index = 0; index < 3; ++index)
-        EXPECT_EQ(street.Buildings[index].Location, "CA");
-    EXPECT_EQ(street.MapCells[2][0], kFreeLot);
+        EXPECT_EQ(street.buildings()[index].Location, "CA");
+    EXPECT_EQ(street.mapCells()[2][0], kFreeLot);
     EXPECT_EQ(host.count(Kind::PublishMap), 1);
 }
 
@@ -297,7 +302,7 @@ TEST_F(BuildMapTest, CountBeyondTheListPlacesAllEntriesThenFails)
 
     street.BuildMap();
 
-    for (const BuildingRecord &building : street.Buildings)
+    for (const BuildingRecord &building : street.buildings())
         expectOnFreeLotOfBaseMap(building);
     EXPECT_EQ(host.reports(),
               std::vector<std::string>{"Error: subscript out of range: building index 33 is "
@@ -317,7 +322,7 @@ TEST_F(BuildMapTest, CountChangedWhileDecodingDecidesHowManyArePlaced)
     street.BuildMap();
 
     for (int index = 0; index < 3; ++index)
-        expectOnFreeLotOfBaseMap(street.Buildings[index]);
+        expectOnFreeLotOfBaseMap(street.buildings()[index]);
 }
 
 TEST_F(BuildMapTest, LotColumnRoundsTheExactProductHalfToEven)
@@ -325,13 +330,14 @@ TEST_F(BuildMapTest, LotColumnRoundsTheExactProductHalfToEven)
     // This seed's first fraction times 18 is 16.50000036: the exact product rounds to 17, while
     // a product rounded to single precision first would give 16.5 and so 16.
     use(FixedStreetData());
-    street.MapRows.fill(std::string(kMapColumns, 'K'));
+    EditState(street,
+              [](StreetState &state) { state.MapRows.fill(std::string(kMapColumns, 'K')); });
     setTypes({"Inn"});
     Random().seed(7560866);
 
     street.BuildMap();
 
-    EXPECT_EQ(street.Buildings[0].Location, "RF");
+    EXPECT_EQ(street.buildings()[0].Location, "RF");
     EXPECT_EQ(Random().drawCount(), 2u);
 }
 
@@ -354,16 +360,16 @@ TEST_F(BuildMapTest, FullStreetsStandOnDistinctFreeLotsShowingTheirIcons)
         ASSERT_TRUE(host.reports().empty());
         std::set<std::string> locations;
         for (int index = 0; index < 30; ++index) {
-            const BuildingRecord &building = street.Buildings[index];
+            const BuildingRecord &building = street.buildings()[index];
             expectOnFreeLotOfBaseMap(building);
             const Cell cell = CellOf(building.Location);
-            EXPECT_EQ(street.MapCells[cell.column][cell.row], IconCodeForType(building.Type));
+            EXPECT_EQ(street.mapCells()[cell.column][cell.row], IconCodeForType(building.Type));
             locations.insert(building.Location);
         }
         EXPECT_EQ(locations.size(), 30u);
         for (int column = 0; column < kMapColumns; ++column) {
             for (int row = 0; row < kMapRows; ++row)
-                EXPECT_EQ(host.picture[column][row], street.MapCells[column][row]);
+                EXPECT_EQ(host.picture[column][row], street.mapCells()[column][row]);
         }
     }
 }

@@ -1,6 +1,7 @@
-#include "fake_host.h"
 #include "street/failure.h"
 #include "street/street.h"
+#include "tests/support/street/edit_state.h"
+#include "tests/support/street/fake_host.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -16,7 +17,9 @@ protected:
     {
         for (int column = 0; column < kMapColumns; ++column) {
             for (int row = 0; row < kMapRows; ++row)
-                street.MapCells[column][row] = static_cast<std::int16_t>((column + row) % 16);
+                EditState(street, [&](StreetState &state) {
+                    state.MapCells[column][row] = static_cast<std::int16_t>((column + row) % 16);
+                });
         }
     }
 
@@ -42,7 +45,7 @@ class DrawMapBadCodeTest : public DrawMapTest,
 
 TEST_P(DrawMapBadCodeTest, CodeOutsideTheSheetFailsAtItsCellWithoutRefresh)
 {
-    street.MapCells[4][2] = GetParam();
+    EditState(street, [&](StreetState &state) { state.MapCells[4][2] = GetParam(); });
 
     try {
         street.DrawMap();

@@ -1,8 +1,9 @@
-#include "fake_host.h"
 #include "street/failure.h"
 #include "street/random.h"
 #include "street/street.h"
-#include "street_data_fixture.h"
+#include "tests/support/street/edit_state.h"
+#include "tests/support/street/fake_host.h"
+#include "tests/support/street/street_data_fixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,16 +20,18 @@ class GenerateTest : public ::testing::Test {
 protected:
     GenerateTest()
     {
-        street.MapRows = kTypicalMap;
-        street.Buildings.fill(kUntouched);
+        EditState(street, [&](StreetState &state) {
+            state.MapRows = kTypicalMap;
+            state.Buildings.fill(kUntouched);
+        });
         Random().seed(7);
     }
-    void use(const DataFileBuilder &data) { street.DataFilePath = data.write(); }
+    void use(const DataFileBuilder &data) { street.setDataFilePath(data.write()); }
     int untouchedFrom(int first) const
     {
         int untouched = 0;
         for (int index = first; index < kBuildingSlots; ++index)
-            untouched += street.Buildings[index] == kUntouched ? 1 : 0;
+            untouched += street.buildings()[index] == kUntouched ? 1 : 0;
         return untouched;
     }
 
@@ -65,7 +68,7 @@ TEST_P(GenerateCountTest, FillsExactlyTheCountedEntriesWithFourDrawsEach)
 
     EXPECT_EQ(drawsBeforeBuildMap, 4u * buildings);
     for (int index = 0; index < buildings; ++index) {
-        const BuildingRecord &building = street.Buildings[index];
+        const BuildingRecord &building = street.buildings()[index];
         EXPECT_EQ(building.Type, "Shop");
         EXPECT_EQ(building.Description, "Busy Clean");
         EXPECT_EQ(building.Notes, "Lamps");
@@ -92,7 +95,7 @@ TEST_F(GenerateTest, CountBeyondTheListFillsAllEntriesThenFailsWithoutRebuilding
 
     street.Generate();
 
-    for (const BuildingRecord &building : street.Buildings)
+    for (const BuildingRecord &building : street.buildings())
         EXPECT_EQ(building, (BuildingRecord{"  ", "Shop", "Busy Clean", ""}));
     ASSERT_EQ(host.reports().size(), 1u);
     EXPECT_EQ(host.reports()[0],
@@ -115,7 +118,7 @@ TEST_F(GenerateTest, CountThatOverflowsIsTheGenerationsFailure)
 TEST_F(GenerateTest, MissingWardSectionFailsAtTheFirstBuildingAndChangesNothing)
 {
     use(FixedStreetData());
-    street.CurrentWard = 3;
+    street.setCurrentWard(3);
 
     street.Generate();
 
@@ -148,8 +151,8 @@ TEST_P(GenerateClassCodeTest, FirstCharacterPicksTheFunctionColumnAndTrimmedCode
 
     street.Generate();
 
-    EXPECT_EQ(street.Buildings[0].Type, GetParam().type);
-    EXPECT_EQ(street.Buildings[0].Description, GetParam().description);
+    EXPECT_EQ(street.buildings()[0].Type, GetParam().type);
+    EXPECT_EQ(street.buildings()[0].Description, GetParam().description);
     EXPECT_EQ(host.reports().size(), static_cast<std::size_t>(GetParam().lookupReports));
     EXPECT_EQ(host.count(Kind::PublishMap), 1);
     EXPECT_EQ(host.count(Kind::RefreshMap), 1);
@@ -197,8 +200,8 @@ TEST_F(GenerateTest, RollBeyondTheConditionTableLeavesTheClassTextAndOneBlank)
 
     street.Generate();
 
-    EXPECT_EQ(street.Buildings[0].Description, "Busy ");
-    EXPECT_EQ(street.Buildings[1].Description, "Busy ");
+    EXPECT_EQ(street.buildings()[0].Description, "Busy ");
+    EXPECT_EQ(street.buildings()[1].Description, "Busy ");
     EXPECT_EQ(host.reports().size(), 2u);
     EXPECT_EQ(host.count(Kind::PublishMap), 1);
 }
@@ -208,7 +211,7 @@ TEST_F(GenerateTest, WardChosenDuringAYieldGeneratesInsideAndTheOuterGenerationK
     use(FixedStreetData());
     host.countText = "3";
     host.onWardSelected = [&](int index) {
-        street.CurrentWard = static_cast<std::int16_t>(index);
+        street.setCurrentWard(static_cast<std::int16_t>(index));
         host.countText = "2";
         street.Generate();
     };
@@ -222,11 +225,11 @@ TEST_F(GenerateTest, WardChosenDuringAYieldGeneratesInsideAndTheOuterGenerationK
     // The inner street (ward 1, two buildings) overwrote entry 0; the outer one went on with
     // indices 1 and 2 in ward 1, and its BuildMap placed the two buildings the box now counts.
     for (int index = 0; index < 2; ++index) {
-        EXPECT_EQ(street.Buildings[index].Type, "Temple");
-        EXPECT_EQ(street.Buildings[index].Notes, "Temple to the Moon");
-        EXPECT_NE(street.Buildings[index].Location, "  ");
+        EXPECT_EQ(street.buildings()[index].Type, "Temple");
+        EXPECT_EQ(street.buildings()[index].Notes, "Temple to the Moon");
+        EXPECT_NE(street.buildings()[index].Location, "  ");
     }
-    EXPECT_EQ(street.Buildings[2], (BuildingRecord{"  ", "Temple", "Quiet Clean", ""}));
+    EXPECT_EQ(street.buildings()[2], (BuildingRecord{"  ", "Temple", "Quiet Clean", ""}));
     EXPECT_EQ(untouchedFrom(3), kBuildingSlots - 3);
     EXPECT_TRUE(host.reports().empty());
     EXPECT_EQ(host.outline(),
@@ -241,7 +244,7 @@ TEST_F(GenerateTest, GenerationDuringMapBuildingLeavesEveryBuildingOnAFreeLotOfT
     host.countText = "3";
     host.onYield = [&](int yieldNumber) {
         if (yieldNumber == 3 + 5) { // the yield before BuildMap decodes column 4
-            street.CurrentWard = 1;
+            street.setCurrentWard(1);
             street.Generate();
         }
     };
@@ -249,13 +252,13 @@ TEST_F(GenerateTest, GenerationDuringMapBuildingLeavesEveryBuildingOnAFreeLotOfT
     street.Generate();
 
     for (int index = 0; index < 3; ++index) {
-        const BuildingRecord &building = street.Buildings[index];
+        const BuildingRecord &building = street.buildings()[index];
         EXPECT_EQ(building.Type, "Temple");
         ASSERT_EQ(building.Location.size(), 2u);
         const int column = building.Location[0] - 'A';
         const int row = building.Location[1] - 'A';
         EXPECT_EQ(kTypicalMap[row][column], 'K') << building.Location;
-        EXPECT_EQ(street.MapCells[column][row], 2) << building.Location;
+        EXPECT_EQ(street.mapCells()[column][row], 2) << building.Location;
     }
     EXPECT_TRUE(host.reports().empty());
     EXPECT_EQ(host.count(Kind::PublishMap), 2);

@@ -1,7 +1,7 @@
-#include "fake_host.h"
 #include "street/random.h"
 #include "street/street.h"
-#include "street_data_fixture.h"
+#include "tests/support/street/fake_host.h"
+#include "tests/support/street/street_data_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@ TEST(GoldenStreet, SeedNamesTheSameStreetAndTheSameDraws)
 {
     FakeHost host;
     Street street{host};
-    street.DataFilePath = GoldenStreetData().write();
-    street.LoadStreetData();
-    ASSERT_EQ(street.MapRows, kTypicalMap);
+    street.setDataFilePath(GoldenStreetData().write());
+    street.ReadStreetData();
+    ASSERT_EQ(street.mapRows(), kTypicalMap);
     host.countText = "7";
     Random().seed(755);
 
@@ -50,7 +50,7 @@ TEST(GoldenStreet, SeedNamesTheSameStreetAndTheSameDraws)
     expected[4] = {"NB", "Temple", "Grand Worn", "Temple to the Moon"};
     expected[5] = {"RI", "Inn", "Old Clean", ""};
     expected[6] = {"MA", "Shop", "Old Clean", "Rope"};
-    EXPECT_EQ(street.Buildings, expected);
+    EXPECT_EQ(street.buildings(), expected);
     // 35 for the records (five dice each), 26 for the lots and notes.
     EXPECT_EQ(Random().drawCount(), 61u);
     EXPECT_TRUE(host.reports().empty());

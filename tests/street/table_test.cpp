@@ -1,7 +1,7 @@
 #include "street/failure.h"
 #include "street/random.h"
 #include "street/table.h"
-#include "temp_data_file.h"
+#include "tests/support/street/temp_data_file.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "street/datafilereader.h"
 #include "street/failure.h"
 #include "street/tablerowreader.h"
-#include "temp_data_file.h"
+#include "tests/support/street/temp_data_file.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "tests/street/temp_data_file.h"
+#include "tests/support/street/temp_data_file.h"
 #include "tools/street/datafilecheck.h"
 
 #include <functional>

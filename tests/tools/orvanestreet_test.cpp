@@ -268,7 +268,7 @@ void OrvaneStreetTest::streetIsTheWindowsStreet()
     QCOMPARE(records.size(), buildings);
     for (int index = 0; index < buildings; ++index) {
         const QJsonObject record = records[index].toObject();
-        const street::BuildingRecord &expected = fixture.street().Buildings[index];
+        const street::BuildingRecord &expected = fixture.street().buildings()[index];
         QCOMPARE(record.value(QStringLiteral("index")).toInt(), index);
         QCOMPARE(record.value(QStringLiteral("location")).toString().toStdString(),
                  expected.Location);
@@ -283,7 +283,7 @@ void OrvaneStreetTest::streetIsTheWindowsStreet()
     for (int row = 0; row < street::kMapRows; ++row) {
         QString expected;
         for (int column = 0; column < street::kMapColumns; ++column)
-            expected += QLatin1Char(char('A' + fixture.street().MapCells[column][row]));
+            expected += QLatin1Char(char('A' + fixture.street().mapCells()[column][row]));
         QCOMPARE(map[row].toString(), expected);
     }
 }

@@ -1,6 +1,6 @@
 #include "street/failure.h"
 #include "street/table.h"
-#include "tests/street/temp_data_file.h"
+#include "tests/support/street/temp_data_file.h"
 #include "tools/street/sectionreader.h"
 
 #include <gtest/gtest.h>

@@ -39,10 +39,10 @@ QStringList PrintedLines(const QString &pdf)
 QByteArray ExpectedList(WindowFixture &fixture, int count)
 {
     const std::string caption =
-        fixture.form().optWard[fixture.street().CurrentWard]->text().toStdString();
+        fixture.form().optWard[fixture.street().currentWard()]->text().toStdString();
     return QByteArray::fromStdString(
-        FormatStreetList(caption, std::span(fixture.street().Buildings).first(count),
-                         fixture.street().DataEncoding));
+        FormatStreetList(caption, std::span(fixture.street().buildings()).first(count),
+                         fixture.street().dataEncoding()));
 }
 
 QStringList ReportOf(WindowFixture &fixture, int count)
@@ -50,7 +50,7 @@ QStringList ReportOf(WindowFixture &fixture, int count)
     QStringList lines = {QStringLiteral("Karvo Orvane Version: 2.0.1"), QString(),
                          QStringLiteral("Ward: ") + fixture.form().optWard[0]->text(), QString()};
     for (int index = 0; index < count; ++index) {
-        const street::BuildingRecord &record = fixture.street().Buildings[index];
+        const street::BuildingRecord &record = fixture.street().buildings()[index];
         lines
             << QStringLiteral("Shop Type: %1").arg(QString::fromStdString(record.Type)).trimmed()
             << QStringLiteral("Shop Location: %1")
@@ -269,10 +269,10 @@ void CommandsTest::loadDataSwitchesToTheNewFile()
 
     QVERIFY(fixture.messages.shown().isEmpty());
     QVERIFY(fixture.form().optWard[0]->isChecked());
-    QCOMPARE(fixture.street().CurrentWard, 0);
+    QCOMPARE(fixture.street().currentWard(), 0);
     QCOMPARE(fixture.form().optWard[2]->text(), QStringLiteral("Moor Ward"));
     QCOMPARE(fixture.form().lblFileName->text(), other);
-    QVERIFY(fixture.street().Buildings[0].Description.ends_with(" Mossy"));
+    QVERIFY(fixture.street().buildings()[0].Description.ends_with(" Mossy"));
     const auto &request = fixture.files.requests().first();
     QCOMPARE(request.kind, platform::FakeFileDialogs::Kind::Open);
     QCOMPARE(request.request.title, QStringLiteral("Load Street Data"));
@@ -286,21 +286,21 @@ void CommandsTest::loadDataSwitchesToTheNewFile()
                       QByteArray(kOtherCity).replace("Mossy", "Sunken"));
     fixture.files.queuePath(other);
     fixture.form().mnuFile[1]->trigger();
-    QVERIFY(fixture.street().Buildings[0].Description.ends_with(" Sunken"));
+    QVERIFY(fixture.street().buildings()[0].Description.ends_with(" Sunken"));
 }
 
 void CommandsTest::loadDataOfABrokenFileKeepsTheStreet()
 {
     WindowFixture fixture;
     fixture.start();
-    const street::BuildingList street = fixture.street().Buildings;
+    const street::BuildingList street = fixture.street().buildings();
     const QString broken = fixture.writeFile(
         QStringLiteral("broken.dat"), QByteArray(kOtherCity).replace("[WardNames]", "[Wards]"));
     fixture.files.queuePath(broken);
     fixture.form().mnuFile[1]->trigger();
     QCOMPARE(fixture.form().lblFileName->text(), broken);
     QCOMPARE(fixture.messages.shown().size(), 1);
-    QVERIFY(fixture.street().Buildings == street);
+    QVERIFY(fixture.street().buildings() == street);
     QCOMPARE(fixture.form().optWard[0]->text(), QStringLiteral("Harbour Ward"));
 }
 
@@ -308,12 +308,12 @@ void CommandsTest::loadDataCancelledChangesNothing()
 {
     WindowFixture fixture;
     fixture.start();
-    const std::string path = fixture.street().DataFilePath;
-    const street::BuildingList street = fixture.street().Buildings;
+    const std::string path = fixture.street().dataFilePath();
+    const street::BuildingList street = fixture.street().buildings();
     fixture.files.queueCancel();
     fixture.form().mnuFile[1]->trigger();
-    QCOMPARE(fixture.street().DataFilePath, path);
-    QVERIFY(fixture.street().Buildings == street);
+    QCOMPARE(fixture.street().dataFilePath(), path);
+    QVERIFY(fixture.street().buildings() == street);
     QVERIFY(fixture.messages.shown().isEmpty());
 }
 

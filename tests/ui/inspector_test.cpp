@@ -55,7 +55,7 @@ QPoint EmptyCell(street::Street &street)
         for (int row = 0; row < street::kMapRows; ++row) {
             const std::string code = street::LocationCode(column, row);
             bool taken = false;
-            for (const street::BuildingRecord &record : street.Buildings)
+            for (const street::BuildingRecord &record : street.buildings())
                 taken = taken || record.Location == code;
             if (!taken)
                 return CellCentre(column, row);
@@ -69,7 +69,7 @@ int GenerateUntil(WindowFixture &fixture, const std::string &type)
     fixture.form().txtShops->setText(QStringLiteral("30"));
     for (int attempt = 0; attempt < 20; ++attempt) {
         for (int index = 0; index < 30; ++index)
-            if (fixture.street().Buildings[index].Type == type)
+            if (fixture.street().buildings()[index].Type == type)
                 return index;
         fixture.form().cmdGenerate->click();
     }
@@ -83,7 +83,7 @@ bool DoubleClickFirst(WindowFixture &fixture, const std::string &type)
     if (index < 0)
         return false;
     QWidget *map = fixture.form().picStreetMap;
-    const QPoint at = CentreOf(fixture.street().Buildings[index]);
+    const QPoint at = CentreOf(fixture.street().buildings()[index]);
     Hover(map, at);
     DoubleClick(map, at);
     return true;
@@ -111,7 +111,7 @@ void InspectorTest::hoverShowsTheBuildingUnderThePointer()
     WindowFixture fixture;
     fixture.start();
     QWidget *map = fixture.form().picStreetMap;
-    const street::BuildingRecord record = fixture.street().Buildings[3];
+    const street::BuildingRecord record = fixture.street().buildings()[3];
     Hover(map, CentreOf(record));
     QCOMPARE(Boxes(fixture.form()), QStringList({QString::fromStdString(record.Type),
                                                  QString::fromStdString(record.Location),
@@ -138,7 +138,7 @@ void InspectorTest::hoverLeavesBoxesAloneWithoutAStreet()
     WindowFixture fixture;
     fixture.start();
     QWidget *map = fixture.form().picStreetMap;
-    Hover(map, CentreOf(fixture.street().Buildings[0]));
+    Hover(map, CentreOf(fixture.street().buildings()[0]));
     const QStringList shown = Boxes(fixture.form());
     fixture.form().txtShops->setText(count);
     Hover(map, EmptyCell(fixture.street()));
@@ -151,11 +151,11 @@ void InspectorTest::hoverStopsAtTheCountBox()
     fixture.start();
     fixture.form().txtShops->setText(QStringLiteral("3"));
     QWidget *map = fixture.form().picStreetMap;
-    Hover(map, CentreOf(fixture.street().Buildings[2]));
+    Hover(map, CentreOf(fixture.street().buildings()[2]));
     QCOMPARE(fixture.form().txtType->toPlainText(),
-             QString::fromStdString(fixture.street().Buildings[2].Type));
+             QString::fromStdString(fixture.street().buildings()[2].Type));
     for (int index = 3; index <= 6; ++index) {
-        Hover(map, CentreOf(fixture.street().Buildings[index]));
+        Hover(map, CentreOf(fixture.street().buildings()[index]));
         QCOMPARE(Boxes(fixture.form()), QStringList({"", "", "", ""}));
     }
 }
@@ -165,7 +165,7 @@ void InspectorTest::clickTypeClickStoresNotes()
     WindowFixture fixture;
     fixture.start();
     QWidget *map = fixture.form().picStreetMap;
-    const QPoint building = CentreOf(fixture.street().Buildings[1]);
+    const QPoint building = CentreOf(fixture.street().buildings()[1]);
     Hover(map, building);
     QTest::mouseClick(map, Qt::LeftButton, {}, building);
     QVERIFY(fixture.window->inspector().isEditing());
@@ -177,12 +177,12 @@ void InspectorTest::clickTypeClickStoresNotes()
     QTest::keyClicks(fixture.form().txtNotes, QStringLiteral("Owner owes the \"Guild\""));
     Hover(map, EmptyCell(fixture.street())); // ignored while editing
     QCOMPARE(fixture.form().txtType->toPlainText(),
-             QString::fromStdString(fixture.street().Buildings[1].Type));
+             QString::fromStdString(fixture.street().buildings()[1].Type));
     QTest::mouseClick(map, Qt::LeftButton, {}, building);
 
     QVERIFY(!fixture.window->inspector().isEditing());
     QVERIFY(!fixture.form().txtNotes->isEnabled());
-    QCOMPARE(fixture.street().Buildings[1].Notes, std::string("Owner owes the \"Guild\""));
+    QCOMPARE(fixture.street().buildings()[1].Notes, std::string("Owner owes the \"Guild\""));
     Hover(map, EmptyCell(fixture.street()));
     Hover(map, building);
     QCOMPARE(fixture.form().txtNotes->toPlainText(), QStringLiteral("Owner owes the \"Guild\""));
@@ -193,13 +193,13 @@ void InspectorTest::wardChosenWhileEditingDropsTheTyping()
     WindowFixture fixture;
     fixture.start();
     QWidget *map = fixture.form().picStreetMap;
-    const QPoint building = CentreOf(fixture.street().Buildings[0]);
+    const QPoint building = CentreOf(fixture.street().buildings()[0]);
     Hover(map, building);
     QTest::mouseClick(map, Qt::LeftButton, {}, building);
     QTest::keyClicks(fixture.form().txtNotes, QStringLiteral("lost"));
     QTest::mouseClick(fixture.form().optWard[1], Qt::LeftButton);
     QVERIFY(!fixture.window->inspector().isEditing());
-    for (const street::BuildingRecord &record : fixture.street().Buildings)
+    for (const street::BuildingRecord &record : fixture.street().buildings())
         QVERIFY(record.Notes.find("lost") == std::string::npos);
 }
 

@@ -1,7 +1,7 @@
+#include "map/iconsheet.h"
 #include "street/numbers.h"
 #include "street/random.h"
 #include "ui/clickablelabel.h"
-#include "ui/iconsheet.h"
 #include "ui/streetmapwidget.h"
 #include "windowfixture.h"
 
@@ -147,18 +147,18 @@ void MainWindowTest::startupShowsSevenPlacedBuildingsOfWardZero()
     fixture.start();
     QVERIFY2(fixture.messages.shown().isEmpty(), "a good data file gives no report");
     QCOMPARE(fixture.form().txtShops->text(), QStringLiteral("7"));
-    QCOMPARE(fixture.street().CurrentWard, 0);
+    QCOMPARE(fixture.street().currentWard(), 0);
     QVERIFY(fixture.form().optWard[0]->isChecked());
-    const street::MapRowList base = fixture.street().MapRows;
+    const street::MapRowList base = fixture.street().mapRows();
     for (int index = 0; index < 7; ++index) {
-        const street::BuildingRecord &record = fixture.street().Buildings[index];
+        const street::BuildingRecord &record = fixture.street().buildings()[index];
         QVERIFY2(record.Location.size() == 2, record.Type.c_str());
         const QPoint cell = CellOf(record);
         QCOMPARE(base[cell.y()][cell.x()], 'K');
-        QVERIFY(fixture.street().MapCells[cell.x()][cell.y()] != street::kFreeLot);
+        QVERIFY(fixture.street().mapCells()[cell.x()][cell.y()] != street::kFreeLot);
         QVERIFY(record.Description.ends_with(" Clean"));
     }
-    QVERIFY(fixture.street().Buildings[7].Type.empty());
+    QVERIFY(fixture.street().buildings()[7].Type.empty());
 }
 
 void MainWindowTest::mapPictureShowsTheIconOfEveryCell()
@@ -171,7 +171,7 @@ void MainWindowTest::mapPictureShowsTheIconOfEveryCell()
         for (int row = 0; row < street::kMapRows; ++row) {
             const QRect cell(column * 32, row * 32, 32, 32);
             const QRect shown = cell.intersected(map.rect());
-            const QImage icon = sheet.icon(fixture.street().MapCells[column][row]);
+            const QImage icon = sheet.icon(fixture.street().mapCells()[column][row]);
             QCOMPARE(map.copy(shown), icon.copy(shown.translated(-cell.topLeft())));
         }
     // What the screen shows is the retained picture.
@@ -250,7 +250,7 @@ void MainWindowTest::buildingsLabelRollsACountWithoutGenerating()
 {
     WindowFixture fixture;
     fixture.start();
-    const street::BuildingList before = fixture.street().Buildings;
+    const street::BuildingList before = fixture.street().buildings();
     QSet<QString> counts;
     for (int click = 0; click < 40; ++click) {
         QTest::mouseClick(fixture.form().lblShops, Qt::LeftButton);
@@ -261,7 +261,7 @@ void MainWindowTest::buildingsLabelRollsACountWithoutGenerating()
         counts.insert(text);
     }
     QVERIFY2(counts.size() > 5, "the label rolls 3d10");
-    QVERIFY(fixture.street().Buildings == before);
+    QVERIFY(fixture.street().buildings() == before);
 }
 
 void MainWindowTest::wardOptionGeneratesForThatWard()
@@ -269,11 +269,11 @@ void MainWindowTest::wardOptionGeneratesForThatWard()
     WindowFixture fixture;
     fixture.start();
     QTest::mouseClick(fixture.form().optWard[1], Qt::LeftButton);
-    QCOMPARE(fixture.street().CurrentWard, 1);
+    QCOMPARE(fixture.street().currentWard(), 1);
     // Ward 1 yields only class D: temples, dwellings and mages' towers.
     for (int index = 0; index < 7; ++index)
-        QVERIFY2(fixture.street().Buildings[index].Description.starts_with("Grand "),
-                 fixture.street().Buildings[index].Description.c_str());
+        QVERIFY2(fixture.street().buildings()[index].Description.starts_with("Grand "),
+                 fixture.street().buildings()[index].Description.c_str());
 }
 
 void MainWindowTest::escapeEndsTheProgram()
@@ -309,7 +309,7 @@ void MainWindowTest::generateDuringAYieldRunsNested()
     QCOMPARE(nested, 1);
     QVERIFY(fixture.messages.shown().isEmpty());
     for (int index = 0; index < 7; ++index)
-        QCOMPARE(fixture.street().Buildings[index].Location.size(), 2u);
+        QCOMPARE(fixture.street().buildings()[index].Location.size(), 2u);
     QVERIFY(fixture.window->cursor().shape() != Qt::WaitCursor);
 }
 

@@ -2,7 +2,9 @@
 
 #include "street/model.h"
 
+#include <QJsonObject>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,13 +13,15 @@
 struct StreetJsonInput {
     std::string_view wardCaption;
     int wardIndex = 0;
-    std::uint32_t seed = 0;
+    std::optional<std::uint32_t> seed;                 // null when the street's number is not known
     std::span<const street::BuildingRecord> buildings; // 0 to the last
     const street::CellGrid &cells;
     const std::vector<std::string> &reports;
 };
 
-// One UTF-8 JSON object: "ward", "wardIndex", "seed", "buildings" (index, location, type,
+// The street as one JSON object: "ward", "wardIndex", "seed", "buildings" (index, location, type,
 // description, notes), "map" (9 rows of 18 letters, "A" + icon code, "?" outside 0..15) and
-// "reports", in that order.
+// "reports". Keys come out in alphabetical order, as QJsonObject keeps them.
+QJsonObject StreetJsonObject(const StreetJsonInput &street);
+// The object as indented UTF-8 text.
 std::string StreetJson(const StreetJsonInput &street);

@@ -1,10 +1,11 @@
 #include "streetoutput.h"
 
+#include "orvane/version.h"
 #include "output/streetlist.h"
 #include "output/streetreport.h"
 #include "street/failure.h"
+#include "street/reports.h"
 #include "streetjson.h"
-#include "ui/version.h"
 
 #include <QBuffer>
 
@@ -13,8 +14,8 @@ namespace {
 std::string ReportText(StreetRun &run)
 {
     std::string text;
-    for (const std::string &line : StreetReportLines(ApplicationVersion().toStdString(),
-                                                     run.wardCaption(), run.streetRecords()))
+    for (const std::string &line :
+         StreetReportLines(kOrvaneVersion, run.wardCaption(), run.streetRecords()))
         text += line + "\n";
     return text;
 }
@@ -27,8 +28,8 @@ std::string JsonText(StreetRun &run, const std::vector<std::string> &reportsSoFa
     } catch (const street::Failure &) {
         // A count that does not fit has already failed the generation, with its report.
     }
-    return StreetJson({run.wardCaption(), run.street().CurrentWard, run.seed(), records,
-                       run.street().MapCells, reportsSoFar});
+    return StreetJson({run.wardCaption(), run.street().currentWard(), run.seed(), records,
+                       run.street().mapCells(), reportsSoFar});
 }
 
 } // namespace
@@ -44,15 +45,15 @@ std::optional<std::string> StreetOutput(StreetRun &run, StreetFormat format,
         try {
             return ReportText(run);
         } catch (const street::Failure &failure) {
-            reports.showErrorReport("Error: " + failure.description() + " has occured.");
+            reports.showErrorReport(street::ErrorReport(failure.description()));
         }
         break;
     case StreetFormat::Csv:
         try {
             return FormatStreetList(run.wardCaption(), run.streetRecords(),
-                                    run.street().DataEncoding);
+                                    run.street().dataEncoding());
         } catch (const street::Failure &failure) {
-            reports.showErrorReport("Error " + failure.description() + " has occured");
+            reports.showErrorReport(street::SaveErrorReport(failure.description()));
         }
         break;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "map/mapimage.h"
 #include "reportlog.h"
 #include "street/host.h"
-#include "ui/mapimage.h"
+#include "street/model.h"
 
 #include <QImage>
 #include <array>
@@ -10,24 +11,24 @@
 #include <string>
 
 // The window's part in a load and a generation, without a window: the map is drawn into a
-// picture, the picture put on the "clipboard" is kept, and reports go to a ReportLog.
-// Selecting a ward raises no generation: the run sets the ward and generates once, itself.
-class ToolHost : public street::StreetHost {
+// picture, the picture put on the "clipboard" is kept, and reports go to a ReportLog. There are
+// no events to yield to, no pointer and no file caption to show.
+class ToolHost : public street::MapCanvas, public street::StreetControls {
 public:
     // `countText` is the building-count box as the window would hold it.
     ToolHost(std::string countText, ReportLog &reports);
 
-    void yieldToEvents() override {}
-    void showErrorReport(const std::string &text) override { m_reports.showErrorReport(text); }
     void drawCell(int column, int row, std::int16_t iconCode) override;
     void refreshMap() override {}
     void publishMap() override { m_published = m_map.image(); }
     void setFileCaption(const std::string &) override {}
     void setWardCaption(int index, const std::string &caption) override;
-    void selectWard(int) override {}
+    void showSelectedWard(int) override {}
     std::string buildingCountText() override { return m_countText; }
     void showBusyPointer() override {}
     void restorePointer() override {}
+
+    street::StreetHost streetHost() { return {m_reports, *this, *this, m_noEvents}; }
 
     // The caption of ward option `index` (0..5), "Option1" until a load names it.
     const std::string &wardCaption(int index) const;
@@ -37,7 +38,8 @@ public:
 private:
     std::string m_countText;
     ReportLog &m_reports;
+    street::NoEvents m_noEvents;
     MapImage m_map;
     std::optional<QImage> m_published;
-    std::array<std::string, 6> m_captions;
+    std::array<std::string, street::kWardCount> m_captions;
 };

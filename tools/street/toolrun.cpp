@@ -5,8 +5,10 @@
 #include "reportlog.h"
 #include "street/dice.h"
 #include "street/failure.h"
+#include "street/model.h"
 #include "street/numbers.h"
 #include "street/random.h"
+#include "street/reports.h"
 #include "streetoutput.h"
 #include "streetrun.h"
 #include "tableodds.h"
@@ -41,7 +43,7 @@ bool WriteResult(const QString &file, const std::string &bytes, street::ErrorRep
         WriteStreetListFile(file, bytes);
         return true;
     } catch (const street::Failure &failure) {
-        reports.showErrorReport("Error " + failure.description() + " has occured");
+        reports.showErrorReport(street::SaveErrorReport(failure.description()));
         return false;
     }
 }
@@ -58,7 +60,7 @@ std::uint32_t SeedRandom(const std::optional<std::uint32_t> &seed)
 std::string CountBoxText(const QString &typed)
 {
     const std::string text = typed.toStdString();
-    return street::ParseNumber(text) > 30 ? std::string("30") : text;
+    return street::ExceedsMostBuildings(text) ? std::to_string(street::kMostBuildings) : text;
 }
 
 int RunStreet(const ToolOptions &options)
@@ -96,7 +98,7 @@ int RunRolls(const ToolOptions &options)
         try {
             lines += std::to_string(street::RollDice(expression)) + "\n";
         } catch (const street::Failure &failure) {
-            reports.showErrorReport("Error: " + failure.description() + " has occured.");
+            reports.showErrorReport(street::ErrorReport(failure.description()));
             break;
         }
     }

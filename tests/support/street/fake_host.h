@@ -41,9 +41,9 @@ struct HostCall {
 };
 
 // A window without a display: records every call in order, keeps the count box text and the
-// retained map picture as icon codes, and runs a callback on a yield or a changed ward selection
-// the way the window runs the handlers of pending events.
-class FakeHost : public StreetHost {
+// retained map picture as icon codes, and runs a callback on a yield or on a ward option the
+// user selects, the way the window runs the handlers of pending events.
+class FakeHost : public ErrorReporter, public MapCanvas, public StreetControls, public EventPump {
 public:
     using Picture = std::array<std::array<int, kMapRows>, kMapColumns>; // [column][row], -1 undrawn
 
@@ -55,8 +55,11 @@ public:
     // Runs at a yield with the yield's number (1 for the first). Not re-entered: yields made by
     // the callback's own work handle no further events, as the one pending event is consumed.
     std::function<void(int yieldNumber)> onYield;
-    // Runs when selectWard changes the selection, like the window's optWard_Click.
+    // Runs when the user's selectWard changes the selection, like the window's optWard_Click.
     std::function<void(int index)> onWardSelected;
+
+    // The host the street core is given: every concern is this one fake.
+    operator StreetHost() { return StreetHost{*this, *this, *this, *this}; }
 
     std::vector<HostCall> calls;
     Picture picture{};
@@ -101,7 +104,13 @@ public:
         wardCaptions.at(index) = caption;
         record(HostCall::Kind::WardCaption, index, 0, 0, caption);
     }
-    void selectWard(int index) override
+    void showSelectedWard(int index) override
+    {
+        record(HostCall::Kind::SelectWard, index);
+        selectedWard = index;
+    }
+    // The user selects ward option `index`: a changed selection raises onWardSelected.
+    void selectWard(int index)
     {
         record(HostCall::Kind::SelectWard, index);
         if (index == selectedWard)
