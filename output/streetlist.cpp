@@ -7,13 +7,17 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
 // A quote inside a text is doubled so that a comma-separated reader can split the record again;
-// line breaks stay inside the quotes as they are.
+// a line break inside the quotes is written as the file's own CR LF, whether the text holds
+// LF (as typed notes do) or CR LF already.
 void AppendQuotedField(std::string &line, std::string_view text)
 {
     line += '"';
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         if (c == '"')
             line += '"';
+        if (c == '\n' && (at == 0 || text[at - 1] != '\r'))
+            line += '\r';
         line += c;
     }
     line += '"';

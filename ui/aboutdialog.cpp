@@ -27,6 +27,11 @@ AboutDialog::AboutDialog(const QString &version, QWidget *parent)
     setWindowTitle(QStringLiteral("About Karvo Orvane"));
     setFont(WindowFont());
     setFixedSize(328, 196);
+    // The system's window colour, as the dialog's form has it, not the style's grey.
+    QPalette base = palette();
+    base.setColor(QPalette::Window, base.color(QPalette::Base));
+    setPalette(base);
+    setAutoFillBackground(true);
 
     auto *exitButton = new QPushButton(QStringLiteral("OK"), this);
     exitButton->setObjectName(QStringLiteral("cmdExit"));

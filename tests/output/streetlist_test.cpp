@@ -41,12 +41,12 @@ const StreetListCase kCases[] = {
      "\"Inn\",\"DC\",\"Large Clean\",\"\"\r\n"
      "\"Shop\",\"KF\",\"Small Dirty\",\"Sells rope\"\r\n"},
     {"EmptyStreetIsTheWardLineAlone", "Dock Ward", {}, TextEncoding::Windows1252, "Dock Ward\r\n"},
-    {"QuotesInTextsAreDoubledAndLineBreaksKept",
+    {"QuotesInTextsAreDoubledAndLineBreaksWrittenAsCrLf",
      "Dock Ward",
      {Building("Shop", "KF", "Small \"Dirty\"", "Sells rope\r\nAsk for \"Old Tom\"\nat dusk")},
      TextEncoding::Windows1252,
      "Dock Ward\r\n"
-     "\"Shop\",\"KF\",\"Small \"\"Dirty\"\"\",\"Sells rope\r\nAsk for \"\"Old Tom\"\"\nat "
+     "\"Shop\",\"KF\",\"Small \"\"Dirty\"\"\",\"Sells rope\r\nAsk for \"\"Old Tom\"\"\r\nat "
      "dusk\"\r\n"},
     {"WardCaptionIsWrittenBare",
      "Dock, \"Old\" Ward",

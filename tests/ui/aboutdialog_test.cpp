@@ -34,6 +34,7 @@ private slots:
     void controlsSitWhereLaidOut_data();
     void controlsSitWhereLaidOut();
     void windowIsFixedWithoutCloseBox();
+    void backgroundIsTheSystemWindowColour();
     void opensCentredOverItsOwner();
     void okButtonCloses_data();
     void okButtonCloses();
@@ -136,6 +137,16 @@ void AboutDialogTest::windowIsFixedWithoutCloseBox()
     QVERIFY(flags & Qt::CustomizeWindowHint);
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+}
+
+void AboutDialogTest::backgroundIsTheSystemWindowColour()
+{
+    AboutDialog dialog(QStringLiteral("2.0.1"));
+    const QColor base = QApplication::palette().color(QPalette::Base);
+    QVERIFY(base != QApplication::palette().color(QPalette::Window));
+    const QImage shown = dialog.grab().toImage();
+    // A corner that no control covers.
+    QCOMPARE(shown.pixelColor(4, shown.height() - 4), base);
 }
 
 void AboutDialogTest::opensCentredOverItsOwner()
