@@ -1,0 +1,39 @@
+# bash completion for orvane-street                                  -*- shell-script -*-
+
+_orvane_street()
+{
+    local cur prev words cword
+    _init_completion || return
+
+    case $prev in
+        --data)
+            _filedir dat
+            return
+            ;;
+        --map)
+            _filedir png
+            return
+            ;;
+        --output)
+            _filedir
+            return
+            ;;
+        --format)
+            COMPREPLY=($(compgen -W 'text csv json' -- "$cur"))
+            return
+            ;;
+        --ward)
+            COMPREPLY=($(compgen -W '0 1 2 3 4 5' -- "$cur"))
+            return
+            ;;
+        --count | --seed | --roll | --times)
+            return
+            ;;
+    esac
+
+    COMPREPLY=($(compgen -W '--help --help-all --version --data --ward --count --seed
+        --format --output --map --roll --times --check --odds' -- "$cur"))
+} &&
+    complete -F _orvane_street orvane-street
+
+# ex: filetype=sh
