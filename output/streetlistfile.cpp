@@ -1,21 +1,8 @@
 #include "streetlistfile.h"
 
-#include "street/failure.h"
+#include "savefailure.h"
 
-#include <QDir>
 #include <QSaveFile>
-
-namespace {
-
-street::Failure SaveFailure(street::FailureKind kind, const QString &path, const QString &outcome,
-                            const QString &reason)
-{
-    const QString description =
-        QStringLiteral("the file %1 %2 (%3)").arg(QDir::toNativeSeparators(path), outcome, reason);
-    return street::Failure(kind, description.toStdString());
-}
-
-} // namespace
 
 void WriteStreetListFile(const QString &path, const std::string &bytes)
 {
