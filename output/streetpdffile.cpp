@@ -1,10 +1,11 @@
 #include "streetpdffile.h"
 
+#include "pendingfile.h"
 #include "savefailure.h"
 
+#include <QBuffer>
 #include <QMarginsF>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -22,12 +23,13 @@ QPageLayout StreetPdfLayout(QPageSize::PageSizeId size, QPageLayout::Orientation
 void WriteStreetPdf(const QString &path, const StreetDocument &document, const QString &version,
                     const QPageLayout &layout)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw SaveFailure(street::FailureKind::FileCannotBeOpened, path,
-                          QStringLiteral("could not be created"), file.errorString());
+    PendingFile file(path);
+    // Painted in memory first: the PDF writer does not check what its device takes.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(QString::fromStdString(document.wardCaption));
         writer.setCreator(QStringLiteral("Orvane ") + version);
         writer.setResolution(kStreetPdfResolution);
@@ -40,8 +42,6 @@ void WriteStreetPdf(const QString &path, const StreetDocument &document, const Q
                               QString::fromStdString(failure.description()));
         }
     }
-    // commit() also reports a failed write, and then drops the new file instead of the old one.
-    if (!file.commit())
-        throw SaveFailure(street::FailureKind::Platform, path,
-                          QStringLiteral("could not be written"), file.errorString());
+    file.write(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    file.commit();
 }

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "output/numberedmap.h"
 #include "output/streetmarkdown.h"
 #include "output/streetmarkdownfile.h"
@@ -7,9 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using street::BuildingRecord;
 
@@ -94,16 +93,12 @@ TEST_F(StreetMarkdownFile, WriteCutShortLeavesBothEarlierFilesWhole)
 {
     Put(pathOf(QStringLiteral("street.md")), "earlier note");
     Put(pathOf(QStringLiteral("street.png")), "earlier picture");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit limited = saved;
-    limited.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
 
-    expectFailure(pathOf(QStringLiteral("street.md")), street::FailureKind::Platform);
+    {
+        const FileSizeLimit limit(512);
+        expectFailure(pathOf(QStringLiteral("street.md")), street::FailureKind::Platform);
+    }
 
-    setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_EQ(Read(pathOf(QStringLiteral("street.md"))), QByteArray("earlier note"));
     EXPECT_EQ(Read(pathOf(QStringLiteral("street.png"))), QByteArray("earlier picture"));
     EXPECT_EQ(entries(), QStringList({"street.md", "street.png"}));

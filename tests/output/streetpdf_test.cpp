@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "output/numberedmap.h"
 #include "output/streetdocument.h"
 #include "output/streetpdffile.h"
@@ -11,8 +12,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <vector>
 
 using street::BuildingRecord;
@@ -132,23 +131,6 @@ QString MapMismatch(const QImage &page, QPoint origin, const QImage &numbered, i
         }
     return {};
 }
-
-// Lowers the largest file this process may write, so a write fails part-way as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved{};
-};
 
 } // namespace
 
@@ -293,7 +275,7 @@ void StreetPdfTest::failedWriteLeavesNoNewFileAndTheEarlierFileWhole()
     const std::vector<BuildingRecord> records = streetfixture::Records(30);
 
     try {
-        const FileSizeLimit limit(64 * 1024);
+        const FileSizeLimit limit(16 * 1024);
         WriteStreetPdf(path, {kWard, records, m_map}, QStringLiteral("2.0.1"));
         QFAIL("the failed write reported success");
     } catch (const street::Failure &failure) {
