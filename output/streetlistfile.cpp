@@ -1,31 +1,8 @@
 #include "streetlistfile.h"
 
-#include "street/failure.h"
-
-#include <QDir>
-#include <QSaveFile>
-
-namespace {
-
-street::Failure SaveFailure(street::FailureKind kind, const QString &path, const QString &outcome,
-                            const QString &reason)
-{
-    const QString description =
-        QStringLiteral("the file %1 %2 (%3)").arg(QDir::toNativeSeparators(path), outcome, reason);
-    return street::Failure(kind, description.toStdString());
-}
-
-} // namespace
+#include "pendingfile.h"
 
 void WriteStreetListFile(const QString &path, const std::string &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw SaveFailure(street::FailureKind::FileCannotBeOpened, path,
-                          QStringLiteral("could not be created"), file.errorString());
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    // commit() also reports a failed write, and then drops the new text instead of the old file.
-    if (!file.commit())
-        throw SaveFailure(street::FailureKind::Platform, path,
-                          QStringLiteral("could not be written"), file.errorString());
+    SaveBytes(path, bytes);
 }

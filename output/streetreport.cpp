@@ -1,5 +1,6 @@
 #include "streetreport.h"
 
+#include "printedlines.h"
 #include "street/failure.h"
 
 #include <QFontMetrics>
@@ -7,8 +8,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
-#include <QStringList>
-#include <QTextLayout>
 
 namespace {
 
@@ -22,36 +21,13 @@ std::string Joined(std::string_view label, std::string_view text)
     return line;
 }
 
-// The printed lines of one report line: a new line at each line break (CR LF, CR or LF), and
-// each part wrapped to width at word boundaries, or inside a word wider than the page on its own.
-QStringList PrintedLines(const std::string &line, const QFont &font, QPaintDevice *device,
-                         qreal width)
-{
-    QString text = QString::fromStdString(line);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-
-    QStringList printed;
-    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
-        if (paragraph.isEmpty()) {
-            printed.append(QString());
-            continue;
-        }
-        QTextLayout layout(paragraph, font, device);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine part = layout.createLine(); part.isValid(); part = layout.createLine()) {
-            part.setLineWidth(width);
-            printed.append(paragraph.mid(part.textStart(), part.textLength()));
-        }
-        layout.endLayout();
-    }
-    return printed;
-}
-
 } // namespace
+
+std::array<std::string, 4> ShopLines(const street::BuildingRecord &record)
+{
+    return {Joined("Shop Type: ", record.Type), Joined("Shop Location: ", record.Location),
+            Joined("Shop Description: ", record.Description), Joined("Shop Notes: ", record.Notes)};
+}
 
 std::vector<std::string> StreetReportLines(std::string_view version, std::string_view wardCaption,
                                            std::span<const street::BuildingRecord> records)
@@ -59,10 +35,8 @@ std::vector<std::string> StreetReportLines(std::string_view version, std::string
     std::vector<std::string> lines{Joined("Karvo Orvane Version: ", version), "",
                                    Joined("Ward: ", wardCaption), ""};
     for (const street::BuildingRecord &record : records) {
-        lines.push_back(Joined("Shop Type: ", record.Type));
-        lines.push_back(Joined("Shop Location: ", record.Location));
-        lines.push_back(Joined("Shop Description: ", record.Description));
-        lines.push_back(Joined("Shop Notes: ", record.Notes));
+        for (std::string &line : ShopLines(record))
+            lines.push_back(std::move(line));
         lines.emplace_back();
     }
     return lines;

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "output/streetlistfile.h"
 #include "street/failure.h"
 
@@ -87,6 +88,28 @@ TEST_F(StreetListFileWrite, ReadOnlyFileFailsAndStaysWhole)
     ExpectFailureNaming(path, "Dock Ward\r\n");
 
     EXPECT_EQ(Read(path), QByteArray("earlier text"));
+}
+
+// A disk that takes only part of the bytes must not leave a cut-short list behind as if saved.
+TEST_F(StreetListFileWrite, WriteCutShortByTheDiskFailsAndLeavesTheEarlierFileWhole)
+{
+    const QString path = pathOf(QStringLiteral("street.csv"));
+    Put(path, "earlier text");
+
+    try {
+        const FileSizeLimit limit(100);
+        WriteStreetListFile(path, std::string(500, 'x'));
+        ADD_FAILURE() << "a save the disk took only part of reported success";
+    } catch (const street::Failure &failure) {
+        EXPECT_EQ(failure.kind(), street::FailureKind::Platform);
+        EXPECT_NE(failure.description().find(QDir::toNativeSeparators(path).toStdString()),
+                  std::string::npos)
+            << failure.description();
+    }
+
+    EXPECT_EQ(Read(path), QByteArray("earlier text"));
+    EXPECT_EQ(QDir(m_folder.path(), {}, QDir::Name, QDir::Files | QDir::Hidden).entryList(),
+              QStringList{QStringLiteral("street.csv")});
 }
 
 } // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "street/failure.h"
+
+#include <QString>
+
+// A failure naming the file: "the file PATH OUTCOME (REASON)", the path in native separators.
+street::Failure SaveFailure(street::FailureKind kind, const QString &path, const QString &outcome,
+                            const QString &reason);

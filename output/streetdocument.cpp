@@ -1,0 +1,187 @@
+#include "streetdocument.h"
+
+#include "maplocation.h"
+#include "numberedmap.h"
+#include "pageflow.h"
+#include "printedlines.h"
+#include "street/failure.h"
+#include "streetreport.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The body matches the printed report; the title and headings stand out from it.
+constexpr qreal kBodyPointSize = 10;
+constexpr qreal kTitlePointSize = 16;
+
+struct Fonts {
+    QFont body;
+    QFont heading;
+    QFont title;
+};
+
+Fonts DocumentFonts()
+{
+    Fonts fonts{QGuiApplication::font(), {}, {}};
+    fonts.body.setPointSizeF(kBodyPointSize);
+    fonts.heading = fonts.body;
+    fonts.heading.setBold(true);
+    fonts.title = fonts.heading;
+    fonts.title.setPointSizeF(kTitlePointSize);
+    return fonts;
+}
+
+struct PrintedLine {
+    QString text;
+    const QFont *font;
+};
+
+class DocumentPainter {
+public:
+    DocumentPainter(QPainter &painter, QPagedPaintDevice &device)
+        : m_painter(painter), m_device(device), m_flow(painter, device)
+    {
+    }
+
+    // The lines of one text in the font, wrapped to the page's width.
+    std::vector<PrintedLine> linesOf(const std::string &text, const QFont &font) const
+    {
+        std::vector<PrintedLine> lines;
+        for (const QString &line : PrintedLines(text, font, &m_device, m_flow.page().width()))
+            lines.push_back({line, &font});
+        return lines;
+    }
+
+    int heightOf(const std::vector<PrintedLine> &lines) const
+    {
+        int height = 0;
+        for (const PrintedLine &line : lines)
+            height += QFontMetrics(*line.font, &m_device).lineSpacing();
+        return height;
+    }
+
+    // Each line on its own: a page break may come before any line that holds text.
+    void paintLines(const std::vector<PrintedLine> &lines)
+    {
+        for (const PrintedLine &line : lines) {
+            const QFontMetrics metrics(*line.font, &m_device);
+            if (!line.text.isEmpty()) {
+                m_flow.makeRoomFor(metrics.height());
+                m_painter.setFont(*line.font);
+                m_painter.drawText(m_flow.page().left(), m_flow.top() + metrics.ascent(),
+                                   line.text);
+            }
+            m_flow.advance(metrics.lineSpacing());
+        }
+    }
+
+    // The lines together on one page when they fit on one at all; trailing blanks may overhang.
+    void paintBlock(const std::vector<PrintedLine> &lines)
+    {
+        auto lastText = std::find_if(lines.rbegin(), lines.rend(),
+                                     [](const PrintedLine &line) { return !line.text.isEmpty(); });
+        const std::vector<PrintedLine> shown(lines.begin(), lastText.base());
+        m_flow.makeRoomFor(heightOf(shown));
+        paintLines(lines);
+    }
+
+    void paintMap(const StreetDocument &document)
+    {
+        // A PDF would otherwise hold the map as JPEG, blurring its pixels and numbers.
+        m_painter.setRenderHint(QPainter::LosslessImageRendering);
+        const QRect page = m_flow.page();
+        const QSize room(page.width(), m_flow.roomLeft());
+        const int factor = WholeScaleToFit(document.map.size(), room);
+        if (factor > 0) {
+            const QImage map = NumberedMapImage(document.map, document.records, factor);
+            m_painter.drawImage(page.left() + (page.width() - map.width()) / 2, m_flow.top(), map);
+            m_flow.advance(map.height());
+            return;
+        }
+        // A page smaller than the picture itself: shrink it to fit rather than cut it off.
+        const QImage map = NumberedMapImage(document.map, document.records, 1);
+        const QSize shown = map.size().scaled(room, Qt::KeepAspectRatio);
+        m_painter.drawImage(QRect(QPoint(page.left(), m_flow.top()), shown), map);
+        m_flow.advance(shown.height());
+    }
+
+private:
+    QPainter &m_painter;
+    QPagedPaintDevice &m_device;
+    PageFlow m_flow;
+};
+
+void PaintPages(QPainter &painter, QPagedPaintDevice &device, const StreetDocument &document)
+{
+    const Fonts fonts = DocumentFonts();
+    DocumentPainter pages(painter, device);
+    const std::vector<PrintedLine> gap = pages.linesOf("", fonts.body);
+
+    pages.paintLines(pages.linesOf(document.wardCaption, fonts.title));
+    pages.paintLines(gap);
+    pages.paintMap(document);
+    pages.paintLines(gap);
+
+    for (std::size_t i = 0; i < document.records.size(); ++i)
+        pages.paintLines(
+            pages.linesOf(KeyLine(static_cast<int>(i) + 1, document.records[i]), fonts.body));
+    pages.paintLines(gap);
+
+    for (std::size_t i = 0; i < document.records.size(); ++i) {
+        std::vector<PrintedLine> block =
+            pages.linesOf(BlockHeading(static_cast<int>(i) + 1), fonts.heading);
+        for (const std::string &line : ShopLines(document.records[i])) {
+            const std::vector<PrintedLine> printed = pages.linesOf(line, fonts.body);
+            block.insert(block.end(), printed.begin(), printed.end());
+        }
+        block.push_back(gap.front());
+        pages.paintBlock(block);
+    }
+}
+
+} // namespace
+
+std::string KeyLine(int number, const street::BuildingRecord &record)
+{
+    std::string line = std::to_string(number) + "  " + record.Type;
+    if (MapCellOf(record.Location))
+        line += "  " + record.Location;
+    return line;
+}
+
+std::string BlockHeading(int number)
+{
+    return "Building " + std::to_string(number);
+}
+
+int WholeScaleToFit(QSize picture, QSize room)
+{
+    if (picture.isEmpty())
+        return 0;
+    return std::min(room.width() / picture.width(), room.height() / picture.height());
+}
+
+void PaintStreetDocument(QPagedPaintDevice &device, const StreetDocument &document)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw street::Failure(street::FailureKind::Platform, "the printer could not be started");
+    try {
+        PaintPages(painter, device, document);
+    } catch (const street::Failure &) {
+        // A document stopped part-way is abandoned rather than left pending with the printer.
+        if (auto *printer = dynamic_cast<QPrinter *>(&device))
+            printer->abort();
+        throw;
+    }
+    if (!painter.end())
+        throw street::Failure(street::FailureKind::Platform,
+                              "the printer could not finish the document");
+}

@@ -1,0 +1,131 @@
+#include "streetmarkdown.h"
+
+#include "maplocation.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Marks that mean something wherever they stand, including a table's cell divider.
+constexpr std::string_view kAlwaysEscaped = "\\`*_[]<>#|~&";
+// Marks that start a list, a heading underline or a rule only at the start of a line.
+constexpr std::string_view kEscapedAtLineStart = "-+=";
+
+std::vector<std::string_view> LinesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// One line of user text as literal Markdown inline text.
+std::string EscapedLine(std::string_view line)
+{
+    std::size_t digits = 0;
+    while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits])))
+        ++digits;
+    std::string escaped;
+    std::size_t i = 0;
+    // Leading blanks would be dropped, or make four of them a code block.
+    for (; i < line.size() && (line[i] == ' ' || line[i] == '\t'); ++i)
+        escaped += line[i] == ' ' ? "&#32;" : "&#9;";
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        // "12." or "12)" at the start of a line would begin a numbered list.
+        const bool listNumberEnd = i == digits && digits > 0 && (c == '.' || c == ')');
+        if (kAlwaysEscaped.find(c) != std::string_view::npos || listNumberEnd ||
+            (i == 0 && kEscapedAtLineStart.find(c) != std::string_view::npos))
+            escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+// User text as one paragraph, its line breaks kept as hard line breaks.
+std::string Paragraph(std::string_view text)
+{
+    std::string paragraph;
+    const std::vector<std::string_view> lines = LinesOf(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            paragraph += "\\\n";
+        paragraph += EscapedLine(lines[i]);
+    }
+    return paragraph;
+}
+
+// User text on one line, as a heading or a table cell needs it.
+std::string OneLine(std::string_view text)
+{
+    std::string joined;
+    const std::vector<std::string_view> lines = LinesOf(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            joined += ' ';
+        joined += EscapedLine(lines[i]);
+    }
+    return joined;
+}
+
+// A link target that any Markdown reader takes whole: bytes other than letters, digits and
+// "-._~" are percent-encoded, so blanks and brackets in a file name cannot end the link.
+std::string LinkTarget(std::string_view fileName)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string target;
+    for (const char c : fileName) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) && byte < 0x80) {
+            target += c;
+        } else if (c == '-' || c == '.' || c == '_' || c == '~') {
+            target += c;
+        } else {
+            target += '%';
+            target += kHex[byte >> 4];
+            target += kHex[byte & 0x0F];
+        }
+    }
+    return target;
+}
+
+} // namespace
+
+std::string StreetMarkdown(std::string_view wardCaption,
+                           std::span<const street::BuildingRecord> records,
+                           std::string_view pictureFileName)
+{
+    const std::string ward = OneLine(wardCaption);
+    std::string text =
+        "# " + ward + "\n\n![Map of " + ward + "](" + LinkTarget(pictureFileName) + ")\n";
+    if (!records.empty()) {
+        text += "\n| No. | Type | Location |\n| ---: | --- | --- |\n";
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const std::string location =
+                MapCellOf(records[i].Location) ? records[i].Location : std::string();
+            text += "| " + std::to_string(i + 1) + " | " + OneLine(records[i].Type) + " | " +
+                    location + " |\n";
+        }
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const street::BuildingRecord &record = records[i];
+        text += "\n## " + std::to_string(i + 1) + ". " + OneLine(record.Type) + "\n";
+        if (MapCellOf(record.Location))
+            text += "\nLocation: " + record.Location + "\n";
+        if (!record.Description.empty())
+            text += "\n" + Paragraph(record.Description) + "\n";
+        if (!record.Notes.empty())
+            text += "\nNotes:\\\n" + Paragraph(record.Notes) + "\n";
+    }
+    return text;
+}

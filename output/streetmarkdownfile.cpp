@@ -1,0 +1,33 @@
+#include "streetmarkdownfile.h"
+
+#include "numberedmap.h"
+#include "pendingfile.h"
+#include "savefailure.h"
+#include "streetmarkdown.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+
+QString WriteStreetMarkdown(const QString &path, const StreetDocument &document, int mapScale)
+{
+    const QFileInfo note(path);
+    const QString pictureName = note.completeBaseName() + QStringLiteral(".png");
+    const QString picturePath = note.dir().filePath(pictureName);
+    if (QFileInfo(picturePath).absoluteFilePath() == note.absoluteFilePath())
+        throw SaveFailure(street::FailureKind::InvalidArgument, path,
+                          QStringLiteral("could not be written"),
+                          QStringLiteral("its map picture would take its place"));
+
+    PendingFile picture(picturePath);
+    PendingFile text(path);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    NumberedMapImage(document.map, document.records, mapScale).save(&buffer, "PNG");
+    picture.write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    text.write(StreetMarkdown(document.wardCaption, document.records, pictureName.toStdString()));
+    picture.commit();
+    text.commit();
+    return picturePath;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "streetdocument.h"
+
+#include <QString>
+
+// The factor the note's map picture is enlarged by, so its numbers read easily on screen.
+constexpr int kMarkdownMapScale = 2;
+
+// Writes the Markdown note (StreetMarkdown) at path and the numbered map picture, enlarged
+// mapScale times, beside it as a PNG of the note's name with ".png" for its suffix. Each file is
+// replaced in one step and nothing is replaced unless both can be created; the picture goes in
+// first, so the note never links a missing one. Returns the picture's path. Throws street::Failure
+// naming the file (FileCannotBeOpened, Platform, or InvalidArgument when the note's path is the
+// picture's own).
+QString WriteStreetMarkdown(const QString &path, const StreetDocument &document,
+                            int mapScale = kMarkdownMapScale);

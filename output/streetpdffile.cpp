@@ -1,0 +1,47 @@
+#include "streetpdffile.h"
+
+#include "pendingfile.h"
+#include "savefailure.h"
+
+#include <QBuffer>
+#include <QMarginsF>
+#include <QPdfWriter>
+
+namespace {
+
+constexpr qreal kMarginPoints = 36;
+
+} // namespace
+
+QPageLayout StreetPdfLayout(QPageSize::PageSizeId size, QPageLayout::Orientation orientation)
+{
+    return QPageLayout(QPageSize(size), orientation,
+                       QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints),
+                       QPageLayout::Point);
+}
+
+void WriteStreetPdf(const QString &path, const StreetDocument &document, const QString &version,
+                    const QPageLayout &layout)
+{
+    PendingFile file(path);
+    // Painted in memory first: the PDF writer does not check what its device takes.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QString::fromStdString(document.wardCaption));
+        writer.setCreator(QStringLiteral("Orvane ") + version);
+        writer.setResolution(kStreetPdfResolution);
+        writer.setPageLayout(layout);
+        try {
+            PaintStreetDocument(writer, document);
+        } catch (const street::Failure &failure) {
+            throw SaveFailure(street::FailureKind::Platform, path,
+                              QStringLiteral("could not be written"),
+                              QString::fromStdString(failure.description()));
+        }
+    }
+    file.write(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    file.commit();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "streetdocument.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+
+// The written PDF's resolution in dots per inch: the map's pixels are whole multiples of its dots.
+constexpr int kStreetPdfResolution = 300;
+
+// A page of the given size and orientation with half-inch margins, which are whole dots at
+// kStreetPdfResolution so the map's pixels line up with the page's.
+QPageLayout StreetPdfLayout(QPageSize::PageSizeId size = QPageSize::A4,
+                            QPageLayout::Orientation orientation = QPageLayout::Portrait);
+
+// Writes the street document (PaintStreetDocument) as a PDF at path, titled with the ward caption
+// and made by "Orvane <version>". The file is replaced in one step: a failure leaves the earlier
+// file whole (or no file). Throws street::Failure naming the file (FileCannotBeOpened or Platform).
+void WriteStreetPdf(const QString &path, const StreetDocument &document, const QString &version,
+                    const QPageLayout &layout = StreetPdfLayout());

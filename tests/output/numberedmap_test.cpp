@@ -1,0 +1,116 @@
+#include "output/numberedmap.h"
+#include "output/scaledmap.h"
+#include "street/failure.h"
+#include "streetfixture.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using street::BuildingRecord;
+
+namespace {
+
+constexpr QRgb kPlate = qRgb(0x20, 0x20, 0x20);
+constexpr QRgb kDigit = qRgb(0xFF, 0xFF, 0xFF);
+
+// Each pixel of the enlarged picture is the source pixel it covers, whatever the format.
+void ExpectEnlarged(const QImage &scaled, const QImage &source, int factor)
+{
+    ASSERT_EQ(scaled.size(), source.size() * factor);
+    for (int y = 0; y < scaled.height(); ++y)
+        for (int x = 0; x < scaled.width(); ++x)
+            if (scaled.pixel(x, y) != source.pixel(x / factor, y / factor)) {
+                ADD_FAILURE() << "pixel " << x << "," << y << " at " << factor << "x";
+                return;
+            }
+}
+
+TEST(ScaledMapImage, OneTimesIsThePictureAndEachScaleRepeatsItsPixels)
+{
+    const QImage map = streetfixture::MapPicture();
+    EXPECT_EQ(ScaledMapImage(map, 1), map);
+    for (int scale = 2; scale <= kMaxMapScale; ++scale)
+        ExpectEnlarged(ScaledMapImage(map, scale), map, scale);
+    EXPECT_EQ(ScaledMapImage(map, 3), NearestScaled(ScaledMapImage(map, 1), 3));
+}
+
+TEST(ScaledMapImage, ScaleOutsideOneToFourIsRejected)
+{
+    const QImage map = streetfixture::MapPicture();
+    for (int scale : {0, -1, kMaxMapScale + 1}) {
+        try {
+            ScaledMapImage(map, scale);
+            ADD_FAILURE() << "scale " << scale << " was accepted";
+        } catch (const street::Failure &failure) {
+            EXPECT_EQ(failure.kind(), street::FailureKind::InvalidArgument);
+        }
+    }
+}
+
+// The plates of the placed buildings, each as (number, rectangle in the enlarged picture).
+std::vector<std::pair<int, QRect>> Plates(const std::vector<BuildingRecord> &records, int factor)
+{
+    std::vector<std::pair<int, QRect>> plates;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string &location = records[i].Location;
+        if (location.size() != 2 || location[0] == ' ')
+            continue;
+        const int number = static_cast<int>(i) + 1;
+        const QRect inCell = NumberPlateRect(number).translated(
+            (location[0] - 'A') * street::kCellSize, (location[1] - 'A') * street::kCellSize);
+        plates.emplace_back(number, QRect(inCell.topLeft() * factor, inCell.size() * factor));
+    }
+    return plates;
+}
+
+class NumberedMap : public testing::TestWithParam<int> {};
+
+// Outside the plates the picture is the plain map enlarged; each plate holds only the plate's
+// and the digits' colours, both of them, and the plate of every number looks different.
+TEST_P(NumberedMap, PlacedBuildingsCarryTheirNumberAndNothingElseChanges)
+{
+    const int factor = GetParam();
+    const QImage map = streetfixture::MapPicture();
+    const std::vector<BuildingRecord> records = streetfixture::Records(30);
+    const std::vector<std::pair<int, QRect>> plates = Plates(records, factor);
+    ASSERT_EQ(plates.size(), 26u);
+
+    const QImage numbered = NumberedMapImage(map, records, factor);
+    ASSERT_EQ(numbered.size(), map.size() * factor);
+
+    const QImage plain = NearestScaled(map, factor);
+    QImage outside = numbered;
+    std::vector<QImage> plateImages;
+    for (const auto &[number, rect] : plates) {
+        const QImage plate = numbered.copy(rect);
+        bool sawPlate = false;
+        bool sawDigit = false;
+        for (int y = 0; y < plate.height(); ++y)
+            for (int x = 0; x < plate.width(); ++x) {
+                sawPlate |= plate.pixel(x, y) == kPlate;
+                sawDigit |= plate.pixel(x, y) == kDigit;
+                EXPECT_TRUE(plate.pixel(x, y) == kPlate || plate.pixel(x, y) == kDigit)
+                    << "building " << number;
+            }
+        EXPECT_TRUE(sawPlate && sawDigit) << "building " << number;
+        for (const QImage &other : plateImages)
+            EXPECT_NE(plate, other) << "building " << number;
+        plateImages.push_back(plate);
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                outside.setPixel(x, y, plain.pixel(x, y));
+    }
+    EXPECT_EQ(outside, plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, NumberedMap, testing::Values(1, 2, 5));
+
+TEST(NumberedMap, UnplacedBuildingsAndOnesOffTheMapGetNoPlate)
+{
+    const QImage map = streetfixture::MapPicture();
+    const std::vector<BuildingRecord> records{
+        {"  ", "Inn", "", ""}, {"", "Inn", "", ""}, {"SA", "Inn", "", ""}, {"AJ", "Inn", "", ""}};
+    EXPECT_EQ(NumberedMapImage(map, records, 2), NearestScaled(map, 2));
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "output/streetmarkdown.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using street::BuildingRecord;
+
+namespace {
+
+struct MarkdownCase {
+    const char *name;
+    std::string ward;
+    std::vector<BuildingRecord> records;
+    std::string picture;
+    std::string expected;
+};
+
+std::vector<MarkdownCase> Cases()
+{
+    return {
+        {"EmptyStreet",
+         "Dock Ward",
+         {},
+         "street.png",
+         "# Dock Ward\n\n![Map of Dock Ward](street.png)\n"},
+        {"SpecialCharactersReadAsTyped",
+         "Dock *Ward* #2",
+         {{"DC", "Inn", "Large [Clean]", "Sells rope\r\nBuys nets | 5 gp"},
+          {"  ", "Temple_of_Vo", "Small", ""},
+          {"", "Shop", "- cheap <wares>", "1. Tell no one\n\n    indented & more\rlast"},
+          {"RI", "Hut`s", "", "+ `code` ~gone~ \\ back"}},
+         "Dock (old) street.png",
+         "# Dock \\*Ward\\* \\#2\n"
+         "\n"
+         "![Map of Dock \\*Ward\\* \\#2](Dock%20%28old%29%20street.png)\n"
+         "\n"
+         "| No. | Type | Location |\n"
+         "| ---: | --- | --- |\n"
+         "| 1 | Inn | DC |\n"
+         "| 2 | Temple\\_of\\_Vo |  |\n"
+         "| 3 | Shop |  |\n"
+         "| 4 | Hut\\`s | RI |\n"
+         "\n"
+         "## 1. Inn\n"
+         "\n"
+         "Location: DC\n"
+         "\n"
+         "Large \\[Clean\\]\n"
+         "\n"
+         "Notes:\\\n"
+         "Sells rope\\\n"
+         "Buys nets \\| 5 gp\n"
+         "\n"
+         "## 2. Temple\\_of\\_Vo\n"
+         "\n"
+         "Small\n"
+         "\n"
+         "## 3. Shop\n"
+         "\n"
+         "\\- cheap \\<wares\\>\n"
+         "\n"
+         "Notes:\\\n"
+         "1\\. Tell no one\\\n"
+         "\\\n"
+         "&#32;&#32;&#32;&#32;indented \\& more\\\n"
+         "last\n"
+         "\n"
+         "## 4. Hut\\`s\n"
+         "\n"
+         "Location: RI\n"
+         "\n"
+         "Notes:\\\n"
+         "\\+ \\`code\\` \\~gone\\~ \\\\ back\n"},
+        {"LineBreaksInHeadingsAndCellsBecomeBlanks",
+         "Dock\nWard",
+         {{"AA", "Inn\r\nTavern", "", ""}},
+         "s.png",
+         "# Dock Ward\n\n![Map of Dock Ward](s.png)\n\n"
+         "| No. | Type | Location |\n| ---: | --- | --- |\n| 1 | Inn Tavern | AA |\n\n"
+         "## 1. Inn Tavern\n\nLocation: AA\n"},
+    };
+}
+
+class StreetMarkdownText : public testing::TestWithParam<MarkdownCase> {};
+
+TEST_P(StreetMarkdownText, GivesTheExactText)
+{
+    const MarkdownCase &c = GetParam();
+    EXPECT_EQ(StreetMarkdown(c.ward, c.records, c.picture), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streets, StreetMarkdownText, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<MarkdownCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace

@@ -1,0 +1,298 @@
+#include "filesizelimit.h"
+#include "output/numberedmap.h"
+#include "output/streetdocument.h"
+#include "output/streetpdffile.h"
+#include "street/failure.h"
+#include "streetfixture.h"
+#include "ui/iconsheet.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <vector>
+
+using street::BuildingRecord;
+
+Q_DECLARE_METATYPE(street::FailureKind)
+
+namespace {
+
+const std::string kWard = "Dock Ward";
+
+QString RunTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(tool, process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of each page, blanks and line ends folded into single blanks.
+QStringList PageTexts(const QString &pdf)
+{
+    QStringList pages = RunTool(QStringLiteral("pdftotext"), {pdf, "-"}).split('\f');
+    for (QString &page : pages)
+        page = page.simplified();
+    while (!pages.isEmpty() && pages.last().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QString Info(const QString &pdf, const QString &field)
+{
+    const QRegularExpression line(QStringLiteral("^%1:\\s+(.*)$").arg(field),
+                                  QRegularExpression::MultilineOption);
+    return line.match(RunTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed();
+}
+
+QString Block(int number, const BuildingRecord &record)
+{
+    return QStringLiteral("Building %1 Shop Type: %2 Shop Location: %3 Shop Description: %4 "
+                          "Shop Notes: %5")
+        .arg(number)
+        .arg(QString::fromStdString(record.Type), QString::fromStdString(record.Location),
+             QString::fromStdString(record.Description), QString::fromStdString(record.Notes))
+        .simplified();
+}
+
+// The whole document's text: title, key ("3 Type 3 PK", no location when unplaced), blocks.
+QString DocumentText(const std::vector<BuildingRecord> &records)
+{
+    QStringList parts{QString::fromStdString(kWard)};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        QString key =
+            QStringLiteral("%1 %2").arg(i + 1).arg(QString::fromStdString(records[i].Type));
+        if (records[i].Location.find_first_not_of(' ') != std::string::npos)
+            key += ' ' + QString::fromStdString(records[i].Location);
+        parts.append(key);
+    }
+    for (std::size_t i = 0; i < records.size(); ++i)
+        parts.append(Block(static_cast<int>(i) + 1, records[i]));
+    return parts.join(' ').simplified();
+}
+
+bool IsPlaced(const BuildingRecord &record)
+{
+    return record.Location.size() == 2 && record.Location[0] != ' ';
+}
+
+// Where `part` lies in `whole`, pixel for pixel; (-1, -1) if nowhere.
+QPoint Find(const QImage &whole, const QImage &part)
+{
+    const auto rowBytes = static_cast<std::size_t>(part.width()) * sizeof(QRgb);
+    const auto matchesAt = [&](int x, int y) {
+        for (int row = 0; row < part.height(); ++row)
+            if (std::memcmp(reinterpret_cast<const QRgb *>(whole.constScanLine(y + row)) + x,
+                            part.constScanLine(row), rowBytes) != 0)
+                return false;
+        return true;
+    };
+    for (int y = 0; y + part.height() <= whole.height(); ++y)
+        for (int x = 0; x + part.width() <= whole.width(); ++x)
+            if (matchesAt(x, y))
+                return {x, y};
+    return {-1, -1};
+}
+
+// The first pixel of the map on the page that is not the icon sheet's pixel enlarged, or on a
+// plate not the numbered picture's pixel; empty when all match.
+QString MapMismatch(const QImage &page, QPoint origin, const QImage &numbered, int factor,
+                    const std::vector<BuildingRecord> &records)
+{
+    std::vector<QRect> plates;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (IsPlaced(records[i]))
+            plates.push_back(NumberPlateRect(static_cast<int>(i) + 1)
+                                 .translated((records[i].Location[0] - 'A') * street::kCellSize,
+                                             (records[i].Location[1] - 'A') * street::kCellSize));
+    const IconSheet sheet;
+    for (int y = 0; y < numbered.height(); ++y)
+        for (int x = 0; x < numbered.width(); ++x) {
+            const QPoint mapPixel(x / factor, y / factor);
+            const bool onPlate = std::any_of(plates.begin(), plates.end(),
+                                             [&](const QRect &r) { return r.contains(mapPixel); });
+            const int column = mapPixel.x() / street::kCellSize;
+            const int row = mapPixel.y() / street::kCellSize;
+            const QRgb expected = onPlate ? numbered.pixel(x, y)
+                                          : sheet.icon(streetfixture::IconAt(column, row))
+                                                .pixel(mapPixel.x() % street::kCellSize,
+                                                       mapPixel.y() % street::kCellSize);
+            if (page.pixel(origin + QPoint(x, y)) != expected)
+                return QStringLiteral("map pixel %1,%2 (cell %3,%4%5)")
+                    .arg(x)
+                    .arg(y)
+                    .arg(column)
+                    .arg(row)
+                    .arg(onPlate ? ", plate" : "");
+        }
+    return {};
+}
+
+} // namespace
+
+class StreetPdfTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pdfHoldsTitleMapKeyAndWholeBlocks_data();
+    void pdfHoldsTitleMapKeyAndWholeBlocks();
+    void printerGetsTheSameDocument();
+    void printerThatCannotStartIsAFailure();
+    void failedWriteLeavesNoNewFileAndTheEarlierFileWhole_data();
+    void failedWriteLeavesNoNewFileAndTheEarlierFileWhole();
+
+private:
+    QTemporaryDir m_folder;
+    QImage m_map;
+};
+
+void StreetPdfTest::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    m_map = streetfixture::MapPicture();
+}
+
+void StreetPdfTest::pdfHoldsTitleMapKeyAndWholeBlocks_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QPageSize::PageSizeId>("size");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+
+    QTest::newRow("no buildings, A4 portrait") << 0 << QPageSize::A4 << QPageLayout::Portrait;
+    QTest::newRow("one building, Letter portrait")
+        << 1 << QPageSize::Letter << QPageLayout::Portrait;
+    QTest::newRow("seven buildings, A4 landscape") << 7 << QPageSize::A4 << QPageLayout::Landscape;
+    QTest::newRow("thirty buildings, Letter landscape")
+        << 30 << QPageSize::Letter << QPageLayout::Landscape;
+    QTest::newRow("thirty buildings, A4 portrait") << 30 << QPageSize::A4 << QPageLayout::Portrait;
+}
+
+void StreetPdfTest::pdfHoldsTitleMapKeyAndWholeBlocks()
+{
+    QFETCH(int, count);
+    QFETCH(QPageSize::PageSizeId, size);
+    QFETCH(QPageLayout::Orientation, orientation);
+    const std::vector<BuildingRecord> records = streetfixture::Records(count);
+    const QPageLayout layout = StreetPdfLayout(size, orientation);
+    const QString pdf =
+        m_folder.filePath(QStringLiteral("street%1.pdf").arg(QTest::currentDataTag()));
+
+    WriteStreetPdf(pdf, {kWard, records, m_map}, QStringLiteral("2.0.1"), layout);
+
+    QCOMPARE(Info(pdf, "Title"), QString::fromStdString(kWard));
+    QCOMPARE(Info(pdf, "Creator"), QStringLiteral("Orvane 2.0.1"));
+    const QSizeF points = layout.fullRectPoints().size();
+    QVERIFY2(Info(pdf, "Page size")
+                 .startsWith(QStringLiteral("%1 x %2 pts")
+                                 .arg(points.width(), 0, 'g', 6)
+                                 .arg(points.height(), 0, 'g', 6)),
+             qPrintable(Info(pdf, "Page size")));
+
+    const QStringList pages = PageTexts(pdf);
+    QCOMPARE(pages.join(' '), DocumentText(records));
+    if (count == 30)
+        QVERIFY2(pages.size() > 2, qPrintable(QString::number(pages.size())));
+    for (int i = 0; i < count; ++i) {
+        const QString block = Block(i + 1, records[i]);
+        QVERIFY2(std::any_of(pages.begin(), pages.end(),
+                             [&](const QString &page) { return page.contains(block); }),
+                 qPrintable(QStringLiteral("block %1 is split over pages").arg(i + 1)));
+    }
+
+    // pdftoppm widens every picture by a device pixel and smooths it; its sibling pdftocairo
+    // draws a picture lying on whole device pixels as it is.
+    const QString prefix = m_folder.filePath(QStringLiteral("page"));
+    QCOMPARE(
+        RunTool(QStringLiteral("pdftocairo"), {"-r", QString::number(kStreetPdfResolution), "-f",
+                                               "1", "-l", "1", "-png", "-singlefile", pdf, prefix}),
+        QString());
+    const QImage page = QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+    const int factor = layout.paintRectPixels(kStreetPdfResolution).width() / MapImage::kWidth;
+    QVERIFY2(factor >= 3, qPrintable(QString::number(factor)));
+    const QImage numbered = NumberedMapImage(m_map, records, factor);
+    const QPoint origin = Find(page, numbered);
+    QVERIFY2(origin.x() >= 0, "the numbered map is not on the first page pixel for pixel");
+    QCOMPARE(MapMismatch(page, origin, numbered, factor, records), QString());
+}
+
+void StreetPdfTest::printerGetsTheSameDocument()
+{
+    const std::vector<BuildingRecord> records = streetfixture::Records(7);
+    const QString pdf = m_folder.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+
+    PaintStreetDocument(printer, {kWard, records, m_map});
+
+    QCOMPARE(PageTexts(pdf).join(' '), DocumentText(records));
+}
+
+void StreetPdfTest::printerThatCannotStartIsAFailure()
+{
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_folder.filePath(QStringLiteral("no such folder/street.pdf")));
+
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    try {
+        PaintStreetDocument(printer, {kWard, {}, m_map});
+        QFAIL("printing into a missing folder reported success");
+    } catch (const street::Failure &failure) {
+        QCOMPARE(failure.kind(), street::FailureKind::Platform);
+    }
+}
+
+void StreetPdfTest::failedWriteLeavesNoNewFileAndTheEarlierFileWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("earlierFile");
+    QTest::addColumn<street::FailureKind>("kind");
+
+    QTest::newRow("missing folder") << QStringLiteral("no such folder/street.pdf") << false
+                                    << street::FailureKind::FileCannotBeOpened;
+    QTest::newRow("write cut short")
+        << QStringLiteral("street.pdf") << true << street::FailureKind::Platform;
+}
+
+void StreetPdfTest::failedWriteLeavesNoNewFileAndTheEarlierFileWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, earlierFile);
+    QFETCH(street::FailureKind, kind);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    const QByteArray earlier("earlier street");
+    if (earlierFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    const std::vector<BuildingRecord> records = streetfixture::Records(30);
+
+    try {
+        const FileSizeLimit limit(16 * 1024);
+        WriteStreetPdf(path, {kWard, records, m_map}, QStringLiteral("2.0.1"));
+        QFAIL("the failed write reported success");
+    } catch (const street::Failure &failure) {
+        QCOMPARE(failure.kind(), kind);
+        QVERIFY2(failure.description().find(QDir::toNativeSeparators(path).toStdString()) !=
+                     std::string::npos,
+                 failure.what());
+    }
+
+    QDir entries(folder.path(), {}, QDir::Name, QDir::Files | QDir::Hidden);
+    QCOMPARE(entries.entryList(), earlierFile ? QStringList{name} : QStringList{});
+    if (earlierFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+    }
+}
+
+QTEST_MAIN(StreetPdfTest)
+#include "streetpdf_test.moc"
