@@ -1,6 +1,7 @@
 #include "toolrun.h"
 
-#include "datafilecheck.h"
+#include "check/datafilecheck.h"
+#include "check/tableodds.h"
 #include "output/streetlistfile.h"
 #include "reportlog.h"
 #include "street/dice.h"
@@ -9,7 +10,6 @@
 #include "street/random.h"
 #include "streetoutput.h"
 #include "streetrun.h"
-#include "tableodds.h"
 
 #include <QFile>
 #include <cstdio>

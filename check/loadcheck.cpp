@@ -1,11 +1,11 @@
 #include "loadcheck.h"
 
-#include "sectionnames.h"
 #include "street/datafilereader.h"
 #include "street/describe.h"
 #include "street/failure.h"
 #include "street/model.h"
-#include "street/numbers.h"
+#include "street/sections.h"
+#include "street/streetdatareader.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,13 +18,10 @@ namespace {
 constexpr int kMostBuildings = 30;
 constexpr int kStartBuildings = 7;
 
-std::optional<std::string> NextLine(DataFileReader &file)
-{
-    std::string line;
-    if (!file.readLine(line))
-        return std::nullopt;
-    return line;
-}
+struct MapRow {
+    std::string text;
+    int line = 0;
+};
 
 std::string Ordinal(int n)
 {
@@ -81,104 +78,80 @@ void CheckFreeLots(CheckContext &context, int lots, int line)
                                   " buildings cannot be placed (the count goes up to 30)");
 }
 
-void CheckMap(CheckContext &context, DataFileReader &file, LoadOutcome &outcome)
+// Checks the map rows the load read; the free lots only when it read all 9.
+void CheckMap(CheckContext &context, const std::vector<MapRow> &rows, int cityMapLine)
 {
     int lots = 0;
-    bool whole = true;
-    for (int row = 0; row < kMapRows; ++row) {
-        const std::optional<std::string> line = NextLine(file);
-        if (!line) {
-            context.error(file.lineNumber(), "the file ends after " + std::to_string(row) +
-                                                 " of the 9 map rows of \"[City Map]\" (line " +
-                                                 std::to_string(outcome.cityMapLine) + ")");
-            return;
-        }
-        const std::optional<int> rowLots = CheckMapRow(context, *line, row, file.lineNumber());
+    bool whole = rows.size() == static_cast<std::size_t>(kMapRows);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::optional<int> rowLots =
+            CheckMapRow(context, rows[row].text, static_cast<int>(row), rows[row].line);
         // With a bad row the build fails before any placement, so lots do not matter.
         whole = whole && rowLots.has_value();
         lots += rowLots.value_or(0);
     }
     if (whole)
-        CheckFreeLots(context, lots, outcome.cityMapLine);
+        CheckFreeLots(context, lots, cityMapLine);
 }
 
-// Reads the names as the load does; false when the load stops among them.
-bool CheckNames(CheckContext &context, DataFileReader &file, LoadOutcome &outcome,
-                std::string &lastLine)
+// Where the load stopped, from how far it got, in the checker's words; `stop` is the line the
+// failure stopped on.
+void NoteLoadFailure(CheckContext &context, const Failure &failure, const StreetDataLines &read,
+                     int stop)
 {
-    const std::string names =
-        "\"[WardNames]\" (line " + std::to_string(outcome.wardNamesLine) + ")";
-    const std::optional<std::string> unused = NextLine(file);
-    const std::optional<std::string> countText = unused ? NextLine(file) : std::nullopt;
-    if (!countText) {
-        context.error(file.lineNumber(), "the file ends before the count line of " + names);
-        return false;
+    const std::string names = "\"[WardNames]\" (line " + std::to_string(read.wardNamesLine) + ")";
+    if (failure.kind() == FailureKind::Overflow) {
+        context.error(stop, "the name count " + FormatNumber(read.count) +
+                                " does not fit a 16-bit number");
+    } else if (failure.kind() == FailureKind::NoSuchControl) {
+        context.error(stop, "a seventh ward name: the window has six ward options, so the load "
+                            "stops here and the map is not read");
+    } else if (read.wardNamesLine == 0) {
+        context.error(context.endLine(), "no \"[WardNames]\" section: the load fails, so no ward "
+                                         "names and no map are read");
+    } else if (read.countLine == 0) {
+        context.error(stop, "the file ends before the count line of " + names);
+    } else if (static_cast<int>(read.nameLines.size()) < read.names) {
+        context.error(stop, "the file ends after " + std::to_string(read.nameLines.size()) +
+                                " of the " + std::to_string(read.names) + " ward names of " +
+                                names);
+    } else if (read.cityMapLine == 0) {
+        const int before = context.index.find(kCityMapHeader);
+        if (before != 0)
+            context.error(before, "\"[City Map]\" stands before the end of the ward names of "
+                                  "\"[WardNames]\" (line " +
+                                      std::to_string(read.wardNamesLine) +
+                                      "), but the map is searched for after them: the load fails");
+        else
+            context.error(context.endLine(), "no \"[City Map]\" section: the load fails");
+    } else {
+        context.error(stop, "the file ends after " + std::to_string(read.mapLines.size()) +
+                                " of the 9 map rows of \"[City Map]\" (line " +
+                                std::to_string(read.cityMapLine) + ")");
     }
-    lastLine = *countText;
-    outcome.countLine = file.lineNumber();
-    const double count = ParseNumber(lastLine);
-    int lastWard = 0;
-    try {
-        lastWard = RoundToInt16(count - 1);
-    } catch (const Failure &) {
-        context.error(file.lineNumber(),
-                      "the name count " + FormatNumber(count) + " does not fit a 16-bit number");
-        return false;
-    }
-    for (int ward = 0; ward <= lastWard; ++ward) {
-        const std::optional<std::string> name = NextLine(file);
-        if (!name) {
-            context.error(file.lineNumber(), "the file ends after " + std::to_string(ward) +
-                                                 " of the " + std::to_string(lastWard + 1) +
-                                                 " ward names of " + names);
-            return false;
-        }
-        if (ward >= kWardOptions) {
-            context.error(file.lineNumber(),
-                          "a seventh ward name: the window has six ward options, so the load "
-                          "stops here and the map is not read");
-            return false;
-        }
-        lastLine = *name;
-        outcome.nameLines.push_back(file.lineNumber());
-    }
-    return true;
 }
 
 } // namespace
 
 LoadOutcome CheckWardNamesAndMap(CheckContext &context)
 {
-    LoadOutcome outcome;
     DataFileReader file(context.path);
-    if (!file.skipPastLine(kWardNamesHeader)) {
-        context.error(context.endLine(), "no \"[WardNames]\" section: the load fails, so no ward "
-                                         "names and no map are read");
-        return outcome;
+    StreetDataLines read;
+    std::vector<MapRow> rows;
+    std::optional<Failure> failure;
+    StreetDataSink sink;
+    sink.mapRow = [&](int, const std::string &text, int line) { rows.push_back({text, line}); };
+    try {
+        ReadStreetData(file, sink, &read);
+    } catch (const Failure &stopped) {
+        if (stopped.kind() == FailureKind::Platform)
+            throw;
+        failure = stopped;
     }
-    outcome.wardNamesLine = file.lineNumber();
-    std::string lastLine;
-    if (!CheckNames(context, file, outcome, lastLine))
-        return outcome;
-
-    // The map is searched for from where the names end, starting with the line just read.
-    if (lastLine == kCityMapHeader) {
-        outcome.cityMapLine = file.lineNumber();
-    } else if (file.skipPastLine(kCityMapHeader)) {
-        outcome.cityMapLine = file.lineNumber();
-    } else {
-        const int before = context.index.find(kCityMapHeader);
-        if (before != 0)
-            context.error(before, "\"[City Map]\" stands before the end of the ward names of "
-                                  "\"[WardNames]\" (line " +
-                                      std::to_string(outcome.wardNamesLine) +
-                                      "), but the map is searched for after them: the load fails");
-        else
-            context.error(context.endLine(), "no \"[City Map]\" section: the load fails");
-        return outcome;
-    }
-    CheckMap(context, file, outcome);
-    return outcome;
+    CheckMap(context, rows, read.cityMapLine);
+    if (failure)
+        NoteLoadFailure(context, *failure, read, file.lineNumber());
+    return {read.wardNamesLine, read.countLine, read.nameLines, read.cityMapLine};
 }
 
 } // namespace street::check

@@ -1,7 +1,7 @@
 #include "wardcheck.h"
 
-#include "sectionnames.h"
 #include "street/describe.h"
+#include "street/sections.h"
 #include "tablecheck.h"
 
 namespace street::check {

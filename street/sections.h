@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-namespace street::check {
+// The names of the sections of a street data file, as the load and the draws search for them.
+namespace street {
 
 inline const std::string kWardNamesHeader = "[WardNames]";
 inline const std::string kCityMapHeader = "[City Map]";
@@ -13,11 +14,12 @@ inline const std::string kGoodsHeader = "[Goods]";
 inline const std::string kContentsHeader = "[Contents]";
 inline const std::string kTempleHeader = "[Temple]";
 
+// The window's ward options: at most six ward names, and the ward tables "[Ward0]" to "[Ward5]".
 constexpr int kWardOptions = 6;
 
 // "[Ward0]" to "[Ward5]".
 std::string WardHeader(int ward);
-// "[CLASS " + the code without blanks at its ends + "]", as generation names it.
+// "[CLASS " + the class code without blanks at its ends + "]".
 std::string ClassHeader(std::string_view code);
 
 // A header of a table section that generation reads: wards 0 to 5, classes, function,
@@ -28,7 +30,4 @@ bool IsReadHeader(std::string_view line);
 // Items in a row of this table: 5 for "[Function]", else 3.
 int ItemsOf(std::string_view header);
 
-// A chance as a percentage with two decimals, "12.50%", whatever the locale.
-std::string FormatPercent(double chance);
-
-} // namespace street::check
+} // namespace street

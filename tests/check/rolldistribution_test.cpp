@@ -1,8 +1,7 @@
 #include "street/dice.h"
 #include "street/failure.h"
 #include "street/random.h"
-#include "tools/street/diceexpression.h"
-#include "tools/street/rolldistribution.h"
+#include "check/rolldistribution.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -12,8 +11,8 @@
 
 namespace {
 
-using street::check::DiceExpression;
-using street::check::ParseDiceExpression;
+using street::DiceExpression;
+using street::ParseDiceExpression;
 using street::check::RollDistribution;
 
 std::optional<std::string> ParseFailure(const std::string &expression)

@@ -1,9 +1,8 @@
-#include "sectionnames.h"
+#include "sections.h"
 
 #include <array>
-#include <charconv>
 
-namespace street::check {
+namespace street {
 
 std::string WardHeader(int ward)
 {
@@ -43,12 +42,4 @@ int ItemsOf(std::string_view header)
     return header == kFunctionHeader ? 5 : 3;
 }
 
-std::string FormatPercent(double chance)
-{
-    char buffer[32];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, chance * 100, std::chars_format::fixed, 2);
-    return std::string(buffer, error == std::errc() ? end : buffer) + "%";
-}
-
-} // namespace street::check
+} // namespace street
