@@ -5,9 +5,9 @@
 
 namespace {
 
+using street::ParseDiceExpression;
 using street::RandomTable;
 using street::check::FormatRolls;
-using street::ParseDiceExpression;
 using street::check::ReachOf;
 using street::check::RollDistribution;
 using street::check::TableReach;

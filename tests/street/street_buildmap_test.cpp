@@ -1,4 +1,5 @@
 #include "fake_host.h"
+#include "param_name.h"
 #include "street/iconclass.h"
 #include "street/random.h"
 #include "street/street.h"
@@ -11,6 +12,8 @@
 
 namespace street::testing {
 namespace {
+
+using street_test::ParamName;
 
 using Kind = HostCall::Kind;
 
@@ -96,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"Warden's Office", 4, "Lamps Oil"}, PlacementCase{"Shoemaker", 10, "Lamps"},
         // Case-sensitive: no "mage", no "Sho".
         PlacementCase{"Mage Tower", 10, ""}, PlacementCase{"shop", 10, ""},
-        PlacementCase{"Tavern", 10, ""}, PlacementCase{"", 10, ""}));
+        PlacementCase{"Tavern", 10, ""}, PlacementCase{"", 10, ""}),
+    [](const auto &info) { return ParamName(info.param.type); });
 
 TEST_F(BuildMapTest, RecordWithNotesKeepsThemAndDrawsNone)
 {
@@ -135,8 +139,8 @@ TEST_P(BuildMapNoBuildingsTest, DecodesRedrawsAndPublishesWithoutTouchingARecord
     EXPECT_EQ(host.count(Kind::Yield), kMapColumns);
 }
 
-INSTANTIATE_TEST_SUITE_P(CountBox, BuildMapNoBuildingsTest,
-                         ::testing::Values("0", "-3", "", "abc"));
+INSTANTIATE_TEST_SUITE_P(CountBox, BuildMapNoBuildingsTest, ::testing::Values("0", "-3", "", "abc"),
+                         [](const auto &info) { return ParamName(info.param); });
 
 TEST_F(BuildMapTest, StepsRunInOrderAndTheMapIsPublishedAfterItsLastCell)
 {
