@@ -84,8 +84,8 @@ void CheckClassTables(CheckContext &context, const ClassUse &classes)
         return;
     std::set<std::string> noted;
     for (const HeaderLine &header : context.index.headers) {
-        if (header.text.starts_with("[CLASS ") && IsTableHeader(header.text) &&
-            !classes.headers.contains(header.text) && noted.insert(header.text).second)
+        if (IsClassHeader(header.text) && !classes.headers.contains(header.text) &&
+            noted.insert(header.text).second)
             context.warning(header.line, "no ward table yields the class of " +
                                              QuoteForReport(header.text) + ", so it is never read");
     }

@@ -1,5 +1,9 @@
 #include "sections.h"
 
+#include "datafilereader.h"
+#include "describe.h"
+#include "failure.h"
+
 #include <array>
 
 namespace street {
@@ -18,6 +22,11 @@ std::string ClassHeader(std::string_view code)
            "]";
 }
 
+bool IsClassHeader(std::string_view line)
+{
+    return line.starts_with("[CLASS ") && line.ends_with("]");
+}
+
 bool IsTableHeader(std::string_view line)
 {
     static const std::array<std::string_view, 5> fixed = {
@@ -29,7 +38,7 @@ bool IsTableHeader(std::string_view line)
     if (line.size() == 7 && line.starts_with("[Ward") && line[5] >= '0' &&
         line[5] < '0' + kWardOptions && line[6] == ']')
         return true;
-    return line.starts_with("[CLASS ") && line.ends_with("]");
+    return IsClassHeader(line);
 }
 
 bool IsReadHeader(std::string_view line)
@@ -40,6 +49,15 @@ bool IsReadHeader(std::string_view line)
 int ItemsOf(std::string_view header)
 {
     return header == kFunctionHeader ? 5 : 3;
+}
+
+void FindSection(DataFileReader &file, const std::string &header)
+{
+    if (!file.skipPastLine(header))
+        throw Failure(FailureKind::EndOfFile, "end of file reached in " + file.fileName() +
+                                                  " after line " +
+                                                  std::to_string(file.lineNumber()) +
+                                                  " without finding " + QuoteForReport(header));
 }
 
 } // namespace street

@@ -21,15 +21,6 @@ std::string LineOf(DataFileReader &file, const std::string &place, const std::st
     return line;
 }
 
-void FindHeader(DataFileReader &file, const std::string &header)
-{
-    if (!file.skipPastLine(header))
-        throw Failure(FailureKind::EndOfFile, "end of file reached in " + file.fileName() +
-                                                  " after line " +
-                                                  std::to_string(file.lineNumber()) +
-                                                  " without finding " + QuoteForReport(header));
-}
-
 } // namespace
 
 void ReadStreetData(DataFileReader &file, const StreetDataSink &sink, StreetDataLines *lines)
@@ -37,7 +28,7 @@ void ReadStreetData(DataFileReader &file, const StreetDataSink &sink, StreetData
     StreetDataLines unwanted;
     StreetDataLines &at = lines != nullptr ? *lines : unwanted;
 
-    FindHeader(file, kWardNamesHeader);
+    FindSection(file, kWardNamesHeader);
     at.wardNamesLine = file.lineNumber();
     const std::string names = QuoteForReport(kWardNamesHeader) + " of " + file.fileName();
     LineOf(file, names, "before its first line");
@@ -70,7 +61,7 @@ void ReadStreetData(DataFileReader &file, const StreetDataSink &sink, StreetData
 
     // "[City Map]" is searched for from where the names end, starting with the line just read.
     if (lastLine != kCityMapHeader)
-        FindHeader(file, kCityMapHeader);
+        FindSection(file, kCityMapHeader);
     at.cityMapLine = file.lineNumber();
     const std::string map = QuoteForReport(kCityMapHeader) + " of " + file.fileName();
     for (int row = 0; row < kMapRows; ++row) {

@@ -5,6 +5,7 @@
 #include "dice.h"
 #include "failure.h"
 #include "numbers.h"
+#include "sections.h"
 #include "tablerowreader.h"
 
 #include <functional>
@@ -67,11 +68,7 @@ TableSection ReadTableSection(const std::string &path, const std::string &header
 {
     CheckItems(items);
     DataFileReader file(path);
-    if (!file.skipPastLine(header))
-        throw Failure(FailureKind::EndOfFile, "end of file reached in " + file.fileName() +
-                                                  " after line " +
-                                                  std::to_string(file.lineNumber()) +
-                                                  " without finding " + QuoteForReport(header));
+    FindSection(file, header);
     return ReadTableSection(file, header, items);
 }
 
