@@ -5,6 +5,7 @@
 #include "numbers.h"
 #include "random.h"
 #include "reports.h"
+#include "sections.h"
 #include "street.h"
 #include "table.h"
 
@@ -74,16 +75,18 @@ void DrawBuildingNotes(BuildingRecord &building, const std::string &dataFilePath
     // A copy: a report shown by a draw must not leave a view into a record that changed.
     const std::string type = building.Type;
     if (type.starts_with("War") || type.starts_with("Sho")) {
-        const std::string goods = DrawTableEntry(dataFilePath, "[Goods]", 3, 0, reports);
+        const std::string goods = DrawTableEntry(dataFilePath, kGoodsHeader, 3, 0, reports);
         if (type.starts_with("War")) {
-            const std::string contents = DrawTableEntry(dataFilePath, "[Contents]", 3, 0, reports);
+            const std::string contents =
+                DrawTableEntry(dataFilePath, kContentsHeader, 3, 0, reports);
             building.Notes = goods + " " + contents;
         } else {
             building.Notes = goods;
         }
     }
     if (type.starts_with("Temple"))
-        building.Notes = "Temple to the " + DrawTableEntry(dataFilePath, "[Temple]", 3, 0, reports);
+        building.Notes =
+            "Temple to the " + DrawTableEntry(dataFilePath, kTempleHeader, 3, 0, reports);
 }
 
 } // namespace

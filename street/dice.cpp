@@ -38,35 +38,40 @@ std::string_view SidesRun(std::string_view expression, std::size_t dice, std::si
 
 } // namespace
 
-std::int16_t RollDice(std::string_view expression)
+DiceExpression ParseDiceExpression(std::string_view expression)
 {
     constexpr auto npos = std::string_view::npos;
     const std::size_t dice = expression.find('d');
     const std::size_t plus = expression.find('+');
     const std::size_t minus = expression.find('-');
 
-    const std::int16_t count =
-        DiceNumber(dice == npos ? std::string_view() : expression.substr(0, dice), "number of dice",
-                   expression);
+    DiceExpression parsed;
+    parsed.count = DiceNumber(dice == npos ? std::string_view() : expression.substr(0, dice),
+                              "number of dice", expression);
 
     std::string_view sidesText = dice == npos ? expression : expression.substr(dice + 1);
     if (plus != npos)
         sidesText = SidesRun(expression, dice, plus);
     if (minus != npos)
         sidesText = SidesRun(expression, dice, minus);
-    const std::int16_t sides = DiceNumber(sidesText, "number of sides", expression);
+    parsed.sides = DiceNumber(sidesText, "number of sides", expression);
 
-    int modifier = 0;
     if (plus != npos)
-        modifier += DiceNumber(expression.substr(plus + 1), "modifier", expression);
+        parsed.modifier += DiceNumber(expression.substr(plus + 1), "modifier", expression);
     if (minus != npos)
-        modifier -= DiceNumber(expression.substr(minus + 1), "modifier", expression);
+        parsed.modifier -= DiceNumber(expression.substr(minus + 1), "modifier", expression);
+    return parsed;
+}
+
+std::int16_t RollDice(std::string_view expression)
+{
+    const DiceExpression dice = ParseDiceExpression(expression);
 
     std::int16_t total = 0;
-    for (int die = 0; die < count; ++die) {
+    for (int die = 0; die < dice.count; ++die) {
         const float r = Random().next();
         // Exact in double: a 16-bit count times a 24-bit fraction, plus a 16-bit total.
-        const double running = static_cast<double>(sides) * static_cast<double>(r) + total;
+        const double running = static_cast<double>(dice.sides) * static_cast<double>(r) + total;
         try {
             total = RoundToInt16(running);
         } catch (const Failure &) {
@@ -76,7 +81,7 @@ std::int16_t RollDice(std::string_view expression)
         }
     }
 
-    const int result = total + modifier;
+    const int result = total + dice.modifier;
     if (result < -32768 || result > 32767)
         throw Failure(FailureKind::Overflow, "overflow of the result " + std::to_string(result) +
                                                  " of dice expression " +

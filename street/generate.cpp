@@ -2,31 +2,22 @@
 #include "dice.h"
 #include "failure.h"
 #include "reports.h"
+#include "sections.h"
 #include "street.h"
 #include "table.h"
 
 #include <string>
-#include <string_view>
 
 namespace street {
 
 namespace {
-
-// The class code names its class section without the blanks at its ends.
-std::string_view TrimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The type in the class's column of "[Function]". The table is read and its dice rolled before
 // the column is known, so an empty class code fails only after those dice have been drawn.
 std::string DrawBuildingType(const std::string &dataFilePath, const std::string &classCode,
                              const std::string &wardHeader, ErrorReporter &reports)
 {
-    const TableSection functions = ReadTableSection(dataFilePath, "[Function]", 5);
+    const TableSection functions = ReadTableSection(dataFilePath, kFunctionHeader, 5);
     const std::int16_t roll = RollDice(functions.dice);
     if (classCode.empty())
         throw Failure(FailureKind::InvalidArgument,
@@ -48,16 +39,15 @@ void Street::Generate()
         for (int index = 0; index <= last; ++index) {
             m_host.events.yieldToEvents();
             // The ward is read afresh, as a ward chosen during the yield has generated meanwhile.
-            const std::string wardHeader = "[Ward" + std::to_string(m_state.CurrentWard) + "]";
+            const std::string wardHeader = WardHeader(m_state.CurrentWard);
             const std::string classCode =
                 DrawTableEntry(m_state.DataFilePath, wardHeader, 3, 0, m_host.reports);
-            const std::string classText = DrawTableEntry(
-                m_state.DataFilePath, "[CLASS " + std::string(TrimBlanks(classCode)) + "]", 3, 0,
-                m_host.reports);
+            const std::string classText =
+                DrawTableEntry(m_state.DataFilePath, ClassHeader(classCode), 3, 0, m_host.reports);
             std::string type =
                 DrawBuildingType(m_state.DataFilePath, classCode, wardHeader, m_host.reports);
             const std::string condition =
-                DrawTableEntry(m_state.DataFilePath, "[Condition]", 3, 0, m_host.reports);
+                DrawTableEntry(m_state.DataFilePath, kConditionHeader, 3, 0, m_host.reports);
             CheckBuildingIndex(index);
             m_state.Buildings[index] =
                 BuildingRecord{"  ", std::move(type), classText + " " + condition, ""};

@@ -6,6 +6,7 @@
 #include "failure.h"
 #include "numbers.h"
 #include "reports.h"
+#include "sections.h"
 #include "tablerowreader.h"
 
 #include <functional>
@@ -55,27 +56,39 @@ std::string LookupInPlace(std::int16_t roll, const RandomTable &table, std::int1
     }
 }
 
-} // namespace
-
-TableSection ReadTableSection(const std::string &path, const std::string &header, int items)
+void CheckItems(int items)
 {
     if (items < 2 || items > 2 + kTextColumns)
         throw Failure(FailureKind::InvalidArgument,
                       "invalid argument: a table row of " + std::to_string(items) + " items");
+}
 
+} // namespace
+
+TableSection ReadTableSection(const std::string &path, const std::string &header, int items)
+{
+    CheckItems(items);
     DataFileReader file(path);
-    if (!file.skipPastLine(header))
-        throw Failure(FailureKind::EndOfFile, "end of file reached in " + file.fileName() +
-                                                  " after line " +
-                                                  std::to_string(file.lineNumber()) +
-                                                  " without finding " + QuoteForReport(header));
+    FindSection(file, header);
+    return ReadTableSection(file, header, items);
+}
+
+TableSection ReadTableSection(DataFileReader &file, const std::string &header, int items,
+                              TableSectionLines *lines)
+{
+    CheckItems(items);
+    TableSectionLines unwanted;
+    TableSectionLines &at = lines != nullptr ? *lines : unwanted;
     TableSection section;
     section.headerLine = file.lineNumber();
     const std::string place = SectionPlace(header, file);
 
     section.dice = NextLine(file, place, "dice line");
+    at.diceLine = file.lineNumber();
     const std::string countLine = NextLine(file, place, "count line");
+    at.countLine = file.lineNumber();
     const double count = ParseNumber(countLine);
+    at.count = count;
     const std::string countWhere = " on line " + std::to_string(file.lineNumber()) + " of " + place;
     std::int16_t rows = 0;
     try {
@@ -97,9 +110,11 @@ TableSection ReadTableSection(const std::string &path, const std::string &header
         reader.startRow(j, lastRow + 1);
         TableRow &target = section.table[static_cast<std::size_t>(j)];
         target.Low = reader.readNumber("Low");
+        const int first = file.lineNumber();
         target.High = reader.readNumber("High");
         for (int text = 0; text < items - 2; ++text)
             target.Text[static_cast<std::size_t>(text)] = reader.readText();
+        at.rows.push_back({first, file.lineNumber()});
     }
     return section;
 }

@@ -9,6 +9,8 @@
 
 namespace street {
 
+class DataFileReader;
+
 struct TableRow {
     std::int16_t Low = 0;
     std::int16_t High = 0;           // the lookup key; Low is kept but never used
@@ -26,9 +28,30 @@ struct TableSection {
     int headerLine = 0; // 1-based line number of the header
 };
 
+// Where the items of one table row stood in the file (1-based lines).
+struct TableRowLines {
+    int first = 0; // the line of its Low
+    int last = 0;  // the line of its last item
+};
+
+// How far the reading of a table section got, noted as it reads: what a failure leaves here tells
+// where the reading stopped.
+struct TableSectionLines {
+    int diceLine = 0;                // 0 until the dice line is read
+    int countLine = 0;               // 0 until the count line is read
+    double count = 0;                // the number on the count line
+    std::vector<TableRowLines> rows; // one for each row read whole, in order
+};
+
 // Opens the data file, finds `header` from the top, reads its dice line, count line and rows of
 // `items` items (3, or 5 for "[Function]"), and closes the file. Throws Failure.
 TableSection ReadTableSection(const std::string &path, const std::string &header, int items);
+
+// Reads the section of `header` from `file`, which has just read the header line: its dice line,
+// count line and rows of `items` items, leaving `file` on the line of the last item. Notes the
+// line of every part in `lines` when given. Throws Failure.
+TableSection ReadTableSection(DataFileReader &file, const std::string &header, int items,
+                              TableSectionLines *lines = nullptr);
 
 // The text at `column` of the first row whose High reaches `roll`. Its own error trap: when no row
 // qualifies or the column is outside 0..3 it reports "Error: ... has occured." and gives "".

@@ -2,7 +2,7 @@
 // one-page empty PDF the same way.
 #include "output/streetpdffile.h"
 #include "street/model.h"
-#include "ui/mapimage.h"
+#include "map/mapimage.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "street/model.h"
-#include "ui/mapimage.h"
+#include "map/mapimage.h"
 
 #include <QImage>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "output/streetpdffile.h"
 #include "street/failure.h"
 #include "streetfixture.h"
-#include "ui/iconsheet.h"
+#include "map/iconsheet.h"
 
 #include <QDir>
 #include <QPrinter>

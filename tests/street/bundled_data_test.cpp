@@ -2,6 +2,7 @@
 // every roll of its dice, every ward yields classes that exist, every building type gets its
 // picture and its notes, and the example file printed in the help really works.
 
+#include "tests/support/street/param_name.h"
 #include "street/failure.h"
 #include "street/host.h"
 #include "street/iconclass.h"
@@ -24,6 +25,8 @@
 #include <vector>
 
 namespace {
+
+using street_test::ParamName;
 
 const std::string kBundledData = ORVANE_BUNDLED_DATA;
 
@@ -162,7 +165,11 @@ TEST_P(BundledTable, EveryRollOfItsDiceFindsARowAndEveryRowCanBeRolled)
             << "\") is never rolled by " << section.dice;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTable, BundledTable, ::testing::ValuesIn(kTables));
+INSTANTIATE_TEST_SUITE_P(EveryTable, BundledTable, ::testing::ValuesIn(kTables),
+                         [](const auto &info) {
+                             return ParamName(info.param.header) + "_column" +
+                                    std::to_string(info.param.column);
+                         });
 
 TEST(BundledData, EveryHeaderStandsOnceAndEveryLineEndsWithCrLf)
 {

@@ -1,3 +1,4 @@
+#include "tests/support/street/param_name.h"
 #include "street/dice.h"
 #include "street/failure.h"
 #include "street/random.h"
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using street_test::ParamName;
 
 using street::Failure;
 using street::FailureKind;
@@ -42,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Expressions, RollDiceFixed,
                                            FixedCase{"", 0, 0}, FixedCase{"12", 0, 0},
                                            FixedCase{"1d+3", 3, 1}, FixedCase{"0d6", 0, 0},
                                            FixedCase{"3d0-4", -4, 3}, FixedCase{"d+7", 7, 0},
-                                           FixedCase{"D6", 0, 0}, FixedCase{"1d0-", 0, 1}));
+                                           FixedCase{"D6", 0, 0}, FixedCase{"1d0-", 0, 1}),
+                         [](const auto &info) { return ParamName(info.param.expression); });
 
 struct FailingCase {
     std::string expression;
@@ -74,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCase{"40000d6", FailureKind::Overflow},
                       FailingCase{"1d40000", FailureKind::Overflow},
                       FailingCase{"1d6+40000", FailureKind::Overflow},
-                      FailingCase{"1d6-1e9", FailureKind::Overflow}));
+                      FailingCase{"1d6-1e9", FailureKind::Overflow}),
+    [](const auto &info) { return ParamName(info.param.expression); });
 
 TEST(RollDiceOverflow, RunningTotalBeyond16BitsFails)
 {
@@ -104,7 +109,11 @@ TEST_P(RollDiceGolden, SeedGivesTheSameRoll)
 INSTANTIATE_TEST_SUITE_P(Seeds, RollDiceGolden,
                          ::testing::Values(GoldenRoll{20240601, "3d10", 9},
                                            GoldenRoll{1, "2d6+2", 11},
-                                           GoldenRoll{5489, "1d20-3", 13}));
+                                           GoldenRoll{5489, "1d20-3", 13}),
+                         [](const auto &info) {
+                             return "seed" + std::to_string(info.param.seed) + "_" +
+                                    ParamName(info.param.expression);
+                         });
 
 TEST(RollDiceHalves, ExactHalfOfRunningTotalGoesToEvenNeighbour)
 {
@@ -148,7 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // With both signs: the number after "+" is added, the one after "-" taken
                       // away, and the sides end at the "-".
                       SameRoll{"1d6+2-1", "1d6", 1}, SameRoll{"1d6-1+2", "1d6", 1},
-                      SameRoll{"1 d 6", "1d6", 0}, SameRoll{"2.5d6", "2d6", 0}));
+                      SameRoll{"1 d 6", "1d6", 0}, SameRoll{"2.5d6", "2d6", 0}),
+    [](const auto &info) {
+        return ParamName(info.param.expression) + "_like_" + ParamName(info.param.equivalent);
+    });
 
 TEST(RollDiceDistribution, EachDieAddsZeroToSidesWithEndsHalfAsLikely)
 {

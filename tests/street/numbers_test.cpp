@@ -1,3 +1,4 @@
+#include "tests/support/street/param_name.h"
 #include "street/failure.h"
 #include "street/model.h"
 #include "street/numbers.h"
@@ -8,6 +9,8 @@
 #include <string>
 
 namespace {
+
+using street_test::ParamName;
 
 using street::Failure;
 using street::FailureKind;
@@ -35,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"1d6", 1e6}, ParseCase{"1e", 1}, ParseCase{"1e+", 1},
                       ParseCase{"2.5e-1", 0.25}, ParseCase{"1 e 2", 100}, ParseCase{"1\r0", 1},
                       ParseCase{"007", 7}, ParseCase{"0.000125", 0.000125}, ParseCase{"12,50", 12},
-                      ParseCase{"3 d 6", 3e6}, ParseCase{"1e-400", 0}));
+                      ParseCase{"3 d 6", 3e6}, ParseCase{"1e-400", 0}),
+    [](const auto &info) { return ParamName(info.param.text); });
 
 TEST(ParseNumberLimits, HugeInputsGiveInfinityOrZeroWithoutFailing)
 {
@@ -79,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundToInt16Cases,
                                            RoundCase{-1.5, -2}, RoundCase{-2.5, -2},
                                            RoundCase{0.49999999, 0}, RoundCase{2.5000001, 3},
                                            RoundCase{-7.2, -7}, RoundCase{32767.4, 32767},
-                                           RoundCase{-32768.5, -32768}, RoundCase{-0.0, 0}));
+                                           RoundCase{-32768.5, -32768}, RoundCase{-0.0, 0}),
+                         [](const auto &info) { return ParamName(info.param.x); });
 
 class RoundToInt16Overflow : public ::testing::TestWithParam<double> {};
 
@@ -95,7 +100,8 @@ TEST_P(RoundToInt16Overflow, FailsWithOverflow)
 
 INSTANTIATE_TEST_SUITE_P(Values, RoundToInt16Overflow,
                          ::testing::Values(32767.5, 32768.0, -32768.6, -32769.0, 1e300, HUGE_VAL,
-                                           -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()));
+                                           -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()),
+                         [](const auto &info) { return ParamName(info.param); });
 
 TEST(Arithmetic16, SubtractsWithinRangeAndFailsBeyond)
 {

@@ -1,3 +1,4 @@
+#include "tests/support/street/param_name.h"
 #include "street/random.h"
 
 #include <cstdint>
@@ -5,6 +6,8 @@
 #include <vector>
 
 namespace {
+
+using street_test::ParamName;
 
 constexpr float kStep = 1.0f / 16777216.0f; // 2^-24
 
@@ -30,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     Seeds, RandomGolden,
     ::testing::Values(GoldenCase{5489, {13668795, 2272926, 15196666, 14009119}},
                       GoldenCase{1, {6996468, 16729984, 12085039, 15645716}},
-                      GoldenCase{20240601, {6786719, 679103, 7652114, 14656122}}));
+                      GoldenCase{20240601, {6786719, 679103, 7652114, 14656122}}),
+    [](const auto &info) { return "seed" + std::to_string(info.param.seed); });
 
 TEST(RandomGenerator, ReseedingRestartsSequenceAndCount)
 {

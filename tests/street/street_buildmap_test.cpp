@@ -3,6 +3,7 @@
 #include "street/street.h"
 #include "tests/support/street/edit_state.h"
 #include "tests/support/street/fake_host.h"
+#include "tests/support/street/param_name.h"
 #include "tests/support/street/street_data_fixture.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 
 namespace street::testing {
 namespace {
+
+using street_test::ParamName;
 
 using Kind = HostCall::Kind;
 
@@ -99,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"Warden's Office", 4, "Lamps Oil"}, PlacementCase{"Shoemaker", 10, "Lamps"},
         // Case-sensitive: no "mage", no "Sho".
         PlacementCase{"Mage Tower", 10, ""}, PlacementCase{"shop", 10, ""},
-        PlacementCase{"Tavern", 10, ""}, PlacementCase{"", 10, ""}));
+        PlacementCase{"Tavern", 10, ""}, PlacementCase{"", 10, ""}),
+    [](const auto &info) { return ParamName(info.param.type); });
 
 TEST_F(BuildMapTest, RecordWithNotesKeepsThemAndDrawsNone)
 {
@@ -138,8 +142,8 @@ TEST_P(BuildMapNoBuildingsTest, DecodesRedrawsAndPublishesWithoutTouchingARecord
     EXPECT_EQ(host.count(Kind::Yield), kMapColumns);
 }
 
-INSTANTIATE_TEST_SUITE_P(CountBox, BuildMapNoBuildingsTest,
-                         ::testing::Values("0", "-3", "", "abc"));
+INSTANTIATE_TEST_SUITE_P(CountBox, BuildMapNoBuildingsTest, ::testing::Values("0", "-3", "", "abc"),
+                         [](const auto &info) { return ParamName(info.param); });
 
 TEST_F(BuildMapTest, StepsRunInOrderAndTheMapIsPublishedAfterItsLastCell)
 {

@@ -2,12 +2,15 @@
 #include "street/street.h"
 #include "tests/support/street/edit_state.h"
 #include "tests/support/street/fake_host.h"
+#include "tests/support/street/param_name.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace street::testing {
 namespace {
+
+using street_test::ParamName;
 
 using Kind = HostCall::Kind;
 
@@ -58,7 +61,8 @@ TEST_P(DrawMapBadCodeTest, CodeOutsideTheSheetFailsAtItsCellWithoutRefresh)
     EXPECT_EQ(host.count(Kind::RefreshMap), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(IconCodes, DrawMapBadCodeTest, ::testing::Values(16, -1, 25));
+INSTANTIATE_TEST_SUITE_P(IconCodes, DrawMapBadCodeTest, ::testing::Values(16, -1, 25),
+                         [](const auto &info) { return "code_" + ParamName(info.param); });
 
 struct LastIndexCase {
     const char *countText;
@@ -80,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(CountBox, LastBuildingIndexTest,
                                            LastIndexCase{"3.5", 2}, LastIndexCase{"4.5", 4},
                                            LastIndexCase{" 1 0", 9}, LastIndexCase{"", -1},
                                            LastIndexCase{"abc", -1}, LastIndexCase{"-3", -4},
-                                           LastIndexCase{"0.5", 0}));
+                                           LastIndexCase{"0.5", 0}),
+                         [](const auto &info) { return ParamName(info.param.countText); });
 
 TEST(LastBuildingIndex, CountBeyondSixteenBitsOverflows)
 {

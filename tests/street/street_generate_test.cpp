@@ -3,6 +3,7 @@
 #include "street/street.h"
 #include "tests/support/street/edit_state.h"
 #include "tests/support/street/fake_host.h"
+#include "tests/support/street/param_name.h"
 #include "tests/support/street/street_data_fixture.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 
 namespace street::testing {
 namespace {
+
+using street_test::ParamName;
 
 using Kind = HostCall::Kind;
 
@@ -86,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(CountBox, GenerateCountTest,
                          ::testing::Values(CountCase{"7", 7}, CountCase{"0", 0}, CountCase{"-3", 0},
                                            CountCase{"", 0}, CountCase{"abc", 0},
                                            CountCase{"2.5", 3}, CountCase{"3.5", 3},
-                                           CountCase{"30", 30}));
+                                           CountCase{"30", 30}),
+                         [](const auto &info) { return ParamName(info.param.countText); });
 
 TEST_F(GenerateTest, CountBeyondTheListFillsAllEntriesThenFailsWithoutRebuildingTheMap)
 {
@@ -283,7 +287,8 @@ TEST_P(GenerateAbandonedTest, WindowGoingAwayUnwindsThroughEveryTrapWithoutARepo
 }
 
 // Yields 1 to 3 come from the generation, 4 to 21 from BuildMap's columns.
-INSTANTIATE_TEST_SUITE_P(AtYield, GenerateAbandonedTest, ::testing::Values(1, 3, 4, 21));
+INSTANTIATE_TEST_SUITE_P(AtYield, GenerateAbandonedTest, ::testing::Values(1, 3, 4, 21),
+                         [](const auto &info) { return "yield" + std::to_string(info.param); });
 
 } // namespace
 } // namespace street::testing

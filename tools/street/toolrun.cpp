@@ -1,6 +1,7 @@
 #include "toolrun.h"
 
-#include "datafilecheck.h"
+#include "check/datafilecheck.h"
+#include "check/tableodds.h"
 #include "output/streetlistfile.h"
 #include "reportlog.h"
 #include "street/dice.h"
@@ -11,7 +12,6 @@
 #include "street/reports.h"
 #include "streetoutput.h"
 #include "streetrun.h"
-#include "tableodds.h"
 
 #include <QFile>
 #include <cstdio>

@@ -1,13 +1,13 @@
-#include "tools/street/diceexpression.h"
-#include "tools/street/tablereach.h"
+#include "check/tablereach.h"
+#include "street/dice.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using street::ParseDiceExpression;
 using street::RandomTable;
 using street::check::FormatRolls;
-using street::check::ParseDiceExpression;
 using street::check::ReachOf;
 using street::check::RollDistribution;
 using street::check::TableReach;

@@ -9,18 +9,14 @@
 
 namespace street::check {
 
-// Where the items of one table row stood in the file (1-based lines).
-struct RowLines {
-    int first = 0; // the line of its Low
-    int last = 0;  // the line of its last text
-};
+using RowLines = TableRowLines;
 
 // A table section as a draw reads it (the core's ReadTableSection), with the line of every part,
 // and the failure that would stop the draw instead of an exception.
 struct CheckedSection {
     std::string header;
     int headerLine = 0;
-    std::string dice;
+    std::string dice; // empty after a failure
     int diceLine = 0;
     int countLine = 0;
     double count = 0;

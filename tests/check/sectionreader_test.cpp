@@ -1,7 +1,7 @@
+#include "check/sectionreader.h"
 #include "street/failure.h"
 #include "street/table.h"
 #include "tests/support/street/temp_data_file.h"
-#include "tools/street/sectionreader.h"
 
 #include <gtest/gtest.h>
 

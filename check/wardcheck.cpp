@@ -1,7 +1,7 @@
 #include "wardcheck.h"
 
-#include "sectionnames.h"
 #include "street/describe.h"
+#include "street/sections.h"
 #include "tablecheck.h"
 
 namespace street::check {
@@ -43,7 +43,7 @@ ClassUse CheckWardTables(CheckContext &context, const LoadOutcome &load)
 {
     ClassUse classes;
     const int namedWards = std::max<int>(1, static_cast<int>(load.nameLines.size()));
-    for (int ward = 0; ward < kWardOptions; ++ward) {
+    for (int ward = 0; ward < kWardCount; ++ward) {
         const std::string header = WardHeader(ward);
         const std::optional<CheckedTable> table = CheckTable(context, header);
         if (!table) {
@@ -84,8 +84,8 @@ void CheckClassTables(CheckContext &context, const ClassUse &classes)
         return;
     std::set<std::string> noted;
     for (const HeaderLine &header : context.index.headers) {
-        if (header.text.starts_with("[CLASS ") && IsTableHeader(header.text) &&
-            !classes.headers.contains(header.text) && noted.insert(header.text).second)
+        if (IsClassHeader(header.text) && !classes.headers.contains(header.text) &&
+            noted.insert(header.text).second)
             context.warning(header.line, "no ward table yields the class of " +
                                              QuoteForReport(header.text) + ", so it is never read");
     }

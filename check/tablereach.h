@@ -29,4 +29,7 @@ bool AnyRollBetween(const RollDistribution &rolls, int first, int last);
 // "3", "19 to 20" or "1, 4 to 6".
 std::string FormatRolls(const RollRuns &runs);
 
+// A chance as a percentage with two decimals, "12.50%", whatever the locale.
+std::string FormatPercent(double chance);
+
 } // namespace street::check

@@ -2,9 +2,9 @@
 
 #include "checkcontext.h"
 #include "loadcheck.h"
-#include "sectionnames.h"
 #include "street/describe.h"
 #include "street/failure.h"
+#include "street/sections.h"
 #include "tablecheck.h"
 #include "wardcheck.h"
 

@@ -1,6 +1,7 @@
 #include "tablereach.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace street::check {
 
@@ -65,6 +66,14 @@ std::string FormatRolls(const RollRuns &runs)
             text += " to " + std::to_string(last);
     }
     return text;
+}
+
+std::string FormatPercent(double chance)
+{
+    char buffer[32];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, chance * 100, std::chars_format::fixed, 2);
+    return std::string(buffer, error == std::errc() ? end : buffer) + "%";
 }
 
 } // namespace street::check

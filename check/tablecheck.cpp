@@ -1,9 +1,9 @@
 #include "tablecheck.h"
 
-#include "diceexpression.h"
-#include "sectionnames.h"
 #include "street/describe.h"
+#include "street/dice.h"
 #include "street/numbers.h"
+#include "street/sections.h"
 
 #include <cmath>
 

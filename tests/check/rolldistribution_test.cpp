@@ -1,8 +1,8 @@
+#include "check/rolldistribution.h"
 #include "street/dice.h"
 #include "street/failure.h"
 #include "street/random.h"
-#include "tools/street/diceexpression.h"
-#include "tools/street/rolldistribution.h"
+#include "tests/support/street/param_name.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -12,8 +12,10 @@
 
 namespace {
 
-using street::check::DiceExpression;
-using street::check::ParseDiceExpression;
+using street_test::ParamName;
+
+using street::DiceExpression;
+using street::ParseDiceExpression;
 using street::check::RollDistribution;
 
 std::optional<std::string> ParseFailure(const std::string &expression)
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Expressions, DiceExpressionReads,
                                            ParseCase{"1d6+2", 1, 6, 2},
                                            ParseCase{"1d6-2", 1, 6, -2}, ParseCase{"1d+3", 1, 0, 3},
                                            ParseCase{"2d6.5", 2, 6, 0},
-                                           ParseCase{"1d6+2-1", 1, 6, 1}));
+                                           ParseCase{"1d6+2-1", 1, 6, 1}),
+                         [](const auto &info) { return ParamName(info.param.expression); });
 
 // A parse that fails where RollDice fails, in the same words, keeps --check and --odds honest.
 class DiceExpressionFails : public ::testing::TestWithParam<const char *> {};
@@ -74,7 +77,8 @@ TEST_P(DiceExpressionFails, AsRollDiceFails)
 
 INSTANTIATE_TEST_SUITE_P(Expressions, DiceExpressionFails,
                          ::testing::Values("+1d6", "-1d6", "1d99999", "99999d6", "1d6+40000",
-                                           "1D6"));
+                                           "1D6"),
+                         [](const auto &info) { return ParamName(info.param); });
 
 TEST(RollDistribution, OneDieGivesItsEndsHalfTheChanceOfTheValuesBetween)
 {
@@ -144,6 +148,7 @@ TEST_P(RollDistributionMatchesRollDice, OverManyRolls)
 
 INSTANTIATE_TEST_SUITE_P(Expressions, RollDistributionMatchesRollDice,
                          ::testing::Values("1d6", "2d6", "3d10", "1d20+1", "4d3-5", "2d1",
-                                           "1d6+32765", "2d20000"));
+                                           "1d6+32765", "2d20000"),
+                         [](const auto &info) { return ParamName(info.param); });
 
 } // namespace

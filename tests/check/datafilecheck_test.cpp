@@ -1,5 +1,5 @@
+#include "check/datafilecheck.h"
 #include "tests/support/street/temp_data_file.h"
-#include "tools/street/datafilecheck.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "tableodds.h"
 
-#include "diceexpression.h"
 #include "headerindex.h"
 #include "rolldistribution.h"
-#include "sectionnames.h"
 #include "sectionreader.h"
+#include "street/dice.h"
+#include "street/sections.h"
 #include "tablereach.h"
 
 #include <numeric>

@@ -1,9 +1,12 @@
-#include "sectionnames.h"
+#include "sections.h"
+
+#include "datafilereader.h"
+#include "describe.h"
+#include "failure.h"
 
 #include <array>
-#include <charconv>
 
-namespace street::check {
+namespace street {
 
 std::string WardHeader(int ward)
 {
@@ -19,6 +22,11 @@ std::string ClassHeader(std::string_view code)
            "]";
 }
 
+bool IsClassHeader(std::string_view line)
+{
+    return line.starts_with("[CLASS ") && line.ends_with("]");
+}
+
 bool IsTableHeader(std::string_view line)
 {
     static const std::array<std::string_view, 5> fixed = {
@@ -28,9 +36,9 @@ bool IsTableHeader(std::string_view line)
             return true;
     }
     if (line.size() == 7 && line.starts_with("[Ward") && line[5] >= '0' &&
-        line[5] < '0' + kWardOptions && line[6] == ']')
+        line[5] < '0' + kWardCount && line[6] == ']')
         return true;
-    return line.starts_with("[CLASS ") && line.ends_with("]");
+    return IsClassHeader(line);
 }
 
 bool IsReadHeader(std::string_view line)
@@ -43,12 +51,13 @@ int ItemsOf(std::string_view header)
     return header == kFunctionHeader ? 5 : 3;
 }
 
-std::string FormatPercent(double chance)
+void FindSection(DataFileReader &file, const std::string &header)
 {
-    char buffer[32];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, chance * 100, std::chars_format::fixed, 2);
-    return std::string(buffer, error == std::errc() ? end : buffer) + "%";
+    if (!file.skipPastLine(header))
+        throw Failure(FailureKind::EndOfFile, "end of file reached in " + file.fileName() +
+                                                  " after line " +
+                                                  std::to_string(file.lineNumber()) +
+                                                  " without finding " + QuoteForReport(header));
 }
 
-} // namespace street::check
+} // namespace street

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diceexpression.h"
+#include "street/dice.h"
 
 #include <vector>
 
