@@ -14,6 +14,10 @@ _orvane_street()
             _filedir png
             return
             ;;
+        --from)
+            _filedir csv
+            return
+            ;;
         --output)
             _filedir
             return
@@ -31,7 +35,7 @@ _orvane_street()
             ;;
     esac
 
-    COMPREPLY=($(compgen -W '--help --help-all --version --data --ward --count --seed
+    COMPREPLY=($(compgen -W '--help --help-all --version --data --from --ward --count --seed
         --format --output --map --roll --times --check --odds' -- "$cur"))
 } &&
     complete -F _orvane_street orvane-street

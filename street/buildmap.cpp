@@ -1,3 +1,4 @@
+#include "basemap.h"
 #include "buildingindex.h"
 #include "describe.h"
 #include "failure.h"
@@ -41,12 +42,6 @@ Lot DrawFreeLot(const CellGrid &cells)
         if (cells[column][row] == kFreeLot)
             return {column, row};
     }
-}
-
-// A blank pads a base map row shorter than 18 characters; it decodes to no valid icon.
-char MapCharacter(const std::string &mapRow, int column)
-{
-    return column < static_cast<int>(mapRow.size()) ? mapRow[column] : ' ';
 }
 
 // Gives the building its icon on a random free lot and records that lot as its Location.
@@ -98,8 +93,7 @@ void Street::BuildMap()
             m_host.events.yieldToEvents();
             for (int row = 0; row < kMapRows; ++row) {
                 // Stored before drawing: a bad letter's code stays when its drawing fails.
-                m_state.MapCells[column][row] = Subtract16(
-                    static_cast<unsigned char>(MapCharacter(m_state.MapRows[row], column)), 'A');
+                m_state.MapCells[column][row] = BaseMapCode(m_state.MapRows, column, row);
                 DrawCell(column, row);
             }
         }

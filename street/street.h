@@ -9,6 +9,8 @@
 
 namespace street {
 
+struct StreetList;
+
 // The street and the window state that generation reads and writes. It lives as long as the
 // window; the window reaches the user through the StreetHost it was given. Every change of the
 // street goes through a method of this class.
@@ -44,6 +46,14 @@ public:
     void Generate();
     // Decodes the base map, places the buildings, draws their notes, redraws, publishes. Own trap.
     void BuildMap();
+    // Makes the street the list's: its records in Buildings 0 on, the other entries emptied; the
+    // base map decoded from MapRows as BuildMap decodes it, with each placed building's icon on
+    // its cell; the list's encoding kept when its texts go beyond ASCII. Then draws the map,
+    // refreshes and publishes it. Gives how many buildings stand where the base map has no free
+    // lot. Throws Failure, changing nothing, for more than 30 records (SubscriptOutOfRange) or a
+    // location that is no cell, "  " or "" (InvalidArgument); a drawing's Failure is thrown with
+    // the street already the list's.
+    int OpenStreetList(const StreetList &list);
     // Draws cell (column, row) of MapCells into the map image, no refresh. Throws Failure.
     void DrawCell(int column, int row);
     // Draws all 162 cells and refreshes the screen. Throws Failure.

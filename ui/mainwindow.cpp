@@ -2,7 +2,6 @@
 
 #include "aboutdialog.h"
 #include "clickablelabel.h"
-#include "output/streetlist.h"
 #include "output/streetlistfile.h"
 #include "output/streetreport.h"
 #include "platform/filedialogs.h"
@@ -15,6 +14,7 @@
 #include "street/numbers.h"
 #include "street/random.h"
 #include "street/reports.h"
+#include "street/streetlist.h"
 #include "streetmapwidget.h"
 #include "version.h"
 #include "windowfont.h"

@@ -141,6 +141,15 @@ QByteArray ReadFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString WriteFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
 } // namespace
 
 class OrvaneStreetTest : public QObject {
@@ -162,6 +171,11 @@ private slots:
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
     void outputFileIsReplacedInOneStep();
+    void listReadBackIsTheSavedStreet_data();
+    void listReadBackIsTheSavedStreet();
+    void badListIsReported_data();
+    void badListIsReported();
+    void unknownCaptionKeepsTheGivenWard();
 };
 
 void OrvaneStreetTest::sameSeedGivesTheSameOutput_data()
@@ -504,6 +518,9 @@ void OrvaneStreetTest::usageErrorsExitWithTwo_data()
     QTest::newRow("two modes") << QStringList{"--check", "--odds"};
     QTest::newRow("ward with a roll") << QStringList{"--roll", "1d6", "--ward", "2"};
     QTest::newRow("times without a roll") << QStringList{"--times", "3"};
+    QTest::newRow("count with a list") << QStringList{"--from", "street.csv", "--count", "3"};
+    QTest::newRow("seed with a list") << QStringList{"--from", "street.csv", "--seed", "3"};
+    QTest::newRow("list with a check") << QStringList{"--check", "--from", "street.csv"};
 }
 
 void OrvaneStreetTest::usageErrorsExitWithTwo()
@@ -537,6 +554,119 @@ void OrvaneStreetTest::outputFileIsReplacedInOneStep()
                  errors[0].endsWith(QStringLiteral(" has occured")),
              qPrintable(errors[0]));
     QVERIFY(!QFile::exists(missingFolder));
+}
+
+void OrvaneStreetTest::listReadBackIsTheSavedStreet_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<int>("ward");
+    QTest::addColumn<int>("count");
+    const QByteArray windows1252 = Replaced(kToolTown, "caf\xc3\xa9", "caf\xe9");
+    for (const uint seed : {3u, 41u, 2024u}) {
+        for (const int count : {0, 1, 9, 30}) {
+            QTest::addRow("UTF-8, seed %u, %d buildings", seed, count)
+                << kToolTown << seed << 1 << count;
+            QTest::addRow("Windows-1252, seed %u, %d buildings", seed, count)
+                << windows1252 << seed << 0 << count;
+        }
+    }
+}
+
+// A street saved as csv and read with --from is the street that was saved: the same csv bytes,
+// the same map picture, and the same json but for its seed, which is not known.
+void OrvaneStreetTest::listReadBackIsTheSavedStreet()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(uint, seed);
+    QFETCH(int, ward);
+    QFETCH(int, count);
+    QTemporaryDir folder;
+    const QString town = WriteFile(folder, QStringLiteral("town.dat"), data);
+    const QString list = folder.filePath(QStringLiteral("street.csv"));
+    const QString savedMap = folder.filePath(QStringLiteral("saved.png"));
+    const QString readMap = folder.filePath(QStringLiteral("read.png"));
+    const QStringList made{QStringLiteral("--data"),  town,
+                           QStringLiteral("--seed"),  QString::number(seed),
+                           QStringLiteral("--ward"),  QString::number(ward),
+                           QStringLiteral("--count"), QString::number(count)};
+    const QStringList read{QStringLiteral("--data"), town, QStringLiteral("--from"), list};
+
+    const ToolResult saved = RunTool(
+        made + QStringList{QStringLiteral("--format"), QStringLiteral("csv"),
+                           QStringLiteral("--output"), list, QStringLiteral("--map"), savedMap});
+    QCOMPARE(saved.exitCode, 0);
+    const ToolResult csv =
+        RunTool(read + QStringList{QStringLiteral("--format"), QStringLiteral("csv"),
+                                   QStringLiteral("--map"), readMap});
+    QCOMPARE(csv.err, QByteArray());
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(csv.out, ReadFile(list));
+    QCOMPARE(QImage(readMap), QImage(savedMap));
+
+    QJsonObject madeJson =
+        QJsonDocument::fromJson(
+            RunTool(made + QStringList{QStringLiteral("--format"), QStringLiteral("json")}).out)
+            .object();
+    const ToolResult json =
+        RunTool(read + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject readJson = QJsonDocument::fromJson(json.out).object();
+    QCOMPARE(readJson.value(QStringLiteral("seed")), QJsonValue(QJsonValue::Null));
+    QCOMPARE(madeJson.value(QStringLiteral("buildings")).toArray().size(), count);
+    madeJson.insert(QStringLiteral("seed"), QJsonValue(QJsonValue::Null));
+    QCOMPARE(readJson, madeJson);
+}
+
+void OrvaneStreetTest::badListIsReported_data()
+{
+    QTest::addColumn<QByteArray>("list"); // empty: the path is a folder
+    QTest::addColumn<QString>("says");
+    QTest::newRow("folder") << QByteArray() << "(it is a folder, not a file)";
+    QTest::newRow("location off the map")
+        << QByteArray("Quay Ward\r\n\"Inn\",\"DC\",\"x\",\"\"\r\n\"Inn\",\"ZZ\",\"x\",\"\"\r\n")
+        << "the location \"ZZ\" on line 3 of street.csv";
+    QTest::newRow("binary") << QByteArray("\x7f"
+                                          "ELF\x02\x01\x01\0\0\0",
+                                          11)
+                            << "holds a NUL byte";
+}
+
+void OrvaneStreetTest::badListIsReported()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, says);
+    QTemporaryDir folder;
+    const QString path =
+        list.isEmpty() ? folder.path() : WriteFile(folder, QStringLiteral("street.csv"), list);
+    const ToolResult result = RunTool(
+        {QStringLiteral("--from"), path, QStringLiteral("--format"), QStringLiteral("csv")});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QByteArray());
+    const QStringList errors = result.errorLines();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith(QStringLiteral("Error: ")) &&
+                 errors[0].endsWith(QStringLiteral(" has occured.")) && errors[0].contains(says),
+             qPrintable(errors[0]));
+}
+
+void OrvaneStreetTest::unknownCaptionKeepsTheGivenWard()
+{
+    QTemporaryDir folder;
+    const QString town = WriteFile(folder, QStringLiteral("town.dat"), kToolTown);
+    const QString list = WriteFile(folder, QStringLiteral("street.csv"),
+                                   "Harbour Ward\r\n\"Inn\",\"AA\",\"Grand\",\"\"\r\n");
+    const ToolResult result = RunTool({QStringLiteral("--data"), town, QStringLiteral("--from"),
+                                       list, QStringLiteral("--ward"), QStringLiteral("1"),
+                                       QStringLiteral("--format"), QStringLiteral("json")});
+    QCOMPARE(result.exitCode, 0);
+    const QStringList errors = result.errorLines();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(QStringLiteral("\"Harbour Ward\"")), qPrintable(errors[0]));
+    const QJsonObject object = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(object.value(QStringLiteral("wardIndex")).toInt(), 1);
+    QCOMPARE(object.value(QStringLiteral("ward")).toString(), QStringLiteral("Hill Ward"));
+    QCOMPARE(object.value(QStringLiteral("buildings")).toArray().size(), 1);
 }
 
 QTEST_MAIN(OrvaneStreetTest)

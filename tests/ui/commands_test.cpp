@@ -1,4 +1,4 @@
-#include "output/streetlist.h"
+#include "street/streetlist.h"
 #include "windowfixture.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "streetoutput.h"
 
 #include "orvane/version.h"
-#include "output/streetlist.h"
 #include "output/streetreport.h"
 #include "street/failure.h"
 #include "street/reports.h"
+#include "street/streetlist.h"
 #include "streetjson.h"
 
 #include <QBuffer>

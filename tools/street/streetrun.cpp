@@ -1,22 +1,42 @@
 #include "streetrun.h"
 
 #include "street/buildingindex.h"
+#include "street/failure.h"
 #include "street/random.h"
+#include "street/reports.h"
+#include "street/wardcaption.h"
 
 StreetRun::StreetRun(const StreetRunSettings &settings, ReportLog &reports)
-    : m_host(settings.countText, reports), m_street(m_host.streetHost()), m_ward(settings.ward),
-      m_seed(settings.seed)
+    : m_reports(reports), m_host(settings.countText, reports), m_street(m_host.streetHost()),
+      m_ward(settings.ward), m_seed(settings.seed)
 {
     m_street.setDataFilePath(settings.dataFilePath);
 }
 
 void StreetRun::run()
 {
-    street::Random().seed(m_seed);
+    if (m_seed)
+        street::Random().seed(*m_seed);
     // The data alone, then one street: a click on the ward's option, whether or not the load
     // succeeded.
     m_street.ReadStreetData();
     m_street.chooseWard(static_cast<std::int16_t>(m_ward));
+}
+
+ListOpening StreetRun::openList(const street::StreetList &list)
+{
+    m_street.ReadStreetData();
+    ListOpening opening;
+    const std::optional<int> named =
+        street::MatchWardCaption(list.wardCaption, m_host.wardCaptions());
+    opening.captionNamesWard = named.has_value();
+    m_street.setCurrentWard(static_cast<std::int16_t>(named.value_or(m_ward)));
+    try {
+        opening.offFreeLots = m_street.OpenStreetList(list);
+    } catch (const street::Failure &failure) {
+        m_reports.showErrorReport(street::ErrorReport(failure.description()));
+    }
+    return opening;
 }
 
 const std::string &StreetRun::wardCaption() const

@@ -3,29 +3,43 @@
 #include "reportlog.h"
 #include "street/model.h"
 #include "street/street.h"
+#include "street/streetlistreader.h"
 #include "toolhost.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 struct StreetRunSettings {
-    std::string dataFilePath; // in the file system's encoding
-    int ward = 0;             // 0..5
-    std::string countText;    // the count box's text, already kept to 30
-    std::uint32_t seed = 0;
+    std::string dataFilePath;          // in the file system's encoding
+    int ward = 0;                      // 0..5
+    std::string countText;             // the count box's text, already kept to 30
+    std::optional<std::uint32_t> seed; // none for a street read from a list
 };
 
-// One street made as the window makes it: the data file loaded, the ward set, one generation.
+// What opening a street list found besides error reports.
+struct ListOpening {
+    bool captionNamesWard = false; // else the street has the settings' ward
+    int offFreeLots = 0;           // buildings where the base map has no free lot
+};
+
+// One street as the window has it: made (the data file loaded, the ward set, one generation) or
+// read from a street list.
 class StreetRun {
 public:
     StreetRun(const StreetRunSettings &settings, ReportLog &reports);
 
     void run();
+    // Loads the data file for its base map and ward captions, takes the ward the list's caption
+    // names (else the settings' ward) without generating, and makes the street the list's. A
+    // failure is reported in the words of a command's own error trap. The count box text of the
+    // settings must be the list's number of records.
+    ListOpening openList(const street::StreetList &list);
 
     const street::Street &street() const { return m_street; }
     const ToolHost &host() const { return m_host; }
-    std::uint32_t seed() const { return m_seed; }
+    const std::optional<std::uint32_t> &seed() const { return m_seed; }
     // The caption of the ward option the street was made for.
     const std::string &wardCaption() const;
     // Buildings 0 to LastBuildingIndex, as Save and Print cover them. Throws Failure (Overflow,
@@ -33,8 +47,9 @@ public:
     std::span<const street::BuildingRecord> streetRecords();
 
 private:
+    ReportLog &m_reports;
     ToolHost m_host;
     street::Street m_street;
     int m_ward;
-    std::uint32_t m_seed;
+    std::optional<std::uint32_t> m_seed;
 };

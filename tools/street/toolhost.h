@@ -32,6 +32,7 @@ public:
 
     // The caption of ward option `index` (0..5), "Option1" until a load names it.
     const std::string &wardCaption(int index) const;
+    const std::array<std::string, street::kWardCount> &wardCaptions() const { return m_captions; }
     // The map picture of the last successful map build, as the window puts it on the clipboard.
     const std::optional<QImage> &publishedMap() const { return m_published; }
 

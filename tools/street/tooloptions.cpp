@@ -27,6 +27,10 @@ struct ToolParser {
     QCommandLineOption data{QStringLiteral("data"),
                             QStringLiteral("The street data file (default: the bundled city.dat)."),
                             QStringLiteral("FILE")};
+    QCommandLineOption from{QStringLiteral("from"),
+                            QStringLiteral("Read the street from a street list as Save writes "
+                                           "it instead of making one; its caption picks the ward."),
+                            QStringLiteral("FILE")};
     QCommandLineOption ward{QStringLiteral("ward"), QStringLiteral("The ward, 0 to 5 (default 0)."),
                             QStringLiteral("N")};
     QCommandLineOption count{QStringLiteral("count"),
@@ -66,7 +70,8 @@ struct ToolParser {
                            "window does, or rolls dice, checks a data file or prints its odds."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({data, ward, count, seed, format, output, map, roll, times, check, odds});
+        parser.addOptions(
+            {data, from, ward, count, seed, format, output, map, roll, times, check, odds});
     }
 };
 
@@ -96,10 +101,15 @@ void RefuseStrayOptions(const ToolParser &tool, ToolMode mode)
                                  .arg(option.names().constFirst(), QLatin1String(where))};
     };
     const bool street = mode == ToolMode::Street;
-    for (const QCommandLineOption *option : {&tool.ward, &tool.count, &tool.format, &tool.map})
+    for (const QCommandLineOption *option :
+         {&tool.from, &tool.ward, &tool.count, &tool.format, &tool.map})
         refuse(*option, street, "a street run only");
     refuse(tool.times, mode == ToolMode::Roll, "--roll only");
     refuse(tool.seed, street || mode == ToolMode::Roll, "a street run or --roll only");
+    // A street read from a list is neither drawn nor counted.
+    for (const QCommandLineOption *option : {&tool.count, &tool.seed})
+        refuse(*option, !tool.parser.isSet(tool.from),
+               "a street that is made, not one read with --from");
     refuse(tool.data, mode != ToolMode::Roll, "a street run, --check or --odds only");
 }
 
@@ -136,6 +146,8 @@ ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
     RefuseStrayOptions(tool, options.mode);
     options.dataFile =
         tool.parser.isSet(tool.data) ? tool.parser.value(tool.data) : defaultDataFile;
+    if (tool.parser.isSet(tool.from))
+        options.listFile = tool.parser.value(tool.from);
     if (tool.parser.isSet(tool.ward))
         options.ward = static_cast<int>(NumberOption(tool, tool.ward, 5, "from 0 to 5"));
     if (tool.parser.isSet(tool.count))

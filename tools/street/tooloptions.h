@@ -11,7 +11,8 @@ enum class StreetFormat { Text, Csv, Json };
 struct ToolOptions {
     ToolMode mode = ToolMode::Street;
     QString dataFile;
-    int ward = 0; // 0..5
+    std::optional<QString> listFile; // a street list to read instead of making a street
+    int ward = 0;                    // 0..5
     QString countText = QStringLiteral("7");
     std::optional<std::uint32_t> seed; // none: from the clock
     StreetFormat format = StreetFormat::Text;

@@ -10,6 +10,7 @@
 #include "street/numbers.h"
 #include "street/random.h"
 #include "street/reports.h"
+#include "street/streetlistreader.h"
 #include "streetoutput.h"
 #include "streetrun.h"
 
@@ -63,13 +64,41 @@ std::string CountBoxText(const QString &typed)
     return street::ExceedsMostBuildings(text) ? std::to_string(street::kMostBuildings) : text;
 }
 
+// Tells on standard error what opening the list decided without an error report.
+void NoteListOpening(const ToolOptions &options, const street::StreetList &list,
+                     const ListOpening &opening)
+{
+    const std::string file = options.listFile->toStdString();
+    if (!opening.captionNamesWard)
+        Complain("the caption \"" + list.wardCaption + "\" of " + file +
+                 " names no ward of the data file, so the street is given ward " +
+                 std::to_string(options.ward));
+    if (opening.offFreeLots > 0)
+        Complain(std::to_string(opening.offFreeLots) + " of the buildings of " + file +
+                 " stand where the data file's base map has no free lot");
+}
+
 int RunStreet(const ToolOptions &options)
 {
     ReportLog reports;
-    StreetRun run({PathBytes(options.dataFile), options.ward, CountBoxText(options.countText),
-                   SeedRandom(options.seed)},
+    std::optional<street::StreetList> list;
+    if (options.listFile) {
+        try {
+            list = street::ReadStreetList(PathBytes(*options.listFile));
+        } catch (const street::Failure &failure) {
+            reports.showErrorReport(street::ErrorReport(failure.description()));
+            return 1;
+        }
+    }
+    // A street read from a list counts its records; the count box shows that many.
+    StreetRun run({PathBytes(options.dataFile), options.ward,
+                   list ? std::to_string(list->records.size()) : CountBoxText(options.countText),
+                   list ? std::nullopt : std::optional(SeedRandom(options.seed))},
                   reports);
-    run.run();
+    if (list)
+        NoteListOpening(options, *list, run.openList(*list));
+    else
+        run.run();
 
     bool written = true;
     const std::optional<std::string> bytes =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "street/model.h"
+#include "model.h"
 
 #include <span>
 #include <string>

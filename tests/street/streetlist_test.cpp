@@ -1,4 +1,4 @@
-#include "output/streetlist.h"
+#include "street/streetlist.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 #include "streetlist.h"
 
-#include "street/encoding.h"
+#include "encoding.h"
 
 namespace {
 
