@@ -1,5 +1,6 @@
 #include "installeddesktop.h"
 
+#include "platform/laststreet.h"
 #include "platform/profilestore.h"
 #include "platform/programlocation.h"
 
@@ -7,6 +8,7 @@
 
 StartupSettings InstalledDesktop::startupSettings()
 {
-    return {platform::UserProfilePath(), platform::ProgramFilePath(), platform::ProgramFolder(),
-            std::nullopt, [] { QCoreApplication::exit(0); }};
+    return {platform::UserProfilePath(),       platform::ProgramFilePath(),
+            platform::ProgramFolder(),         std::nullopt,
+            [] { QCoreApplication::exit(0); }, platform::UserStateFolder()};
 }

@@ -4,6 +4,7 @@
 #include "filelock.h"
 #include "inidocument.h"
 #include "street/regularfile.h"
+#include "userfolders.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -62,15 +63,6 @@ std::filesystem::path LinkTarget(std::filesystem::path file)
         file = link.is_absolute() ? link : file.parent_path() / link;
     }
     return file;
-}
-
-std::filesystem::path HomeFolder()
-{
-    if (const char *home = std::getenv("HOME"); home && *home)
-        return home;
-    if (const passwd *user = ::getpwuid(::getuid()); user && user->pw_dir)
-        return user->pw_dir;
-    return {};
 }
 
 } // namespace

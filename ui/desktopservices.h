@@ -30,4 +30,6 @@ struct StartupSettings {
     QString programFolder;             // where city.dat lies
     std::optional<std::uint32_t> seed; // default: seeded from the clock
     std::function<void()> quit;        // ends the program at once
+    // Where the street shown is kept for the next run; empty: kept nowhere.
+    std::filesystem::path stateFolder;
 };
