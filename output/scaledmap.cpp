@@ -1,7 +1,9 @@
 #include "scaledmap.h"
 
+#include "pendingfile.h"
 #include "street/failure.h"
 
+#include <QBuffer>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -35,4 +37,19 @@ QImage ScaledMapImage(const QImage &map, int scale)
                               "invalid map scale " + std::to_string(scale) + " (1 to " +
                                   std::to_string(kMaxMapScale) + ")");
     return NearestScaled(map, scale);
+}
+
+std::string PngBytes(const QImage &picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG"))
+        throw street::Failure(street::FailureKind::Platform, "the picture cannot be made a PNG");
+    return bytes.toStdString();
+}
+
+void WriteMapPicture(const QString &path, const QImage &map, int scale)
+{
+    SaveBytes(path, PngBytes(ScaledMapImage(map, scale)));
 }

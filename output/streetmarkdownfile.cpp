@@ -3,9 +3,9 @@
 #include "numberedmap.h"
 #include "pendingfile.h"
 #include "savefailure.h"
+#include "scaledmap.h"
 #include "streetmarkdown.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,11 +21,7 @@ QString WriteStreetMarkdown(const QString &path, const StreetDocument &document,
 
     PendingFile picture(picturePath);
     PendingFile text(path);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    NumberedMapImage(document.map, document.records, mapScale).save(&buffer, "PNG");
-    picture.write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    picture.write(PngBytes(NumberedMapImage(document.map, document.records, mapScale)));
     text.write(StreetMarkdown(document.wardCaption, document.records, pictureName.toStdString()));
     picture.commit();
     text.commit();

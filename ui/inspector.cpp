@@ -58,6 +58,15 @@ void Inspector::picStreetMap_MouseMove(double x, double y)
     }
 }
 
+void Inspector::forgetShownBuilding()
+{
+    if (isEditing()) {
+        m_window.unsetCursor();
+        m_form.txtNotes->setEnabled(false);
+    }
+    clearBoxes();
+}
+
 void Inspector::picStreetMap_Click()
 {
     if (isEditing()) {

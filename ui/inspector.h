@@ -26,6 +26,8 @@ public:
     void picStreetMap_DblClick();
 
     bool isEditing() const;
+    // Before the street is replaced: editing ends without storing and the boxes are emptied.
+    void forgetShownBuilding();
 
     QString CompanionPath;             // empty when the profile names no companion
     std::int16_t SelectedBuilding = 0; // the record the hover last found

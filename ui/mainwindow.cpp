@@ -2,6 +2,7 @@
 
 #include "aboutdialog.h"
 #include "clickablelabel.h"
+#include "datafilecheckwindow.h"
 #include "output/streetlistfile.h"
 #include "output/streetreport.h"
 #include "platform/filedialogs.h"
@@ -15,7 +16,10 @@
 #include "street/random.h"
 #include "street/reports.h"
 #include "street/streetlist.h"
+#include "street/streetlistreader.h"
+#include "street/wardcaption.h"
 #include "streetmapwidget.h"
+#include "streetnumberdialog.h"
 #include "version.h"
 #include "windowfont.h"
 
@@ -29,6 +33,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -45,7 +50,8 @@ QString FromCoreText(const std::string &text)
 MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_settings(std::move(settings)),
       m_host(*this, m_form, m_map, services.messages, m_closing), m_street(m_host.streetHost()),
-      m_inspector(*this, m_form, m_street, services.launcher, services.messages)
+      m_inspector(*this, m_form, m_street, services.launcher, services.messages),
+      m_exports(*this, services, m_street, m_map, [this] { return wardCaption(); })
 {
     setFont(WindowFont());
     QPalette grey = palette();
@@ -56,6 +62,7 @@ MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidg
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     m_form.setupUi(this, m_map);
+    m_streetMenu.setupUi(*this, *m_form.mnuHelpH);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectHandlers();
 }
@@ -84,13 +91,43 @@ void MainWindow::connectHandlers()
 
     connect(m_form.picStreetMap, &StreetMapWidget::mouseMoved, this,
             [this](QPointF at) { m_inspector.picStreetMap_MouseMove(at.x(), at.y()); });
-    connect(m_form.picStreetMap, &StreetMapWidget::clicked, this,
-            [this] { m_inspector.picStreetMap_Click(); });
+    connect(m_form.picStreetMap, &StreetMapWidget::clicked, this, [this] {
+        m_inspector.picStreetMap_Click();
+        if (!isBusy())
+            recordStep("Notes");
+    });
     connect(m_form.picStreetMap, &StreetMapWidget::doubleClicked, this,
             [this] { m_inspector.picStreetMap_DblClick(); });
+
+    connect(m_streetMenu.undo, &QAction::triggered, this, &MainWindow::mnuStreetUndo_Click);
+    connect(m_streetMenu.redo, &QAction::triggered, this, &MainWindow::mnuStreetRedo_Click);
+    connect(m_streetMenu.openStreet, &QAction::triggered, this, &MainWindow::mnuStreetOpen_Click);
+    connect(m_streetMenu.reopenLastStreet, &QAction::triggered, this,
+            &MainWindow::mnuStreetReopenLast_Click);
+    connect(m_streetMenu.streetNumber, &QAction::triggered, this,
+            &MainWindow::mnuStreetNumber_Click);
+    connect(m_streetMenu.printWithMap, &QAction::triggered, this, [this] {
+        if (!isBusy())
+            m_exports.printWithMap();
+    });
+    connect(m_streetMenu.exportPdf, &QAction::triggered, this, [this] {
+        if (!isBusy())
+            m_exports.exportPdf();
+    });
+    for (int scale = 1; scale <= static_cast<int>(m_streetMenu.mapPictureScales.size()); ++scale)
+        connect(m_streetMenu.mapPictureScales[scale - 1], &QAction::triggered, this, [this, scale] {
+            if (!isBusy())
+                m_exports.exportMapPicture(scale);
+        });
+    connect(m_streetMenu.exportMarkdown, &QAction::triggered, this, [this] {
+        if (!isBusy())
+            m_exports.exportMarkdown();
+    });
+    connect(m_streetMenu.checkDataFile, &QAction::triggered, this,
+            &MainWindow::mnuStreetCheckDataFile_Click);
 }
 
-template <typename Command> void MainWindow::runCommand(Command &&command)
+template <typename Command> void MainWindow::runCommand(const char *step, Command &&command)
 {
     ++m_commandDepth;
     try {
@@ -99,21 +136,120 @@ template <typename Command> void MainWindow::runCommand(Command &&command)
         // The window is closing; the event loop ends the program once this unwinds.
     }
     --m_commandDepth;
+    if (m_commandDepth == 0 && !m_closing)
+        recordStep(step);
+}
+
+void MainWindow::seedNextStreet()
+{
+    const std::uint32_t number = m_streetNumbers();
+    street::Random().seed(number);
+    // A street made while another is being made mixes the two: neither number makes it again.
+    if (m_commandDepth > 1)
+        m_streetNumber.reset();
+    else
+        m_streetNumber = number;
+}
+
+street::StreetSnapshot MainWindow::snapshot() const
+{
+    street::StreetSnapshot shown{m_street.state(),
+                                 m_form.txtShops->text().toStdString(),
+                                 m_form.lblFileName->text().toStdString(),
+                                 {},
+                                 m_streetNumber};
+    for (int index = 0; index < MainWindowForm::kWardCount; ++index)
+        shown.wardCaptions[index] = m_form.optWard[index]->text().toStdString();
+    return shown;
+}
+
+void MainWindow::showSnapshot(const street::StreetSnapshot &shown)
+{
+    m_inspector.forgetShownBuilding();
+    m_street.restoreState(shown.street);
+    {
+        const QSignalBlocker quiet(m_form.txtShops);
+        m_form.txtShops->setText(QString::fromStdString(shown.countText));
+    }
+    m_host.setFileCaption(shown.fileCaption);
+    for (int index = 0; index < MainWindowForm::kWardCount; ++index)
+        m_host.setWardCaption(index, shown.wardCaptions[index]);
+    m_host.showSelectedWard(shown.street.CurrentWard);
+    m_streetNumber = shown.number;
+    try {
+        m_street.DrawMap();
+        m_host.publishMap();
+    } catch (const street::Failure &failure) {
+        showError(FromCoreText(street::ErrorReport(failure.description())));
+    }
+}
+
+void MainWindow::recordStep(const char *step)
+{
+    if (!m_history.isStarted() || !m_history.record(step, snapshot()))
+        return;
+    updateUndoItems();
+    keepLastStreet();
+}
+
+void MainWindow::updateUndoItems()
+{
+    const auto itemText = [](const char *command, const std::string &step) {
+        return step.empty() ? QString::fromLatin1(command)
+                            : QStringLiteral("%1 %2").arg(QString::fromLatin1(command),
+                                                          QString::fromStdString(step));
+    };
+    m_streetMenu.undo->setText(itemText("&Undo", m_history.undoName()));
+    m_streetMenu.undo->setEnabled(m_history.canUndo());
+    m_streetMenu.redo->setText(itemText("&Redo", m_history.redoName()));
+    m_streetMenu.redo->setEnabled(m_history.canRedo());
+}
+
+void MainWindow::keepLastStreet()
+{
+    if (!m_lastStreet)
+        return;
+    std::string bytes;
+    try {
+        bytes =
+            FormatStreetList(wardCaption(), m_street.StreetBuildings(), m_street.dataEncoding());
+    } catch (const street::Failure &) {
+        return; // a count box that Save would refuse: the street kept before stays
+    }
+    std::string problem;
+    if (m_lastStreet->write(bytes, m_streetNumber, problem) || m_lastStreetReported)
+        return;
+    m_lastStreetReported = true;
+    m_services.messages.show(
+        this,
+        QStringLiteral("Orvane cannot keep the street for the next run in %1: %2.")
+            .arg(QString::fromStdString(m_lastStreet->folder().string()),
+                 QString::fromStdString(problem)),
+        platform::MessageIcon::Exclamation);
 }
 
 void MainWindow::Form_Load()
 {
     recordProgramInProfile();
-    if (m_settings.seed)
-        street::Random().seed(*m_settings.seed);
-    else
-        street::SeedRandomFromClock();
+    m_streetNumbers.seed(m_settings.seed ? *m_settings.seed : street::SeedRandomFromClock());
+    if (!m_settings.stateFolder.empty()) {
+        m_lastStreet.emplace(m_settings.stateFolder);
+        m_lastStreet->keepPreviousRun();
+    }
+    m_streetMenu.reopenLastStreet->setEnabled(m_lastStreet.has_value());
     m_street.setDataFilePath(
         QFile::encodeName(QDir(m_settings.programFolder).filePath(QStringLiteral("city.dat")))
             .toStdString());
     m_form.txtShops->setText(QStringLiteral("7"));
-    runCommand([this] { m_street.LoadStreetData(); });
+    runCommand("Load Data", [this] {
+        seedNextStreet();
+        m_street.LoadStreetData();
+    });
     cmdGenerate_Click();
+    // Start-up's street is the first state: undo goes back to it at most.
+    m_history.start(snapshot());
+    updateUndoItems();
+    keepLastStreet();
 
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - QRect(QPoint(), sizeHint()).center());
@@ -131,12 +267,18 @@ void MainWindow::recordProgramInProfile()
 
 void MainWindow::cmdGenerate_Click()
 {
-    runCommand([this] { m_street.Generate(); });
+    runCommand("Generate", [this] {
+        seedNextStreet();
+        m_street.Generate();
+    });
 }
 
 void MainWindow::optWard_Click(int index)
 {
-    runCommand([this, index] { m_street.chooseWard(static_cast<std::int16_t>(index)); });
+    runCommand("Ward Choice", [this, index] {
+        seedNextStreet();
+        m_street.chooseWard(static_cast<std::int16_t>(index));
+    });
 }
 
 void MainWindow::txtShops_Change()
@@ -228,7 +370,10 @@ void MainWindow::mnuFile_Click(int index)
         if (!chosen)
             return;
         m_street.setDataFilePath(QFile::encodeName(*chosen).toStdString());
-        runCommand([this] { m_street.LoadStreetData(); });
+        runCommand("Load Data", [this] {
+            seedNextStreet();
+            m_street.LoadStreetData();
+        });
         break;
     }
     case 2:
@@ -254,4 +399,132 @@ void MainWindow::mnuHelpAbout_Click()
 {
     AboutDialog about(ApplicationVersion(), this);
     about.exec();
+}
+
+void MainWindow::mnuStreetUndo_Click()
+{
+    if (isBusy() || !m_history.canUndo())
+        return;
+    showSnapshot(m_history.undo());
+    updateUndoItems();
+    keepLastStreet();
+}
+
+void MainWindow::mnuStreetRedo_Click()
+{
+    if (isBusy() || !m_history.canRedo())
+        return;
+    showSnapshot(m_history.redo());
+    updateUndoItems();
+    keepLastStreet();
+}
+
+void MainWindow::mnuStreetOpen_Click()
+{
+    if (isBusy())
+        return;
+    const QString startFolder = m_lastSaveFolder.isEmpty() ? QDir::homePath() : m_lastSaveFolder;
+    const std::optional<QString> chosen =
+        m_services.files.openFile(this, {QStringLiteral("Open Street"),
+                                         QStringLiteral("street.csv"),
+                                         QStringLiteral("Comma Separated Files (*.csv)"),
+                                         QStringLiteral("*.csv"),
+                                         startFolder,
+                                         {}});
+    if (chosen)
+        openStreetList(*chosen, "Open Street");
+}
+
+void MainWindow::mnuStreetReopenLast_Click()
+{
+    if (isBusy() || !m_lastStreet)
+        return;
+    const QString path = QString::fromStdString(m_lastStreet->previousStreet().string());
+    if (!QFileInfo::exists(path)) {
+        m_services.messages.show(this,
+                                 QStringLiteral("There is no street of an earlier run to reopen."),
+                                 platform::MessageIcon::None);
+        return;
+    }
+    openStreetList(path, "Reopen Last Street");
+}
+
+void MainWindow::openStreetList(const QString &path, const char *step)
+{
+    street::StreetList list;
+    try {
+        list = street::ReadStreetList(QFile::encodeName(path).toStdString());
+    } catch (const street::Failure &failure) {
+        showError(FromCoreText(street::ErrorReport(failure.description())));
+        return;
+    }
+    std::vector<std::string> captions;
+    for (const QRadioButton *option : m_form.optWard)
+        captions.push_back(option->text().toStdString());
+    const std::optional<int> ward = street::MatchWardCaption(list.wardCaption, captions);
+
+    int offTheLots = 0;
+    bool opened = false;
+    runCommand(step, [&] {
+        m_inspector.forgetShownBuilding();
+        if (ward) {
+            m_street.setCurrentWard(static_cast<std::int16_t>(*ward));
+            m_host.showSelectedWard(*ward);
+        }
+        {
+            const QSignalBlocker quiet(m_form.txtShops);
+            m_form.txtShops->setText(QString::number(list.records.size()));
+        }
+        m_streetNumber.reset();
+        try {
+            offTheLots = m_street.OpenStreetList(list);
+            opened = true;
+        } catch (const street::Failure &failure) {
+            showSnapshot(m_history.current());
+            showError(FromCoreText(street::ErrorReport(failure.description())));
+        }
+    });
+    if (!opened)
+        return;
+
+    QStringList notes;
+    const QString file = QFileInfo(path).fileName();
+    if (!ward)
+        notes << QStringLiteral("The ward \"%1\" of %2 is none of this data file's wards, so the "
+                                "street is shown in the ward chosen before.")
+                     .arg(QString::fromStdString(list.wardCaption), file);
+    if (offTheLots > 0)
+        notes << QStringLiteral("%1 %2 of %3 on cells that are not free lots of this data file's "
+                                "map.")
+                     .arg(offTheLots)
+                     .arg(offTheLots == 1 ? QStringLiteral("building stands")
+                                          : QStringLiteral("buildings stand"))
+                     .arg(file);
+    if (!notes.isEmpty())
+        m_services.messages.show(this, notes.join(QLatin1Char('\n')), platform::MessageIcon::None);
+}
+
+void MainWindow::mnuStreetNumber_Click()
+{
+    if (isBusy())
+        return;
+    StreetNumberDialog dialog(m_streetNumber, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::uint32_t number = dialog.number();
+    runCommand("Street Number", [this, number] {
+        street::Random().seed(number);
+        m_street.Generate();
+        m_streetNumber = number;
+    });
+}
+
+void MainWindow::mnuStreetCheckDataFile_Click()
+{
+    if (!m_checkWindow)
+        m_checkWindow = new DataFileCheckWindow(this);
+    m_checkWindow->check(QFile::decodeName(m_street.dataFilePath().c_str()));
+    m_checkWindow->show();
+    m_checkWindow->raise();
+    m_checkWindow->activateWindow();
 }

@@ -4,13 +4,21 @@
 #include "inspector.h"
 #include "mainwindowform.h"
 #include "map/mapimage.h"
+#include "platform/laststreet.h"
 #include "street/street.h"
+#include "street/streethistory.h"
+#include "streetexports.h"
+#include "streetmenu.h"
 #include "windowhost.h"
 
 #include <QMainWindow>
+#include <optional>
+#include <random>
 
 // The program's main window: the street map, the detail boxes, the ward options and the
 // commands. Handlers keep the names the rest of the team knows them by.
+class DataFileCheckWindow;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -23,6 +31,8 @@ public:
     const MapImage &mapImage() const { return m_map; }
     const MainWindowForm &form() const { return m_form; }
     Inspector &inspector() { return m_inspector; }
+    // The number that makes the street shown again, when there is one.
+    std::optional<std::uint32_t> streetNumber() const { return m_streetNumber; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -39,10 +49,29 @@ private:
     void mnuFile_Click(int index);
     void mnuHelpContents_Click();
     void mnuHelpAbout_Click();
+    void mnuStreetUndo_Click();
+    void mnuStreetRedo_Click();
+    void mnuStreetOpen_Click();
+    void mnuStreetReopenLast_Click();
+    void mnuStreetNumber_Click();
+    void mnuStreetCheckDataFile_Click();
 
     void recordProgramInProfile();
-    // Runs a command; a window that goes away during one of its yields ends it quietly.
-    template <typename Command> void runCommand(Command &&command);
+    // Runs a command; a window that goes away during one of its yields ends it quietly. A command
+    // that is not inside another one is a step of undo, named `step`, when it changed the street.
+    template <typename Command> void runCommand(const char *step, Command &&command);
+    // Seeds the street core's generator with the next street's number, before a generation.
+    void seedNextStreet();
+    // The street as the user sees it, and how to bring one back.
+    street::StreetSnapshot snapshot() const;
+    void showSnapshot(const street::StreetSnapshot &shown);
+    void recordStep(const char *step);
+    void updateUndoItems();
+    // Writes the street shown for the next run; a folder that cannot be written is reported once.
+    void keepLastStreet();
+    // Makes the street the one of a saved street list; a bad file changes nothing.
+    void openStreetList(const QString &path, const char *step);
+    bool isBusy() const { return m_commandDepth > 0; }
     std::string wardCaption() const;
     void showError(const QString &text);
 
@@ -56,4 +85,12 @@ private:
     street::Street m_street;
     Inspector m_inspector;
     QString m_lastSaveFolder;
+    StreetMenu m_streetMenu;
+    StreetExports m_exports;
+    DataFileCheckWindow *m_checkWindow = nullptr; // made when first asked for, owned as a child
+    street::StreetHistory m_history;
+    std::mt19937 m_streetNumbers;                // draws the number of every new street
+    std::optional<std::uint32_t> m_streetNumber; // of the street shown, when it can be made again
+    std::optional<platform::LastStreetFiles> m_lastStreet;
+    bool m_lastStreetReported = false;
 };

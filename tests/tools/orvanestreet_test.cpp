@@ -125,14 +125,15 @@ QStringList MessageTexts(const platform::FakeMessageBoxes &messages)
 
 // Makes a street in the window the way a user does: the count typed, then the ward's option
 // clicked (or Generate, for the ward already chosen).
-void GenerateInWindow(WindowFixture &fixture, std::uint32_t seed, int ward, const QString &count)
+// Makes a street of `ward` in the window and gives its number, which makes it again.
+std::uint32_t GenerateInWindow(WindowFixture &fixture, int ward, const QString &count)
 {
-    street::Random().seed(seed);
     fixture.form().txtShops->setText(count);
     if (fixture.form().optWard[ward]->isChecked())
         QTest::mouseClick(fixture.form().cmdGenerate, Qt::LeftButton);
     else
         QTest::mouseClick(fixture.form().optWard[ward], Qt::LeftButton);
+    return fixture.window->streetNumber().value_or(0);
 }
 
 QByteArray ReadFile(const QString &path)
@@ -236,11 +237,9 @@ void OrvaneStreetTest::streetIsTheWindowsStreet()
     QFETCH(int, ward);
     QFETCH(QString, count);
     QFETCH(int, buildings);
-    constexpr std::uint32_t seed = 2024;
-
     WindowFixture fixture(kToolTown);
     fixture.start();
-    GenerateInWindow(fixture, seed, ward, count);
+    const std::uint32_t seed = GenerateInWindow(fixture, ward, count);
     const QString saved = fixture.programFolder() + QStringLiteral("/street.csv");
     fixture.files.queuePath(saved);
     QTest::mouseClick(fixture.form().cmdSaveList, Qt::LeftButton);
@@ -347,25 +346,25 @@ void OrvaneStreetTest::errorReportsAreTheWindows()
 {
     QFETCH(QByteArray, data);
     QFETCH(bool, loadFails);
-    constexpr std::uint32_t startSeed = 7;
-    constexpr std::uint32_t seed = 31;
-
-    WindowFixture fixture(data, startSeed);
+    WindowFixture fixture(data, 7);
     const QString path = fixture.programFolder() + QStringLiteral("/city.dat");
     if (data.isEmpty())
         QFile::remove(path);
     fixture.start();
     // A load that fails raises no generation, so start-up makes the one street the tool makes.
     // Otherwise the window's later Generate is the tool's generation.
-    if (!loadFails) {
+    // Some faults show only in some streets (a temple's notes): streets are made until one shows.
+    std::uint32_t seed = fixture.window->streetNumber().value_or(0);
+    for (int tries = 0;
+         !loadFails && tries < 20 && (tries == 0 || fixture.messages.shown().isEmpty()); ++tries) {
         fixture.messages.clear();
-        GenerateInWindow(fixture, seed, 0, QStringLiteral("7"));
+        seed = GenerateInWindow(fixture, 0, QStringLiteral("7"));
     }
     const QStringList shown = MessageTexts(fixture.messages);
     QVERIFY(!shown.isEmpty());
 
-    const ToolResult result = RunTool({QStringLiteral("--data"), path, QStringLiteral("--seed"),
-                                       QString::number(loadFails ? startSeed : seed)});
+    const ToolResult result =
+        RunTool({QStringLiteral("--data"), path, QStringLiteral("--seed"), QString::number(seed)});
     QCOMPARE(result.errorLines(), shown);
     QCOMPARE(result.exitCode, 1);
 }

@@ -93,7 +93,15 @@ public:
         window = std::make_unique<MainWindow>(
             DesktopServices{messages, files, printer, *m_launcher, help},
             StartupSettings{profile, programFile, programFolder(), m_seed,
-                            [this] { ++quitRequests; }});
+                            [this] { ++quitRequests; }, m_stateFolder});
+    }
+
+    // Builds the window again, to keep the street it shows in `folder` as the installed program
+    // keeps it in the user's state folder.
+    void keepStreetsIn(const std::filesystem::path &folder)
+    {
+        m_stateFolder = folder;
+        useProfile(profilePath(), programFolder() + QStringLiteral("/orvane"));
     }
 
     void start()
@@ -131,4 +139,5 @@ private:
     QTemporaryDir m_folder;
     std::uint32_t m_seed;
     platform::ProgramLauncher *m_launcher;
+    std::filesystem::path m_stateFolder;
 };

@@ -1,0 +1,139 @@
+#include "streetexports.h"
+
+#include "map/mapimage.h"
+#include "output/scaledmap.h"
+#include "output/streetdocument.h"
+#include "output/streetmarkdownfile.h"
+#include "output/streetpdffile.h"
+#include "platform/filedialogs.h"
+#include "platform/messageboxes.h"
+#include "platform/printerdialog.h"
+#include "street/failure.h"
+#include "street/reports.h"
+#include "street/street.h"
+#include "version.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPrinter>
+#include <QWidget>
+
+namespace {
+
+// The page a PDF is made on when no printer dialog chose one: the size the user's locale uses.
+QPageLayout LocalPdfLayout()
+{
+    return StreetPdfLayout(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                               ? QPageSize::Letter
+                               : QPageSize::A4);
+}
+
+} // namespace
+
+StreetExports::StreetExports(QWidget &window, DesktopServices services, street::Street &street,
+                             const MapImage &map, std::function<std::string()> wardCaption)
+    : m_window(window), m_services(services), m_street(street), m_map(map),
+      m_wardCaption(std::move(wardCaption))
+{
+}
+
+std::optional<StreetDocument> StreetExports::document()
+{
+    try {
+        return StreetDocument{m_wardCaption(), m_street.StreetBuildings(), m_map.image()};
+    } catch (const street::Failure &failure) {
+        m_services.messages.show(&m_window,
+                                 QString::fromStdString(street::ErrorReport(failure.description())),
+                                 platform::MessageIcon::None);
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> StreetExports::chooseFile(const QString &title, const QString &proposedName,
+                                                 const QString &filter, const QString &suffix)
+{
+    const QString startFolder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+    std::optional<QString> chosen =
+        m_services.files.saveFile(&m_window, {title, proposedName, filter,
+                                              QStringLiteral("*.") + suffix, startFolder, suffix});
+    if (chosen)
+        m_lastFolder = QFileInfo(*chosen).absolutePath();
+    return chosen;
+}
+
+void StreetExports::reportFileFailure(const std::string &description)
+{
+    m_services.messages.show(&m_window,
+                             QString::fromStdString(street::SaveErrorReport(description)),
+                             platform::MessageIcon::None);
+}
+
+void StreetExports::printWithMap()
+{
+    // A printer's own resolution can reach 1200 dpi, where the map alone fills hundreds of MiB;
+    // 300 dpi prints its pixels crisp at every whole factor.
+    QPrinter printer(QPrinter::PrinterResolution);
+    printer.setResolution(kStreetPdfResolution);
+    if (!m_services.printer.choosePrinter(&m_window, printer))
+        return;
+    const std::optional<StreetDocument> street = document();
+    if (!street)
+        return;
+    try {
+        PaintStreetDocument(printer, *street);
+    } catch (const street::Failure &failure) {
+        printer.abort();
+        m_services.messages.show(&m_window,
+                                 QString::fromStdString(street::ErrorReport(failure.description())),
+                                 platform::MessageIcon::None);
+    }
+}
+
+void StreetExports::exportPdf()
+{
+    const std::optional<QString> path =
+        chooseFile(QStringLiteral("Export Street as PDF"), QStringLiteral("street.pdf"),
+                   QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf"));
+    if (!path)
+        return;
+    const std::optional<StreetDocument> street = document();
+    if (!street)
+        return;
+    try {
+        WriteStreetPdf(*path, *street, ApplicationVersion(), LocalPdfLayout());
+    } catch (const street::Failure &failure) {
+        reportFileFailure(failure.description());
+    }
+}
+
+void StreetExports::exportMapPicture(int scale)
+{
+    const std::optional<QString> path =
+        chooseFile(QStringLiteral("Export Map Picture"), QStringLiteral("street-map.png"),
+                   QStringLiteral("PNG Pictures (*.png)"), QStringLiteral("png"));
+    if (!path)
+        return;
+    try {
+        WriteMapPicture(*path, m_map.image(), scale);
+    } catch (const street::Failure &failure) {
+        reportFileFailure(failure.description());
+    }
+}
+
+void StreetExports::exportMarkdown()
+{
+    const std::optional<QString> path =
+        chooseFile(QStringLiteral("Export Street as Markdown"), QStringLiteral("street.md"),
+                   QStringLiteral("Markdown Files (*.md)"), QStringLiteral("md"));
+    if (!path)
+        return;
+    const std::optional<StreetDocument> street = document();
+    if (!street)
+        return;
+    try {
+        WriteStreetMarkdown(*path, *street);
+    } catch (const street::Failure &failure) {
+        reportFileFailure(failure.description());
+    }
+}

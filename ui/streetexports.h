@@ -1,0 +1,44 @@
+#pragma once
+
+#include "desktopservices.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+class MapImage;
+class QWidget;
+struct StreetDocument;
+namespace street {
+class Street;
+}
+
+// The Street menu's commands that put the street on paper and in files with its map: print and
+// PDF with the numbered map and key, the map picture at 1x to 4x, the Markdown note. A cancelled
+// dialog does nothing; a failure is reported in the window's words and leaves earlier files whole.
+class StreetExports {
+public:
+    StreetExports(QWidget &window, DesktopServices services, street::Street &street,
+                  const MapImage &map, std::function<std::string()> wardCaption);
+
+    void printWithMap();
+    void exportPdf();
+    void exportMapPicture(int scale);
+    void exportMarkdown();
+
+private:
+    // The street as the document shows it; reported and empty when the count box is refused.
+    std::optional<StreetDocument> document();
+    // The chosen file, or nothing when the dialog was cancelled.
+    std::optional<QString> chooseFile(const QString &title, const QString &proposedName,
+                                      const QString &filter, const QString &suffix);
+    void reportFileFailure(const std::string &description);
+
+    QWidget &m_window;
+    DesktopServices m_services;
+    street::Street &m_street;
+    const MapImage &m_map;
+    std::function<std::string()> m_wardCaption;
+    QString m_lastFolder;
+};

@@ -1,0 +1,58 @@
+#include "streetmenu.h"
+
+#include "map/mapimage.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction *AddItem(QMenu &menu, const QString &text, const char *name,
+                 const QList<QKeySequence> &keys = {})
+{
+    QAction *action = menu.addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    return action;
+}
+
+} // namespace
+
+void StreetMenu::setupUi(QMainWindow &window, QMenu &before)
+{
+    menu = new QMenu(QStringLiteral("&Street"), &window);
+    menu->setObjectName(QStringLiteral("mnuStreetH"));
+    window.menuBar()->insertMenu(before.menuAction(), menu);
+
+    undo = AddItem(*menu, QStringLiteral("&Undo"), "mnuStreetUndo",
+                   {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    redo = AddItem(
+        *menu, QStringLiteral("&Redo"), "mnuStreetRedo",
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    menu->addSeparator();
+    openStreet = AddItem(*menu, QStringLiteral("&Open Street..."), "mnuStreetOpen",
+                         {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    reopenLastStreet = AddItem(*menu, QStringLiteral("Reopen &Last Street"), "mnuStreetReopenLast");
+    streetNumber = AddItem(*menu, QStringLiteral("Street &Number..."), "mnuStreetNumber");
+    menu->addSeparator();
+    printWithMap =
+        AddItem(*menu, QStringLiteral("Print Street with &Map..."), "mnuStreetPrintWithMap");
+    exportPdf = AddItem(*menu, QStringLiteral("Export Street as P&DF..."), "mnuStreetExportPdf");
+    exportMapPicture = menu->addMenu(QStringLiteral("Export Map &Picture"));
+    exportMapPicture->setObjectName(QStringLiteral("mnuStreetExportMapPicture"));
+    for (int scale = 1; scale <= static_cast<int>(mapPictureScales.size()); ++scale) {
+        mapPictureScales[scale - 1] =
+            exportMapPicture->addAction(QStringLiteral("At &%1\u00d7 (%2 \u00d7 %3)...")
+                                            .arg(scale)
+                                            .arg(MapImage::kWidth * scale)
+                                            .arg(MapImage::kHeight * scale));
+        mapPictureScales[scale - 1]->setObjectName(
+            QStringLiteral("mnuStreetMapPicture%1").arg(scale));
+    }
+    exportMarkdown =
+        AddItem(*menu, QStringLiteral("Export Street as Mar&kdown..."), "mnuStreetExportMarkdown");
+    menu->addSeparator();
+    checkDataFile = AddItem(*menu, QStringLiteral("&Check Data File..."), "mnuStreetCheckDataFile");
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+// The Street menu, between File and Help: the commands that keep and shape the street.
+struct StreetMenu {
+    // Builds the menu into the window's menu bar, before `before` (the Help menu).
+    void setupUi(QMainWindow &window, QMenu &before);
+
+    QMenu *menu = nullptr;
+    QAction *undo = nullptr;
+    QAction *redo = nullptr;
+    QAction *openStreet = nullptr;
+    QAction *reopenLastStreet = nullptr;
+    QAction *streetNumber = nullptr;
+    QAction *printWithMap = nullptr;
+    QAction *exportPdf = nullptr;
+    QMenu *exportMapPicture = nullptr;
+    std::array<QAction *, 4> mapPictureScales{}; // 1x to 4x
+    QAction *exportMarkdown = nullptr;
+    QAction *checkDataFile = nullptr;
+};
