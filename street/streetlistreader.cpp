@@ -122,6 +122,17 @@ std::string QuotesOfRun(std::size_t run)
     return std::string(run / 2 + run % 2, '"');
 }
 
+// The length of a line break inside a field at the cursor, 0 where there is none: LF, or CR LF
+// with any CRs just before it. Such CRs are left over from a line end converted twice; kept,
+// they would come back as a further line break when the text is saved.
+std::size_t LineBreakLength(const Cursor &cursor)
+{
+    std::size_t returns = 0;
+    while (cursor.peek(returns) == '\r')
+        ++returns;
+    return cursor.peek(returns) == '\n' ? returns + 1 : 0;
+}
+
 // One quoted field from its opening quote; afterwards the cursor is past its closing quote.
 std::optional<std::string> ReadField(Cursor &cursor, bool last, Quoting quoting)
 {
@@ -153,9 +164,10 @@ std::optional<std::string> ReadField(Cursor &cursor, bool last, Quoting quoting)
             if (EndsField(cursor, 0, !last))
                 return std::nullopt;
             field += QuotesOfRun(run);
-        } else if (cursor.atLineEnd()) {
+        } else if (const std::size_t lineBreak = LineBreakLength(cursor)) {
             field += '\n';
-            cursor.skipLineEnd();
+            cursor.at += lineBreak;
+            ++cursor.line;
         } else {
             field += cursor.peek();
             ++cursor.at;

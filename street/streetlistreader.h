@@ -12,7 +12,6 @@ struct StreetList {
     std::string wardCaption;             // line 1, UTF-8, without its line end
     std::vector<BuildingRecord> records; // in file order; texts UTF-8, a line break in them as LF
     TextEncoding encoding = TextEncoding::Utf8; // Windows1252 when the file is not valid UTF-8
-    bool operator==(const StreetList &) const = default;
 };
 
 // Reads a street list file: the ward caption on line 1, then one record a line of four quoted

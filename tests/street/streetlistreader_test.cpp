@@ -67,6 +67,9 @@ const GoodListCase kGoodLists[] = {
      {"Dock Ward",
       {Building("Inn", "DC", "Large", "a\nb"), Building("Shop", "KF", "Small")},
       TextEncoding::Utf8}},
+    {"CarriageReturnsBeforeALineBreakAreDropped",
+     "Dock Ward\r\n\"Inn\",\"DC\",\"Large\",\"a\r\r\nb\rc\"\r\n",
+     {"Dock Ward", {Building("Inn", "DC", "Large", "a\nb\rc")}, TextEncoding::Utf8}},
     {"QuotesNotDoubled",
      "Dock Ward\r\n"
      "\"Shop \"Best\" Goods\",\"KF\",\"say \"hi\"\",\"Ask for \"Old Tom\"\"\r\n"

@@ -649,19 +649,23 @@ void OrvaneStreetTest::badListIsReported()
              qPrintable(errors[0]));
 }
 
+// The street keeps the ward given, and standard error says why, as it says that the one
+// building stands on the street (BA), not on a free lot of the base map.
 void OrvaneStreetTest::unknownCaptionKeepsTheGivenWard()
 {
     QTemporaryDir folder;
     const QString town = WriteFile(folder, QStringLiteral("town.dat"), kToolTown);
     const QString list = WriteFile(folder, QStringLiteral("street.csv"),
-                                   "Harbour Ward\r\n\"Inn\",\"AA\",\"Grand\",\"\"\r\n");
+                                   "Harbour Ward\r\n\"Inn\",\"BA\",\"Grand\",\"\"\r\n");
     const ToolResult result = RunTool({QStringLiteral("--data"), town, QStringLiteral("--from"),
                                        list, QStringLiteral("--ward"), QStringLiteral("1"),
                                        QStringLiteral("--format"), QStringLiteral("json")});
     QCOMPARE(result.exitCode, 0);
     const QStringList errors = result.errorLines();
-    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.size(), 2);
     QVERIFY2(errors[0].contains(QStringLiteral("\"Harbour Ward\"")), qPrintable(errors[0]));
+    QVERIFY2(errors[1].startsWith(QStringLiteral("orvane-street: 1 of the buildings")),
+             qPrintable(errors[1]));
     const QJsonObject object = QJsonDocument::fromJson(result.out).object();
     QCOMPARE(object.value(QStringLiteral("wardIndex")).toInt(), 1);
     QCOMPARE(object.value(QStringLiteral("ward")).toString(), QStringLiteral("Hill Ward"));
