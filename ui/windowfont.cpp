@@ -1,32 +1,16 @@
 #include "windowfont.h"
 
-#include <QFontInfo>
-
-namespace {
-
-// The first of the faces we want that the font system really has; asking for each by name is
-// cheaper at start-up than listing every installed family.
-QString WindowFamily()
-{
-    static const QString family = [] {
-        for (const QString &candidate :
-             {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-              QStringLiteral("Arial")}) {
-            if (QFontInfo(QFont(candidate)).family().compare(candidate, Qt::CaseInsensitive) == 0)
-                return candidate;
-        }
-        return QStringLiteral("Sans Serif");
-    }();
-    return family;
-}
-
-} // namespace
+#include <QStringList>
 
 QFont WindowFont(qreal pointSize, bool bold)
 {
-    QFont font(WindowFamily());
+    // The faces we want, best first: the font system takes the first it has when the text is
+    // first drawn, so start-up never asks for a face that is missing.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
-    font.setStyleHint(QFont::SansSerif);
     return font;
 }
