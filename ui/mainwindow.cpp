@@ -403,7 +403,11 @@ void MainWindow::mnuHelpAbout_Click()
 
 void MainWindow::mnuStreetUndo_Click()
 {
-    if (isBusy() || !m_history.canUndo())
+    if (isBusy())
+        return;
+    // A count typed since the last step is a change of its own, the first one undo takes back.
+    recordStep("Building Count");
+    if (!m_history.canUndo())
         return;
     showSnapshot(m_history.undo());
     updateUndoItems();

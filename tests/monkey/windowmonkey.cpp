@@ -9,6 +9,7 @@
 #include "ui/streetmapwidget.h"
 
 #include <QDialog>
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -174,7 +175,7 @@ QString WindowMonkey::step()
         int weight;
         Action action;
     };
-    static const std::array<Weighted, 15> kActions = {{
+    static const std::array<Weighted, 16> kActions = {{
         {300, &WindowMonkey::moveOverMap},
         {100, &WindowMonkey::clickMap},
         {40, &WindowMonkey::doubleClickMap},
@@ -190,6 +191,7 @@ QString WindowMonkey::step()
         {10, &WindowMonkey::print},
         {20, &WindowMonkey::helpMenu},
         {30, &WindowMonkey::actWhileGenerating},
+        {30, &WindowMonkey::undoThenRedo},
     }};
     static const int kTotal = [] {
         int total = 0;
@@ -212,6 +214,33 @@ QString WindowMonkey::step()
     const QString problem = (this->*action)(facts);
     const QString broken = m_invariants.afterAction(facts);
     return problem.isEmpty() ? broken : problem;
+}
+
+QString WindowMonkey::undoThenRedo(ActionFacts &facts)
+{
+    QAction *undo = m_fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetUndo"));
+    QAction *redo = m_fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetRedo"));
+    if (!undo || !redo)
+        return QStringLiteral("the Street menu has no Undo or Redo");
+    if (!undo->isEnabled()) {
+        log(QStringLiteral("Undo, which is not offered"));
+        undo->trigger();
+        facts.generations = 0;
+        return {};
+    }
+    log(QStringLiteral("%1, then Redo").arg(undo->text()));
+    const street::StreetState before = m_fixture.street().state();
+    const QString count = m_fixture.form().txtShops->text();
+    const QImage picture = m_fixture.window->mapImage().image();
+    undo->trigger();
+    if (!redo->isEnabled())
+        return QStringLiteral("after Undo there is nothing to redo");
+    redo->trigger();
+    facts.generations = 0;
+    if (!(m_fixture.street().state() == before) || m_fixture.form().txtShops->text() != count ||
+        m_fixture.window->mapImage().image() != picture)
+        return QStringLiteral("Undo then Redo did not bring back the street as it was");
+    return {};
 }
 
 QString WindowMonkey::moveOverMap(ActionFacts &facts)

@@ -14,7 +14,7 @@ class WindowFixture;
 
 // Drives the real window with a seeded random sequence of user actions: pointer moves, clicks
 // and double-clicks over the map, typing in the count box and the notes, the ward options,
-// Generate, the Buildings label, Load Data, Save, Print, the Help menu, and input that waits
+// Generate, the Buildings label, Load Data, Save, Print, the Help menu, Undo and Redo, and input that waits
 // while a street is being generated. After each action it checks what that action promises and,
 // through WindowInvariants, what every action keeps.
 class WindowMonkey {
@@ -51,6 +51,7 @@ private:
     QString print(ActionFacts &facts);
     QString helpMenu(ActionFacts &facts);
     QString actWhileGenerating(ActionFacts &facts);
+    QString undoThenRedo(ActionFacts &facts);
 
     // A widget point of the map: often over a record's cell, else anywhere on the surface.
     QPoint mapPoint(const std::string &preferredType = {});

@@ -101,6 +101,7 @@ private slots:
     void sitsBetweenFileAndHelpWithKeysOfItsOwn();
     void undoAndRedoWalkThroughEveryWayOfGenerating();
     void aNewChangeDropsWhatCouldBeRedone();
+    void aCountTypedSinceTheLastStepIsUndoneFirstAndRedone();
     void storedNotesAreAStepAndCtrlZInTheNotesBoxStaysTheBoxs();
     void aFailedGenerationThatChangedRecordsIsUndone();
     void aStreetNumberMakesTheSameStreetAgain();
@@ -174,6 +175,21 @@ void StreetMenuTest::aNewChangeDropsWhatCouldBeRedone()
     QTest::mouseClick(fixture.form().cmdGenerate, Qt::LeftButton);
     QVERIFY(!Item(fixture, "mnuStreetRedo")->isEnabled());
     QCOMPARE(Item(fixture, "mnuStreetRedo")->text(), QStringLiteral("&Redo"));
+}
+
+void StreetMenuTest::aCountTypedSinceTheLastStepIsUndoneFirstAndRedone()
+{
+    WindowFixture fixture;
+    fixture.start();
+    QTest::mouseClick(fixture.form().cmdGenerate, Qt::LeftButton);
+    const Shown generated = ShownBy(fixture);
+    fixture.form().txtShops->setText(QStringLiteral("12"));
+    const Shown typed = ShownBy(fixture);
+    Item(fixture, "mnuStreetUndo")->trigger();
+    QVERIFY(ShownBy(fixture) == generated);
+    QCOMPARE(Item(fixture, "mnuStreetRedo")->text(), QStringLiteral("&Redo Building Count"));
+    Item(fixture, "mnuStreetRedo")->trigger();
+    QVERIFY(ShownBy(fixture) == typed);
 }
 
 void StreetMenuTest::storedNotesAreAStepAndCtrlZInTheNotesBoxStaysTheBoxs()
