@@ -4,6 +4,8 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
+#include <string>
 
 PageFlow::PageFlow(QPainter &painter, QPagedPaintDevice &device)
     : m_device(device), m_page(painter.viewport()), m_top(m_page.top())
@@ -18,4 +20,22 @@ void PageFlow::makeRoomFor(int height)
         throw street::Failure(street::FailureKind::Platform,
                               "the printer could not start a new page");
     m_top = m_page.top();
+}
+
+void PaintOnPages(QPagedPaintDevice &device, const char *what,
+                  const std::function<void(QPainter &)> &paint)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw street::Failure(street::FailureKind::Platform, "the printer could not be started");
+    try {
+        paint(painter);
+    } catch (const street::Failure &) {
+        if (auto *printer = dynamic_cast<QPrinter *>(&device))
+            printer->abort();
+        throw;
+    }
+    if (!painter.end())
+        throw street::Failure(street::FailureKind::Platform,
+                              std::string("the printer could not finish the ") + what);
 }

@@ -1,9 +1,17 @@
 #pragma once
 
 #include <QRect>
+#include <functional>
 
 class QPagedPaintDevice;
 class QPainter;
+
+// Paints a document on the device with `paint`, between the painter's begin and end; `what` names
+// it in failures ("report", "document"). A document stopped part-way by a failure is abandoned
+// rather than left pending with the printer. Throws street::Failure(Platform) when the device
+// cannot start or finish.
+void PaintOnPages(QPagedPaintDevice &device, const char *what,
+                  const std::function<void(QPainter &)> &paint);
 
 // Where the next thing goes on a paged device: a top edge moving down the page's paint rectangle
 // (device units), with a new page opened when a piece does not fit below it.

@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <algorithm>
 #include <vector>
 
@@ -170,18 +169,6 @@ int WholeScaleToFit(QSize picture, QSize room)
 
 void PaintStreetDocument(QPagedPaintDevice &device, const StreetDocument &document)
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw street::Failure(street::FailureKind::Platform, "the printer could not be started");
-    try {
-        PaintPages(painter, device, document);
-    } catch (const street::Failure &) {
-        // A document stopped part-way is abandoned rather than left pending with the printer.
-        if (auto *printer = dynamic_cast<QPrinter *>(&device))
-            printer->abort();
-        throw;
-    }
-    if (!painter.end())
-        throw street::Failure(street::FailureKind::Platform,
-                              "the printer could not finish the document");
+    PaintOnPages(device, "document",
+                 [&](QPainter &painter) { PaintPages(painter, device, document); });
 }

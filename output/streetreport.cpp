@@ -1,5 +1,6 @@
 #include "streetreport.h"
 
+#include "pageflow.h"
 #include "printedlines.h"
 #include "street/failure.h"
 
@@ -7,7 +8,6 @@
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 namespace {
 
@@ -72,22 +72,10 @@ void PaintLines(QPainter &painter, QPagedPaintDevice &device, const std::vector<
 
 void PrintStreetReport(QPagedPaintDevice &device, const std::vector<std::string> &lines)
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw street::Failure(street::FailureKind::Platform, "the printer could not be started");
-    QFont font = QGuiApplication::font();
-    font.setPointSizeF(kReportPointSize);
-    painter.setFont(font);
-
-    try {
+    PaintOnPages(device, "report", [&](QPainter &painter) {
+        QFont font = QGuiApplication::font();
+        font.setPointSizeF(kReportPointSize);
+        painter.setFont(font);
         PaintLines(painter, device, lines);
-    } catch (const street::Failure &) {
-        // A report stopped part-way is abandoned rather than left pending with the printer.
-        if (auto *printer = dynamic_cast<QPrinter *>(&device))
-            printer->abort();
-        throw;
-    }
-    if (!painter.end())
-        throw street::Failure(street::FailureKind::Platform,
-                              "the printer could not finish the report");
+    });
 }

@@ -92,19 +92,11 @@ void StreetExports::printWithMap()
 
 void StreetExports::exportPdf()
 {
-    const std::optional<QString> path =
-        chooseFile(QStringLiteral("Export Street as PDF"), QStringLiteral("street.pdf"),
-                   QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf"));
-    if (!path)
-        return;
-    const std::optional<StreetDocument> street = document();
-    if (!street)
-        return;
-    try {
-        WriteStreetPdf(*path, *street, ApplicationVersion(), LocalPdfLayout());
-    } catch (const street::Failure &failure) {
-        reportFileFailure(failure.description());
-    }
+    exportDocument(QStringLiteral("Export Street as PDF"), QStringLiteral("street.pdf"),
+                   QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf"),
+                   [](const QString &path, const StreetDocument &street) {
+                       WriteStreetPdf(path, street, ApplicationVersion(), LocalPdfLayout());
+                   });
 }
 
 void StreetExports::exportMapPicture(int scale)
@@ -123,16 +115,25 @@ void StreetExports::exportMapPicture(int scale)
 
 void StreetExports::exportMarkdown()
 {
-    const std::optional<QString> path =
-        chooseFile(QStringLiteral("Export Street as Markdown"), QStringLiteral("street.md"),
-                   QStringLiteral("Markdown Files (*.md)"), QStringLiteral("md"));
+    exportDocument(QStringLiteral("Export Street as Markdown"), QStringLiteral("street.md"),
+                   QStringLiteral("Markdown Files (*.md)"), QStringLiteral("md"),
+                   [](const QString &path, const StreetDocument &street) {
+                       WriteStreetMarkdown(path, street);
+                   });
+}
+
+void StreetExports::exportDocument(
+    const QString &title, const QString &proposedName, const QString &filter, const QString &suffix,
+    const std::function<void(const QString &, const StreetDocument &)> &write)
+{
+    const std::optional<QString> path = chooseFile(title, proposedName, filter, suffix);
     if (!path)
         return;
     const std::optional<StreetDocument> street = document();
     if (!street)
         return;
     try {
-        WriteStreetMarkdown(*path, *street);
+        write(*path, *street);
     } catch (const street::Failure &failure) {
         reportFileFailure(failure.description());
     }

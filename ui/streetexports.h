@@ -34,6 +34,10 @@ private:
     std::optional<QString> chooseFile(const QString &title, const QString &proposedName,
                                       const QString &filter, const QString &suffix);
     void reportFileFailure(const std::string &description);
+    // Asks for a file, then writes the street document there with `write`.
+    void exportDocument(const QString &title, const QString &proposedName, const QString &filter,
+                        const QString &suffix,
+                        const std::function<void(const QString &, const StreetDocument &)> &write);
 
     QWidget &m_window;
     DesktopServices m_services;

@@ -8,8 +8,8 @@
 #include "ui/clickablelabel.h"
 #include "ui/streetmapwidget.h"
 
-#include <QDialog>
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>

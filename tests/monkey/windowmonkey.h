@@ -14,9 +14,9 @@ class WindowFixture;
 
 // Drives the real window with a seeded random sequence of user actions: pointer moves, clicks
 // and double-clicks over the map, typing in the count box and the notes, the ward options,
-// Generate, the Buildings label, Load Data, Save, Print, the Help menu, Undo and Redo, and input that waits
-// while a street is being generated. After each action it checks what that action promises and,
-// through WindowInvariants, what every action keeps.
+// Generate, the Buildings label, Load Data, Save, Print, the Help menu, Undo and Redo, and input
+// that waits while a street is being generated. After each action it checks what that action
+// promises and, through WindowInvariants, what every action keeps.
 class WindowMonkey {
 public:
     // `folder` receives the data files, street lists and PDFs of the run.
