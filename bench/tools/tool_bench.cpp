@@ -38,17 +38,26 @@ long RunProgram(std::vector<std::string> arguments)
         return -1;
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
     return usage.ru_maxrss;
 }
 
 std::vector<std::string> Streets(int count, const std::string &output)
 {
-    return {ORVANE_STREET, "--data",   ORVANE_BUNDLED_DATA, "--seed", "2024", "--count",
-            "30",          "--format", "json",              "--streets", std::to_string(count),
-            "--output",    output};
+    return {ORVANE_STREET,
+            "--data",
+            ORVANE_BUNDLED_DATA,
+            "--seed",
+            "2024",
+            "--count",
+            "30",
+            "--format",
+            "json",
+            "--streets",
+            std::to_string(count),
+            "--output",
+            output};
 }
 
 // The street core alone: the bundled data read once, then 30-building streets one after another.
@@ -109,7 +118,10 @@ std::vector<std::string> OneStreet(const char *format)
 
 } // namespace
 
-BENCHMARK(GenerateInProcess)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(GenerateInProcess)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(ToolStreets)
     ->Arg(1000)
     ->Arg(10000)
