@@ -17,9 +17,14 @@ IconSheet::IconSheet()
 
 const QImage &IconSheet::icon(std::int16_t code) const
 {
+    checkCode(code);
+    return m_icons[code];
+}
+
+void IconSheet::checkCode(std::int16_t code)
+{
     if (code < 0 || code >= street::kIconCount)
         throw street::Failure(street::FailureKind::InvalidPicture, "invalid picture index " +
                                                                        std::to_string(code) +
                                                                        " (map icons are 0 to 15)");
-    return m_icons[code];
 }

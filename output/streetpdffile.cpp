@@ -4,6 +4,7 @@
 #include "savefailure.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <QMarginsF>
 #include <QPdfWriter>
 
@@ -18,6 +19,13 @@ QPageLayout StreetPdfLayout(QPageSize::PageSizeId size, QPageLayout::Orientation
     return QPageLayout(QPageSize(size), orientation,
                        QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints),
                        QPageLayout::Point);
+}
+
+QPageLayout LocalPdfLayout()
+{
+    return StreetPdfLayout(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                               ? QPageSize::Letter
+                               : QPageSize::A4);
 }
 
 void WriteStreetPdf(const QString &path, const StreetDocument &document, const QString &version,

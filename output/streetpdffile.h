@@ -14,6 +14,10 @@ constexpr int kStreetPdfResolution = 300;
 QPageLayout StreetPdfLayout(QPageSize::PageSizeId size = QPageSize::A4,
                             QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
+// The page a PDF is made on when no printer dialog chose one: the size the user's locale uses,
+// Letter where it measures in inches, else A4.
+QPageLayout LocalPdfLayout();
+
 // Writes the street document (PaintStreetDocument) as a PDF at path, titled with the ward caption
 // and made by "Orvane <version>". The file is replaced in one step: a failure leaves the earlier
 // file whole (or no file). Throws street::Failure naming the file (FileCannotBeOpened or Platform).

@@ -18,25 +18,33 @@ _orvane_street()
             _filedir csv
             return
             ;;
+        --pdf)
+            _filedir pdf
+            return
+            ;;
+        --scale)
+            COMPREPLY=($(compgen -W '1 2 3 4' -- "$cur"))
+            return
+            ;;
         --output)
             _filedir
             return
             ;;
         --format)
-            COMPREPLY=($(compgen -W 'text csv json' -- "$cur"))
+            COMPREPLY=($(compgen -W 'text csv json markdown' -- "$cur"))
             return
             ;;
         --ward)
             COMPREPLY=($(compgen -W '0 1 2 3 4 5' -- "$cur"))
             return
             ;;
-        --count | --seed | --roll | --times)
+        --count | --seed | --streets | --roll | --times)
             return
             ;;
     esac
 
     COMPREPLY=($(compgen -W '--help --help-all --version --data --from --ward --count --seed
-        --format --output --map --roll --times --check --odds' -- "$cur"))
+        --format --output --map --scale --pdf --streets --roll --times --check --odds' -- "$cur"))
 } &&
     complete -F _orvane_street orvane-street
 

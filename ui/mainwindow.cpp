@@ -142,7 +142,7 @@ template <typename Command> void MainWindow::runCommand(const char *step, Comman
 
 void MainWindow::seedNextStreet()
 {
-    const std::uint32_t number = m_streetNumbers();
+    const std::uint32_t number = m_streetNumbers.next();
     street::Random().seed(number);
     // A street made while another is being made mixes the two: neither number makes it again.
     if (m_commandDepth > 1)

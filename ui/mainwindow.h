@@ -7,13 +7,13 @@
 #include "platform/laststreet.h"
 #include "street/street.h"
 #include "street/streethistory.h"
+#include "street/streetnumbers.h"
 #include "streetexports.h"
 #include "streetmenu.h"
 #include "windowhost.h"
 
 #include <QMainWindow>
 #include <optional>
-#include <random>
 
 // The program's main window: the street map, the detail boxes, the ward options and the
 // commands. Handlers keep the names the rest of the team knows them by.
@@ -89,7 +89,7 @@ private:
     StreetExports m_exports;
     DataFileCheckWindow *m_checkWindow = nullptr; // made when first asked for, owned as a child
     street::StreetHistory m_history;
-    std::mt19937 m_streetNumbers;                // draws the number of every new street
+    street::StreetNumbers m_streetNumbers;       // draws the number of every new street
     std::optional<std::uint32_t> m_streetNumber; // of the street shown, when it can be made again
     std::optional<platform::LastStreetFiles> m_lastStreet;
     bool m_lastStreetReported = false;

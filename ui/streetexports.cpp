@@ -15,21 +15,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPrinter>
 #include <QWidget>
-
-namespace {
-
-// The page a PDF is made on when no printer dialog chose one: the size the user's locale uses.
-QPageLayout LocalPdfLayout()
-{
-    return StreetPdfLayout(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-                               ? QPageSize::Letter
-                               : QPageSize::A4);
-}
-
-} // namespace
 
 StreetExports::StreetExports(QWidget &window, DesktopServices services, street::Street &street,
                              const MapImage &map, std::function<std::string()> wardCaption)

@@ -1,6 +1,9 @@
+#include "output/scaledmap.h"
 #include "street/random.h"
+#include "street/streetnumbers.h"
 #include "tests/ui/windowfixture.h"
 
+#include <QAction>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -151,6 +154,39 @@ QString WriteFile(const QTemporaryDir &folder, const QString &name, const QByteA
     return path;
 }
 
+// Runs a poppler program and gives its standard output; empty when it fails.
+QByteArray RunPoppler(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+// Every page of a PDF as pdftocairo draws it at the PDF's own resolution.
+QList<QImage> RenderedPages(const QString &pdf, const QString &prefix)
+{
+    RunPoppler(QStringLiteral("pdftocairo"),
+               {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
+    QList<QImage> pages;
+    const QFileInfo start(prefix);
+    for (const QString &name :
+         QDir(start.path()).entryList({start.fileName() + "-*.png"}, QDir::Files, QDir::Name))
+        pages << QImage(start.dir().filePath(name)).convertToFormat(QImage::Format_RGB32);
+    return pages;
+}
+
+QList<QJsonObject> JsonLines(const QByteArray &out)
+{
+    QList<QJsonObject> objects;
+    for (const QByteArray &line : out.split('\n')) {
+        if (!line.isEmpty())
+            objects << QJsonDocument::fromJson(line).object();
+    }
+    return objects;
+}
+
 } // namespace
 
 class OrvaneStreetTest : public QObject {
@@ -177,6 +213,9 @@ private slots:
     void badListIsReported_data();
     void badListIsReported();
     void unknownCaptionKeepsTheGivenWard();
+    void pdfAndMarkdownAreTheWindowsExports();
+    void mapScaleEnlargesThePicturePixelForPixel();
+    void manyStreetsAreEachMadeAgainAlone();
 };
 
 void OrvaneStreetTest::sameSeedGivesTheSameOutput_data()
@@ -520,6 +559,23 @@ void OrvaneStreetTest::usageErrorsExitWithTwo_data()
     QTest::newRow("count with a list") << QStringList{"--from", "street.csv", "--count", "3"};
     QTest::newRow("seed with a list") << QStringList{"--from", "street.csv", "--seed", "3"};
     QTest::newRow("list with a check") << QStringList{"--check", "--from", "street.csv"};
+    QTest::newRow("scale 0") << QStringList{"--map", "m.png", "--scale", "0"};
+    QTest::newRow("scale 5") << QStringList{"--map", "m.png", "--scale", "5"};
+    QTest::newRow("scale not a number") << QStringList{"--map", "m.png", "--scale", "x"};
+    QTest::newRow("scale without a map") << QStringList{"--scale", "2"};
+    QTest::newRow("pdf with a roll") << QStringList{"--roll", "1d6", "--pdf", "s.pdf"};
+    QTest::newRow("no streets") << QStringList{"--streets", "0"};
+    QTest::newRow("negative streets") << QStringList{"--streets", "-3"};
+    QTest::newRow("too many streets") << QStringList{"--streets", "1000001"};
+    QTest::newRow("streets not a number") << QStringList{"--streets", "x"};
+    QTest::newRow("streets as csv to standard output")
+        << QStringList{"--streets", "2", "--format", "csv"};
+    QTest::newRow("streets as csv to one file")
+        << QStringList{"--streets", "2", "--format", "csv", "--output", "s.csv"};
+    QTest::newRow("streets with two indexes")
+        << QStringList{"--streets", "2", "--format", "csv", "--output", "s%d-%d.csv"};
+    QTest::newRow("streets from a list") << QStringList{"--streets", "2", "--from", "s.csv"};
+    QTest::newRow("streets with a map") << QStringList{"--streets", "2", "--map", "m.png"};
 }
 
 void OrvaneStreetTest::usageErrorsExitWithTwo()
@@ -670,6 +726,114 @@ void OrvaneStreetTest::unknownCaptionKeepsTheGivenWard()
     QCOMPARE(object.value(QStringLiteral("wardIndex")).toInt(), 1);
     QCOMPARE(object.value(QStringLiteral("ward")).toString(), QStringLiteral("Hill Ward"));
     QCOMPARE(object.value(QStringLiteral("buildings")).toArray().size(), 1);
+}
+
+// The tool's PDF and Markdown note are the window's exports of the same street: the same text and
+// the same pages drawn (the PDF's creation date differs), the same note and picture.
+void OrvaneStreetTest::pdfAndMarkdownAreTheWindowsExports()
+{
+    WindowFixture fixture(kToolTown);
+    fixture.start();
+    const std::uint32_t seed = GenerateInWindow(fixture, 1, QStringLiteral("30"));
+    const QString windowPdf = fixture.programFolder() + QStringLiteral("/window.pdf");
+    fixture.files.queuePath(windowPdf);
+    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetExportPdf"))->trigger();
+    const QString windowNote = fixture.programFolder() + QStringLiteral("/street.md");
+    fixture.files.queuePath(windowNote);
+    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetExportMarkdown"))->trigger();
+    QCOMPARE(MessageTexts(fixture.messages), QStringList());
+
+    QTemporaryDir folder;
+    const QString toolPdf = folder.filePath(QStringLiteral("tool.pdf"));
+    const QString toolNote = folder.filePath(QStringLiteral("street.md"));
+    const QStringList street{
+        QStringLiteral("--data"),   fixture.programFolder() + QStringLiteral("/city.dat"),
+        QStringLiteral("--seed"),   QString::number(seed),
+        QStringLiteral("--ward"),   QStringLiteral("1"),
+        QStringLiteral("--count"),  QStringLiteral("30"),
+        QStringLiteral("--format"), QStringLiteral("markdown")};
+    const ToolResult result = RunTool(street + QStringList{QStringLiteral("--output"), toolNote,
+                                                           QStringLiteral("--pdf"), toolPdf});
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QByteArray());
+
+    const QByteArray text = RunPoppler(QStringLiteral("pdftotext"), {toolPdf, QStringLiteral("-")});
+    QVERIFY(text.contains("Building 30"));
+    QCOMPARE(text, RunPoppler(QStringLiteral("pdftotext"), {windowPdf, QStringLiteral("-")}));
+    const QList<QImage> toolPages = RenderedPages(toolPdf, folder.filePath(QStringLiteral("t")));
+    QVERIFY(toolPages.size() > 1);
+    QVERIFY(toolPages == RenderedPages(windowPdf, folder.filePath(QStringLiteral("w"))));
+
+    QCOMPARE(ReadFile(toolNote), ReadFile(windowNote));
+    // Without a file the note alone goes to standard output, linking the picture name the window's
+    // own note of that name links.
+    QCOMPARE(RunTool(street).out, ReadFile(windowNote));
+    QCOMPARE(QImage(folder.filePath(QStringLiteral("street.png"))),
+             QImage(fixture.programFolder() + QStringLiteral("/street.png")));
+}
+
+void OrvaneStreetTest::mapScaleEnlargesThePicturePixelForPixel()
+{
+    QTemporaryDir folder;
+    const QString plain = folder.filePath(QStringLiteral("plain.png"));
+    const QString large = folder.filePath(QStringLiteral("large.png"));
+    const QStringList street{QStringLiteral("--seed"), QStringLiteral("8"),
+                             QStringLiteral("--count"), QStringLiteral("20")};
+    QCOMPARE(RunTool(street + QStringList{QStringLiteral("--map"), plain}).exitCode, 0);
+    QCOMPARE(RunTool(street + QStringList{QStringLiteral("--map"), large, QStringLiteral("--scale"),
+                                          QStringLiteral("3")})
+                 .exitCode,
+             0);
+    const QImage scaled = NearestScaled(QImage(plain), 3);
+    QCOMPARE(scaled.size(), QSize(3 * 575, 3 * 287));
+    QCOMPARE(QImage(large).convertToFormat(QImage::Format_RGB32), scaled);
+}
+
+// Many streets in one run are the streets of the window's numbers for that seed, each made again
+// alone by its own number, in every format.
+void OrvaneStreetTest::manyStreetsAreEachMadeAgainAlone()
+{
+    QTemporaryDir folder;
+    const QString town = WriteFile(folder, QStringLiteral("town.dat"), kToolTown);
+    const QStringList street{QStringLiteral("--data"),  town,
+                             QStringLiteral("--ward"),  QStringLiteral("1"),
+                             QStringLiteral("--count"), QStringLiteral("9")};
+    const QStringList many = street + QStringList{QStringLiteral("--streets"), QStringLiteral("3"),
+                                                  QStringLiteral("--seed"), QStringLiteral("42")};
+    const auto alone = [&](qint64 seed, const char *format) {
+        return RunTool(street + QStringList{QStringLiteral("--seed"), QString::number(seed),
+                                            QStringLiteral("--format"), QLatin1String(format)})
+            .out;
+    };
+
+    const ToolResult json = RunTool(many + QStringList{QStringLiteral("--format"), "json"});
+    QCOMPARE(json.exitCode, 0);
+    QCOMPARE(json.out.count('\n'), 3);
+    const QList<QJsonObject> streets = JsonLines(json.out);
+    street::StreetNumbers numbers(42);
+    QList<qint64> seeds;
+    for (const QJsonObject &object : streets) {
+        seeds << object.value(QStringLiteral("seed")).toInteger(-1);
+        QCOMPARE(seeds.last(), qint64(numbers.next()));
+        QCOMPARE(object, QJsonDocument::fromJson(alone(seeds.last(), "json")).object());
+    }
+    QVERIFY(streets[0] != streets[1]);
+
+    const ToolResult text = RunTool(many + QStringList{QStringLiteral("--format"), "text"});
+    QCOMPARE(text.out, alone(seeds[0], "text") + alone(seeds[1], "text") + alone(seeds[2], "text"));
+
+    const ToolResult csv =
+        RunTool(many + QStringList{QStringLiteral("--format"), QStringLiteral("csv"),
+                                   QStringLiteral("--output"),
+                                   folder.filePath(QStringLiteral("street-%03d.csv"))});
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("street-*")}),
+             (QStringList{"street-000.csv", "street-001.csv", "street-002.csv"}));
+    for (int index = 0; index < 3; ++index)
+        QCOMPARE(ReadFile(folder.filePath(
+                     QStringLiteral("street-%1.csv").arg(index, 3, 10, QLatin1Char('0')))),
+                 alone(seeds[index], "csv"));
 }
 
 QTEST_MAIN(OrvaneStreetTest)

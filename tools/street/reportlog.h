@@ -16,6 +16,8 @@ public:
 
     const std::vector<std::string> &texts() const { return m_texts; }
     bool isEmpty() const { return m_texts.empty(); }
+    // Forgets the reports kept so far, as a run of many streets starts each street's own.
+    void clear() { m_texts.clear(); }
 
 private:
     std::FILE *m_stream;

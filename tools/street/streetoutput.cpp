@@ -7,7 +7,7 @@
 #include "street/streetlist.h"
 #include "streetjson.h"
 
-#include <QBuffer>
+#include <QJsonDocument>
 
 namespace {
 
@@ -20,15 +20,19 @@ std::string ReportText(StreetRun &run)
     return text;
 }
 
-std::string JsonText(StreetRun &run, const std::vector<std::string> &reportsSoFar)
+std::span<const street::BuildingRecord> JsonRecords(StreetRun &run)
 {
-    std::span<const street::BuildingRecord> records;
     try {
-        records = run.streetRecords();
+        return run.streetRecords();
     } catch (const street::Failure &) {
         // A count that does not fit has already failed the generation, with its report.
+        return {};
     }
-    return StreetJson({run.wardCaption(), run.street().currentWard(), run.seed(), records,
+}
+
+std::string JsonText(StreetRun &run, const std::vector<std::string> &reportsSoFar)
+{
+    return StreetJson({run.wardCaption(), run.street().currentWard(), run.seed(), JsonRecords(run),
                        run.street().mapCells(), reportsSoFar});
 }
 
@@ -48,6 +52,8 @@ std::optional<std::string> StreetOutput(StreetRun &run, StreetFormat format,
             reports.showErrorReport(street::ErrorReport(failure.description()));
         }
         break;
+    case StreetFormat::Markdown:
+        break; // a note with its picture beside it is written by WriteStreetMarkdown
     case StreetFormat::Csv:
         try {
             return FormatStreetList(run.wardCaption(), run.streetRecords(),
@@ -60,11 +66,10 @@ std::optional<std::string> StreetOutput(StreetRun &run, StreetFormat format,
     return std::nullopt;
 }
 
-std::string PngBytes(const QImage &image)
+std::string StreetJsonLine(StreetRun &run, const std::vector<std::string> &reportsSoFar)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
+    const QJsonObject object =
+        StreetJsonObject({run.wardCaption(), run.street().currentWard(), run.seed(),
+                          JsonRecords(run), run.street().mapCells(), reportsSoFar});
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }

@@ -3,7 +3,6 @@
 #include "streetrun.h"
 #include "tooloptions.h"
 
-#include <QImage>
 #include <optional>
 #include <string>
 
@@ -14,5 +13,5 @@ std::optional<std::string> StreetOutput(StreetRun &run, StreetFormat format,
                                         const std::vector<std::string> &reportsSoFar,
                                         street::ErrorReporter &reports);
 
-// The picture as PNG bytes.
-std::string PngBytes(const QImage &image);
+// The street as StreetJson's object on one line, with a line end: one line of JSON Lines.
+std::string StreetJsonLine(StreetRun &run, const std::vector<std::string> &reportsSoFar);

@@ -2,9 +2,15 @@
 
 #include "street/buildingindex.h"
 #include "street/failure.h"
+#include "street/numbers.h"
 #include "street/random.h"
 #include "street/reports.h"
 #include "street/wardcaption.h"
+
+std::string CountBoxText(const std::string &typed)
+{
+    return street::ExceedsMostBuildings(typed) ? std::to_string(street::kMostBuildings) : typed;
+}
 
 StreetRun::StreetRun(const StreetRunSettings &settings, ReportLog &reports)
     : m_reports(reports), m_host(settings.countText, reports), m_street(m_host.streetHost()),
@@ -21,6 +27,13 @@ void StreetRun::run()
     // succeeded.
     m_street.ReadStreetData();
     m_street.chooseWard(static_cast<std::int16_t>(m_ward));
+}
+
+void StreetRun::runAgain(std::uint32_t seed)
+{
+    m_seed = seed;
+    street::Random().seed(seed);
+    m_street.Generate();
 }
 
 ListOpening StreetRun::openList(const street::StreetList &list)

@@ -18,6 +18,9 @@ struct StreetRunSettings {
     std::optional<std::uint32_t> seed; // none for a street read from a list
 };
 
+// The count box's text for what was typed: the window keeps its count box to 30 as it is typed in.
+std::string CountBoxText(const std::string &typed);
+
 // What opening a street list found besides error reports.
 struct ListOpening {
     bool captionNamesWard = false; // else the street has the settings' ward
@@ -31,6 +34,8 @@ public:
     StreetRun(const StreetRunSettings &settings, ReportLog &reports);
 
     void run();
+    // Makes the next street of the run, as the window's Generate does, from its own number.
+    void runAgain(std::uint32_t seed);
     // Loads the data file for its base map and ward captions, takes the ward the list's caption
     // names (else the settings' ward) without generating, and makes the street the list's. A
     // failure is reported in the words of a command's own error trap. The count box text of the

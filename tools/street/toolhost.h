@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/mapimage.h"
+#include "drawnmap.h"
 #include "reportlog.h"
 #include "street/host.h"
 #include "street/model.h"
@@ -10,9 +10,10 @@
 #include <optional>
 #include <string>
 
-// The window's part in a load and a generation, without a window: the map is drawn into a
-// picture, the picture put on the "clipboard" is kept, and reports go to a ReportLog. There are
-// no events to yield to, no pointer and no file caption to show.
+// The window's part in a load and a generation, without a window: the map's cells are kept, and
+// so are those of the map put on the "clipboard", to be painted only when a picture is wanted; and
+// reports go to a ReportLog. There are no events to yield to, no pointer and no file caption to
+// show.
 class ToolHost : public street::MapCanvas, public street::StreetControls {
 public:
     // `countText` is the building-count box as the window would hold it.
@@ -20,7 +21,7 @@ public:
 
     void drawCell(int column, int row, std::int16_t iconCode) override;
     void refreshMap() override {}
-    void publishMap() override { m_published = m_map.image(); }
+    void publishMap() override { m_published = m_map.codes(); }
     void setFileCaption(const std::string &) override {}
     void setWardCaption(int index, const std::string &caption) override;
     void showSelectedWard(int) override {}
@@ -33,14 +34,16 @@ public:
     // The caption of ward option `index` (0..5), "Option1" until a load names it.
     const std::string &wardCaption(int index) const;
     const std::array<std::string, street::kWardCount> &wardCaptions() const { return m_captions; }
+    // The map picture as drawn so far, as the window shows it.
+    QImage mapImage() const { return MapPicture(m_map.codes()); }
     // The map picture of the last successful map build, as the window puts it on the clipboard.
-    const std::optional<QImage> &publishedMap() const { return m_published; }
+    std::optional<QImage> publishedMap() const;
 
 private:
     std::string m_countText;
     ReportLog &m_reports;
     street::NoEvents m_noEvents;
-    MapImage m_map;
-    std::optional<QImage> m_published;
+    DrawnMap m_map;
+    std::optional<DrawnMap::Codes> m_published;
     std::array<std::string, street::kWardCount> m_captions;
 };

@@ -1,10 +1,12 @@
 #include "tooloptions.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 namespace {
 
 constexpr std::uint64_t kMostTimes = 10'000'000;
+constexpr std::uint64_t kMostStreets = 1'000'000;
 
 // A plain decimal number up to `highest`: digits only, no sign or blanks.
 std::optional<std::uint64_t> ParseDecimal(const QString &text, std::uint64_t highest)
@@ -43,7 +45,10 @@ struct ToolParser {
                             QStringLiteral("N")};
     QCommandLineOption format{QStringLiteral("format"),
                               QStringLiteral("What to write: text (the printed report), csv (the "
-                                             "saved street list) or json (default text)."),
+                                             "saved street list), json or markdown (the "
+                                             "Markdown note, its numbered map written beside an "
+                                             "output file, else linked as street.png) (default "
+                                             "text)."),
                               QStringLiteral("FORMAT")};
     QCommandLineOption output{QStringLiteral("output"),
                               QStringLiteral("Write to FILE instead of standard output."),
@@ -51,6 +56,21 @@ struct ToolParser {
     QCommandLineOption map{QStringLiteral("map"),
                            QStringLiteral("Also write the map picture to FILE as PNG."),
                            QStringLiteral("FILE")};
+    QCommandLineOption scale{QStringLiteral("scale"),
+                             QStringLiteral("With --map: the picture's size, 1 to 4 times "
+                                            "(default 1)."),
+                             QStringLiteral("N")};
+    QCommandLineOption pdf{QStringLiteral("pdf"),
+                           QStringLiteral("Also write the street with its numbered map to FILE "
+                                          "as PDF, as the window exports it."),
+                           QStringLiteral("FILE")};
+    QCommandLineOption streets{
+        QStringLiteral("streets"),
+        QStringLiteral("Make N streets one after another (1 to 1000000), each with its own "
+                       "number drawn from --seed: json writes one a line, text one after "
+                       "another, csv one file each to --output, whose %d (or %03d) is the "
+                       "street's index from 0."),
+        QStringLiteral("N")};
     QCommandLineOption roll{QStringLiteral("roll"),
                             QStringLiteral("Roll a dice expression such as 3d10 instead."),
                             QStringLiteral("EXPR")};
@@ -70,8 +90,8 @@ struct ToolParser {
                            "window does, or rolls dice, checks a data file or prints its odds."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions(
-            {data, from, ward, count, seed, format, output, map, roll, times, check, odds});
+        parser.addOptions({data, from, ward, count, seed, format, output, map, scale, pdf, streets,
+                           roll, times, check, odds});
     }
 };
 
@@ -102,7 +122,7 @@ void RefuseStrayOptions(const ToolParser &tool, ToolMode mode)
     };
     const bool street = mode == ToolMode::Street;
     for (const QCommandLineOption *option :
-         {&tool.from, &tool.ward, &tool.count, &tool.format, &tool.map})
+         {&tool.from, &tool.ward, &tool.count, &tool.format, &tool.map, &tool.pdf, &tool.streets})
         refuse(*option, street, "a street run only");
     refuse(tool.times, mode == ToolMode::Roll, "--roll only");
     refuse(tool.seed, street || mode == ToolMode::Roll, "a street run or --roll only");
@@ -133,7 +153,54 @@ StreetFormat FormatOption(const ToolParser &tool)
         return StreetFormat::Csv;
     if (text == QLatin1String("json"))
         return StreetFormat::Json;
-    throw UsageError{QStringLiteral("--format takes text, csv or json, not \"%1\"").arg(text)};
+    if (text == QLatin1String("markdown"))
+        return StreetFormat::Markdown;
+    throw UsageError{
+        QStringLiteral("--format takes text, csv, json or markdown, not \"%1\"").arg(text)};
+}
+
+// The picture and PDF the window exports, beside the street's own output.
+void ReadWindowOutputs(const ToolParser &tool, ToolOptions &options)
+{
+    options.mapFile = tool.parser.value(tool.map);
+    options.pdfFile = tool.parser.value(tool.pdf);
+    if (tool.parser.isSet(tool.scale)) {
+        if (!tool.parser.isSet(tool.map))
+            throw UsageError{QStringLiteral("--scale goes with --map only")};
+        options.mapScale = static_cast<int>(NumberOption(tool, tool.scale, 4, "from 1 to 4"));
+        if (options.mapScale < 1)
+            throw UsageError{QStringLiteral("--scale takes a whole number from 1 to 4, not \"%1\"")
+                                 .arg(tool.parser.value(tool.scale))};
+    }
+}
+
+// Whether a file name pattern holds exactly one street index: %d, or %0Nd for N digits.
+bool IsIndexPattern(const QString &pattern)
+{
+    static const QRegularExpression oneIndex(QStringLiteral("^[^%]*%(0[1-9])?d[^%]*$"));
+    return oneIndex.match(pattern).hasMatch();
+}
+
+// Many streets in one run: each is written as it is made, so nothing asks for them all at once.
+void ReadStreetSeries(const ToolParser &tool, ToolOptions &options)
+{
+    if (!tool.parser.isSet(tool.streets))
+        return;
+    options.streets =
+        static_cast<int>(NumberOption(tool, tool.streets, kMostStreets, "from 1 to 1000000"));
+    if (options.streets < 1)
+        throw UsageError{QStringLiteral("--streets takes a whole number from 1 to 1000000, not "
+                                        "\"%1\"")
+                             .arg(tool.parser.value(tool.streets))};
+    if (tool.parser.isSet(tool.from))
+        throw UsageError{QStringLiteral("--streets makes streets; it cannot read one with --from")};
+    if (!options.mapFile.isEmpty() || !options.pdfFile.isEmpty() ||
+        options.format == StreetFormat::Markdown)
+        throw UsageError{
+            QStringLiteral("--streets writes text, csv or json only, without --map or --pdf")};
+    if (options.format == StreetFormat::Csv && !IsIndexPattern(options.outputFile))
+        throw UsageError{QStringLiteral("--streets with --format csv needs --output with one %d "
+                                        "(or %03d) for the street's index")};
 }
 
 ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
@@ -158,7 +225,8 @@ ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
     if (tool.parser.isSet(tool.format))
         options.format = FormatOption(tool);
     options.outputFile = tool.parser.value(tool.output);
-    options.mapFile = tool.parser.value(tool.map);
+    ReadWindowOutputs(tool, options);
+    ReadStreetSeries(tool, options);
     options.rollExpression = tool.parser.value(tool.roll);
     if (tool.parser.isSet(tool.times))
         options.times =

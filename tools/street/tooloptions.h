@@ -6,7 +6,7 @@
 #include <optional>
 
 enum class ToolMode { Street, Roll, Check, Odds };
-enum class StreetFormat { Text, Csv, Json };
+enum class StreetFormat { Text, Csv, Json, Markdown };
 
 struct ToolOptions {
     ToolMode mode = ToolMode::Street;
@@ -18,6 +18,9 @@ struct ToolOptions {
     StreetFormat format = StreetFormat::Text;
     QString outputFile; // empty: standard output
     QString mapFile;    // empty: no map picture
+    int mapScale = 1;   // 1..4
+    QString pdfFile;    // empty: no PDF
+    int streets = 0;    // 0: one street, as without --streets; else how many one after another
     QString rollExpression;
     int times = 1;
 };

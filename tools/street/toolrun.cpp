@@ -2,7 +2,13 @@
 
 #include "check/datafilecheck.h"
 #include "check/tableodds.h"
+#include "orvane/version.h"
+#include "output/scaledmap.h"
+#include "output/streetdocument.h"
 #include "output/streetlistfile.h"
+#include "output/streetmarkdown.h"
+#include "output/streetmarkdownfile.h"
+#include "output/streetpdffile.h"
 #include "reportlog.h"
 #include "street/dice.h"
 #include "street/failure.h"
@@ -13,6 +19,7 @@
 #include "street/streetlistreader.h"
 #include "streetoutput.h"
 #include "streetrun.h"
+#include "streetseries.h"
 
 #include <QFile>
 #include <cstdio>
@@ -49,19 +56,42 @@ bool WriteResult(const QString &file, const std::string &bytes, street::ErrorRep
     }
 }
 
+// Runs a write of the window's exports; a failure is reported in Save's words, as the window
+// reports it.
+template <typename Write> bool WriteFileAs(street::ErrorReporter &reports, Write &&write)
+{
+    try {
+        write();
+        return true;
+    } catch (const street::Failure &failure) {
+        reports.showErrorReport(street::SaveErrorReport(failure.description()));
+        return false;
+    }
+}
+
+// The street as the window's exports show it; reported and empty when the count box is refused.
+std::optional<StreetDocument> DocumentOf(StreetRun &run, street::ErrorReporter &reports)
+{
+    try {
+        return StreetDocument{run.wardCaption(), run.streetRecords(), run.host().mapImage()};
+    } catch (const street::Failure &failure) {
+        reports.showErrorReport(street::ErrorReport(failure.description()));
+        return std::nullopt;
+    }
+}
+
+QString ToolVersion()
+{
+    return QString::fromLatin1(kOrvaneVersion.data(),
+                               static_cast<qsizetype>(kOrvaneVersion.size()));
+}
+
 std::uint32_t SeedRandom(const std::optional<std::uint32_t> &seed)
 {
     if (!seed)
         return street::SeedRandomFromClock();
     street::Random().seed(*seed);
     return *seed;
-}
-
-// The window keeps its count box to 30 as it is typed in.
-std::string CountBoxText(const QString &typed)
-{
-    const std::string text = typed.toStdString();
-    return street::ExceedsMostBuildings(text) ? std::to_string(street::kMostBuildings) : text;
 }
 
 // Tells on standard error what opening the list decided without an error report.
@@ -78,6 +108,49 @@ void NoteListOpening(const ToolOptions &options, const street::StreetList &list,
                  " stand where the data file's base map has no free lot");
 }
 
+bool WriteStreet(const ToolOptions &options, StreetRun &run, ReportLog &reports)
+{
+    const std::optional<std::string> bytes =
+        StreetOutput(run, options.format, reports.texts(), reports);
+    return !bytes || WriteResult(options.outputFile, *bytes, reports);
+}
+
+// The map picture of the last successful map build, as the window's clipboard has it.
+bool WriteMapFile(const ToolOptions &options, const StreetRun &run, ReportLog &reports)
+{
+    if (options.mapFile.isEmpty())
+        return true;
+    const std::optional<QImage> map = run.host().publishedMap();
+    if (!map) {
+        Complain("the map was not built, so " + options.mapFile.toStdString() + " is not written");
+        return false;
+    }
+    return WriteFileAs(reports, [&] { WriteMapPicture(options.mapFile, *map, options.mapScale); });
+}
+
+bool WritePdf(const QString &file, StreetRun &run, ReportLog &reports)
+{
+    if (file.isEmpty())
+        return true;
+    const std::optional<StreetDocument> document = DocumentOf(run, reports);
+    return document && WriteFileAs(reports, [&] {
+               WriteStreetPdf(file, *document, ToolVersion(), LocalPdfLayout());
+           });
+}
+
+// The note and its numbered map beside it; on standard output the note alone, linking the name
+// the window proposes for a note's picture.
+bool WriteMarkdown(const QString &file, StreetRun &run, ReportLog &reports)
+{
+    const std::optional<StreetDocument> document = DocumentOf(run, reports);
+    if (!document)
+        return false;
+    if (file.isEmpty())
+        return WriteResult(
+            file, StreetMarkdown(document->wardCaption, document->records, "street.png"), reports);
+    return WriteFileAs(reports, [&] { WriteStreetMarkdown(file, *document); });
+}
+
 int RunStreet(const ToolOptions &options)
 {
     ReportLog reports;
@@ -92,7 +165,8 @@ int RunStreet(const ToolOptions &options)
     }
     // A street read from a list counts its records; the count box shows that many.
     StreetRun run({PathBytes(options.dataFile), options.ward,
-                   list ? std::to_string(list->records.size()) : CountBoxText(options.countText),
+                   list ? std::to_string(list->records.size())
+                        : CountBoxText(options.countText.toStdString()),
                    list ? std::nullopt : std::optional(SeedRandom(options.seed))},
                   reports);
     if (list)
@@ -100,20 +174,11 @@ int RunStreet(const ToolOptions &options)
     else
         run.run();
 
-    bool written = true;
-    const std::optional<std::string> bytes =
-        StreetOutput(run, options.format, reports.texts(), reports);
-    if (bytes)
-        written = WriteResult(options.outputFile, *bytes, reports);
-    if (!options.mapFile.isEmpty()) {
-        if (const std::optional<QImage> &map = run.host().publishedMap()) {
-            written = WriteResult(options.mapFile, PngBytes(*map), reports) && written;
-        } else {
-            Complain("the map was not built, so " + options.mapFile.toStdString() +
-                     " is not written");
-            written = false;
-        }
-    }
+    bool written = options.format == StreetFormat::Markdown
+                       ? WriteMarkdown(options.outputFile, run, reports)
+                       : WriteStreet(options, run, reports);
+    written = WriteMapFile(options, run, reports) && written;
+    written = WritePdf(options.pdfFile, run, reports) && written;
     return reports.isEmpty() && written ? 0 : 1;
 }
 
@@ -175,5 +240,5 @@ int RunTool(const ToolOptions &options)
     case ToolMode::Street:
         break;
     }
-    return RunStreet(options);
+    return options.streets > 0 ? RunStreetSeries(options) : RunStreet(options);
 }

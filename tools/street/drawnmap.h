@@ -1,0 +1,28 @@
+#pragma once
+
+#include "street/model.h"
+
+#include <QImage>
+#include <array>
+#include <cstdint>
+
+// The street map as drawn so far, kept as each cell's icon code: the picture is painted from the
+// codes only when one is wanted, so a run that writes no picture never reads the icon sheet.
+class DrawnMap {
+public:
+    static constexpr std::int16_t kUndrawn = -1; // the map's grey background shows
+    using Codes = std::array<std::array<std::int16_t, street::kMapRows>, street::kMapColumns>;
+
+    DrawnMap();
+    // Keeps icon `iconCode` for cell (column, row); throws what MapImage::drawCell throws for a
+    // code outside 0..15, keeping the map as it was. A cell off the map would be painted outside
+    // the picture, so it leaves no trace.
+    void drawCell(int column, int row, std::int16_t iconCode);
+    const Codes &codes() const { return m_codes; }
+
+private:
+    Codes m_codes;
+};
+
+// The picture MapImage paints for the same cells drawn.
+QImage MapPicture(const DrawnMap::Codes &codes);
