@@ -50,8 +50,8 @@ int Street::gatherKeptBuildings()
         if (!m_state.Kept[index])
             continue;
         if (index != kept) {
-            m_state.Buildings[kept] = std::move(m_state.Buildings[index]);
-            m_state.Buildings[index] = BuildingRecord{};
+            // The entry left behind is drawn anew, or lies beyond the street as old entries do.
+            m_state.Buildings[kept] = m_state.Buildings[index];
             m_state.Kept[kept] = true;
             m_state.Kept[index] = false;
         }
