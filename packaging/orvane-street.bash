@@ -38,13 +38,13 @@ _orvane_street()
             COMPREPLY=($(compgen -W '0 1 2 3 4 5' -- "$cur"))
             return
             ;;
-        --count | --seed | --streets | --roll | --times)
+        --count | --seed | --streets | --roll | --times | --reroll | --keep)
             return
             ;;
     esac
 
-    COMPREPLY=($(compgen -W '--help --help-all --version --data --from --ward --count --seed
-        --format --output --map --scale --pdf --streets --roll --times --check --odds' -- "$cur"))
+    COMPREPLY=($(compgen -W '--help --help-all --version --data --from --reroll --keep --ward --count
+        --seed --format --output --map --scale --pdf --streets --roll --times --check --odds' -- "$cur"))
 } &&
     complete -F _orvane_street orvane-street
 

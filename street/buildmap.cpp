@@ -1,8 +1,10 @@
 #include "basemap.h"
+#include "buildingdraw.h"
 #include "buildingindex.h"
 #include "describe.h"
 #include "failure.h"
 #include "iconclass.h"
+#include "locationcell.h"
 #include "numbers.h"
 #include "random.h"
 #include "reports.h"
@@ -45,7 +47,8 @@ Lot DrawFreeLot(const CellGrid &cells)
 }
 
 // Gives the building its icon on a random free lot and records that lot as its Location.
-void PlaceBuilding(BuildingRecord &building, int index, CellGrid &cells)
+// Gives the lot.
+Lot PlaceBuilding(BuildingRecord &building, int index, CellGrid &cells)
 {
     const std::int16_t iconCode = IconCodeForType(building.Type);
     // Without a free lot the search would never end; counting first draws nothing, so every
@@ -58,10 +61,11 @@ void PlaceBuilding(BuildingRecord &building, int index, CellGrid &cells)
     const Lot lot = DrawFreeLot(cells);
     building.Location = LocationCode(lot.column, lot.row);
     cells[lot.column][lot.row] = iconCode;
+    return lot;
 }
 
-// Goods for shops and warehouses, contents for warehouses, a deity for temples, drawn in that
-// order; a building that already has notes keeps them.
+} // namespace
+
 void DrawBuildingNotes(BuildingRecord &building, const std::string &dataFilePath,
                        ErrorReporter &reports)
 {
@@ -84,8 +88,6 @@ void DrawBuildingNotes(BuildingRecord &building, const std::string &dataFilePath
             "Temple to the " + DrawTableEntry(dataFilePath, kTempleHeader, 3, 0, reports);
 }
 
-} // namespace
-
 void Street::BuildMap()
 {
     try {
@@ -99,10 +101,29 @@ void Street::BuildMap()
         }
 
         const int last = LastBuildingIndex();
+        // New buildings look for lots in `lots`, where a kept building's lot is never free, even
+        // when its type is drawn as a free lot.
+        CellGrid lots = m_state.MapCells;
+        const auto keptCell = [this](int index) -> std::optional<MapCell> {
+            if (!m_state.Kept[index])
+                return std::nullopt;
+            return CellOfLocation(m_state.Buildings[index].Location);
+        };
+        for (int index = 0; index <= last && index < kBuildingSlots; ++index) {
+            if (const std::optional<MapCell> cell = keptCell(index)) {
+                m_state.MapCells[cell->column][cell->row] =
+                    IconCodeForType(m_state.Buildings[index].Type);
+                lots[cell->column][cell->row] = kStreetIcon;
+            }
+        }
         for (int index = 0; index <= last; ++index) {
             CheckBuildingIndex(index);
-            PlaceBuilding(m_state.Buildings[index], index, m_state.MapCells);
-            DrawBuildingNotes(m_state.Buildings[index], m_state.DataFilePath, m_host.reports);
+            if (keptCell(index))
+                continue;
+            BuildingRecord &building = m_state.Buildings[index];
+            const Lot lot = PlaceBuilding(building, index, lots);
+            m_state.MapCells[lot.column][lot.row] = lots[lot.column][lot.row];
+            DrawBuildingNotes(building, m_state.DataFilePath, m_host.reports);
         }
 
         for (int column = 0; column < kMapColumns; ++column) {

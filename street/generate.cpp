@@ -1,3 +1,4 @@
+#include "buildingdraw.h"
 #include "buildingindex.h"
 #include "dice.h"
 #include "failure.h"
@@ -30,27 +31,53 @@ std::string DrawBuildingType(const std::string &dataFilePath, const std::string 
 
 } // namespace
 
+BuildingRecord DrawBuilding(const std::string &dataFilePath, std::int16_t ward,
+                            ErrorReporter &reports)
+{
+    const std::string wardHeader = WardHeader(ward);
+    const std::string classCode = DrawTableEntry(dataFilePath, wardHeader, 3, 0, reports);
+    const std::string classText =
+        DrawTableEntry(dataFilePath, ClassHeader(classCode), 3, 0, reports);
+    std::string type = DrawBuildingType(dataFilePath, classCode, wardHeader, reports);
+    const std::string condition = DrawTableEntry(dataFilePath, kConditionHeader, 3, 0, reports);
+    return BuildingRecord{"  ", std::move(type), classText + " " + condition, ""};
+}
+
+int Street::gatherKeptBuildings()
+{
+    int kept = 0;
+    for (int index = 0; index < kBuildingSlots; ++index) {
+        if (!m_state.Kept[index])
+            continue;
+        if (index != kept) {
+            // The entry left behind is drawn anew, or lies beyond the street as old entries do.
+            m_state.Buildings[kept] = m_state.Buildings[index];
+            m_state.Kept[kept] = true;
+            m_state.Kept[index] = false;
+        }
+        ++kept;
+    }
+    return kept;
+}
+
 void Street::Generate()
 {
     try {
         m_host.controls.showBusyPointer();
         // Worked out once: a count changed during a yield does not change how many this run draws.
-        const int last = LastBuildingIndex();
-        for (int index = 0; index <= last; ++index) {
+        int last = LastBuildingIndex();
+        const int kept = gatherKeptBuildings();
+        if (kept > last + 1) {
+            m_host.controls.setBuildingCountText(std::to_string(kept));
+            last = kept - 1;
+        }
+        for (int index = kept; index <= last; ++index) {
             m_host.events.yieldToEvents();
             // The ward is read afresh, as a ward chosen during the yield has generated meanwhile.
-            const std::string wardHeader = WardHeader(m_state.CurrentWard);
-            const std::string classCode =
-                DrawTableEntry(m_state.DataFilePath, wardHeader, 3, 0, m_host.reports);
-            const std::string classText =
-                DrawTableEntry(m_state.DataFilePath, ClassHeader(classCode), 3, 0, m_host.reports);
-            std::string type =
-                DrawBuildingType(m_state.DataFilePath, classCode, wardHeader, m_host.reports);
-            const std::string condition =
-                DrawTableEntry(m_state.DataFilePath, kConditionHeader, 3, 0, m_host.reports);
+            BuildingRecord drawn =
+                DrawBuilding(m_state.DataFilePath, m_state.CurrentWard, m_host.reports);
             CheckBuildingIndex(index);
-            m_state.Buildings[index] =
-                BuildingRecord{"  ", std::move(type), classText + " " + condition, ""};
+            m_state.Buildings[index] = std::move(drawn);
         }
         BuildMap();
         DrawMap();

@@ -37,6 +37,8 @@ public:
     virtual void showSelectedWard(int index) = 0;
     // The text of the building-count box, read afresh at every use.
     virtual std::string buildingCountText() = 0;
+    // Shows a new count in the box, when a generation keeps more buildings than it asked for.
+    virtual void setBuildingCountText(const std::string &text) = 0;
     virtual void showBusyPointer() = 0;
     virtual void restorePointer() = 0;
 };

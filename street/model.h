@@ -43,6 +43,8 @@ struct StreetState {
     MapRowList MapRows;
     CellGrid MapCells{};
     TextEncoding DataEncoding = TextEncoding::Utf8; // of the last data file loaded
+    // Buildings the user keeps: the next generation leaves them on their lots as they are.
+    std::array<bool, kBuildingSlots> Kept{};
     bool operator==(const StreetState &) const = default;
 };
 

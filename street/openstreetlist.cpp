@@ -64,6 +64,7 @@ int Street::OpenStreetList(const StreetList &list)
         }
     }
     state.MapCells = cells;
+    state.Kept = {}; // the list's buildings are new ones
     // A list of plain ASCII reads the same in either encoding, so it keeps the data file's.
     if (HoldsTextBeyondAscii(list))
         state.DataEncoding = list.encoding;

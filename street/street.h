@@ -34,6 +34,17 @@ public:
     void chooseWard(std::int16_t ward);
     // Keeps the notes typed for building `index` (0..32). Throws Failure(SubscriptOutOfRange).
     void storeNotes(int index, std::string notes);
+    // Marks building `index` (0..32) as kept by the next generation, or no longer kept. Throws
+    // Failure(SubscriptOutOfRange).
+    void setKept(int index, bool kept);
+    // Draws building `index` anew as Generate draws one, notes included, on the lot it stands
+    // on; redraws its cell, refreshes and publishes the map. Own trap: a failed draw is reported
+    // and leaves the building as it was.
+    void rerollBuilding(int index);
+    // Moves a building of the street onto a free lot of the base map that no other building of
+    // the street stands on; the lot it leaves shows the base map again. Anything else changes
+    // nothing: false.
+    bool moveBuilding(int index, int column, int row);
     // Brings back a street as it was kept; draws nothing.
     void restoreState(StreetState state) { m_state = std::move(state); }
 
@@ -42,9 +53,12 @@ public:
     void ReadStreetData();
     // The Load Data command: ReadStreetData, then the choice of ward 0, which always generates.
     void LoadStreetData();
-    // The Generate command: draws the street's buildings, then BuildMap and DrawMap. Own trap.
+    // The Generate command: draws the street's buildings, then BuildMap and DrawMap. Kept
+    // buildings move to the front in their order and stay as they are; only the rest of the
+    // count is drawn, and a count below the kept ones is raised to them. Own trap.
     void Generate();
-    // Decodes the base map, places the buildings, draws their notes, redraws, publishes. Own trap.
+    // Decodes the base map, places the buildings, draws their notes, redraws, publishes. A kept
+    // building that stands on a lot keeps it and its notes. Own trap.
     void BuildMap();
     // Makes the street the list's: its records in Buildings 0 on, the other entries emptied; the
     // base map decoded from MapRows as BuildMap decodes it, with each placed building's icon on
@@ -68,6 +82,8 @@ private:
     // Reads the data file; with `generate`, chooses ward 0 while the file is still open, as the
     // load ends only after the generation it raises.
     void readStreetData(bool generate);
+    // Moves the kept buildings to the front in their order and gives how many there are.
+    int gatherKeptBuildings();
 
     StreetHost m_host;
     StreetState m_state;

@@ -94,8 +94,17 @@ void Inspector::picStreetMap_DblClick()
         m_messages.show(&m_window, result.error, platform::MessageIcon::Exclamation);
 }
 
+void Inspector::showBuilding(int index)
+{
+    if (isEditing())
+        return;
+    SelectedBuilding = static_cast<std::int16_t>(index);
+    showRecord(index);
+}
+
 void Inspector::showRecord(int index)
 {
+    m_shown = index;
     const street::BuildingRecord &record = m_street.buildings()[index];
     m_form.txtType->setPlainText(QString::fromStdString(record.Type));
     m_form.txtLocation->setPlainText(QString::fromStdString(record.Location));
@@ -105,6 +114,7 @@ void Inspector::showRecord(int index)
 
 void Inspector::clearBoxes()
 {
+    m_shown.reset();
     m_form.txtType->clear();
     m_form.txtLocation->clear();
     m_form.txtDesc->clear();

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 struct MainWindowForm;
@@ -26,6 +27,10 @@ public:
     void picStreetMap_DblClick();
 
     bool isEditing() const;
+    // The building whose record the boxes show, if any.
+    std::optional<int> shownBuilding() const { return m_shown; }
+    // Shows building `index` as a hover over it does.
+    void showBuilding(int index);
     // Before the street is replaced: editing ends without storing and the boxes are emptied.
     void forgetShownBuilding();
 
@@ -41,4 +46,5 @@ private:
     street::Street &m_street;
     platform::ProgramLauncher &m_launcher;
     platform::MessageBoxes &m_messages;
+    std::optional<int> m_shown;
 };

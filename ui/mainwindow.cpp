@@ -12,6 +12,7 @@
 #include "platform/profilestore.h"
 #include "street/dice.h"
 #include "street/failure.h"
+#include "street/locationcell.h"
 #include "street/numbers.h"
 #include "street/random.h"
 #include "street/reports.h"
@@ -26,8 +27,11 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,6 +68,14 @@ MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidg
     m_form.setupUi(this, m_map);
     m_streetMenu.setupUi(*this, *m_form.mnuHelpH);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_buildingMenu = new QMenu(this);
+    m_buildingMenu->setObjectName(QStringLiteral("mnuBuilding"));
+    m_buildingMenu->addAction(m_streetMenu.rerollBuilding);
+    m_buildingMenu->addAction(m_streetMenu.keepBuilding);
+    m_form.picStreetMap->setBuildingCells([this] { return buildingCells(); });
+    m_form.picStreetMap->setCellDescriber(
+        [this](int column, int row) { return describeCell(column, row); });
+    m_form.txtNotes->installEventFilter(this);
     connectHandlers();
 }
 
@@ -89,15 +101,22 @@ void MainWindow::connectHandlers()
     connect(m_form.mnuHelpContents, &QAction::triggered, this, &MainWindow::mnuHelpContents_Click);
     connect(m_form.mnuHelpAbout, &QAction::triggered, this, &MainWindow::mnuHelpAbout_Click);
 
-    connect(m_form.picStreetMap, &StreetMapWidget::mouseMoved, this,
-            [this](QPointF at) { m_inspector.picStreetMap_MouseMove(at.x(), at.y()); });
-    connect(m_form.picStreetMap, &StreetMapWidget::clicked, this, [this] {
-        m_inspector.picStreetMap_Click();
-        if (!isBusy())
-            recordStep("Notes");
+    connect(m_form.picStreetMap, &StreetMapWidget::mouseMoved, this, [this](QPointF at) {
+        m_inspector.picStreetMap_MouseMove(at.x(), at.y());
+        updateBuildingItems();
     });
+    connect(m_form.picStreetMap, &StreetMapWidget::clicked, this, &MainWindow::picStreetMap_Click);
     connect(m_form.picStreetMap, &StreetMapWidget::doubleClicked, this,
             [this] { m_inspector.picStreetMap_DblClick(); });
+    connect(m_form.picStreetMap, &StreetMapWidget::cellDragged, this,
+            &MainWindow::picStreetMap_Dragged);
+    connect(m_form.picStreetMap, &StreetMapWidget::menuRequested, this,
+            &MainWindow::picStreetMap_Menu);
+    connect(m_form.picStreetMap, &StreetMapWidget::cellFocused, this,
+            &MainWindow::picStreetMap_CellFocused);
+    auto *toMap = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(toMap, &QShortcut::activated, this,
+            [this] { m_form.picStreetMap->setFocus(Qt::ShortcutFocusReason); });
 
     connect(m_streetMenu.undo, &QAction::triggered, this, &MainWindow::mnuStreetUndo_Click);
     connect(m_streetMenu.redo, &QAction::triggered, this, &MainWindow::mnuStreetRedo_Click);
@@ -125,6 +144,10 @@ void MainWindow::connectHandlers()
     });
     connect(m_streetMenu.checkDataFile, &QAction::triggered, this,
             &MainWindow::mnuStreetCheckDataFile_Click);
+    connect(m_streetMenu.rerollBuilding, &QAction::triggered, this,
+            &MainWindow::mnuStreetReroll_Click);
+    connect(m_streetMenu.keepBuilding, &QAction::triggered, this, &MainWindow::mnuStreetKeep_Click);
+    connect(m_streetMenu.menu, &QMenu::aboutToShow, this, &MainWindow::updateBuildingItems);
 }
 
 template <typename Command> void MainWindow::runCommand(const char *step, Command &&command)
@@ -144,8 +167,9 @@ void MainWindow::seedNextStreet()
 {
     const std::uint32_t number = m_streetNumbers.next();
     street::Random().seed(number);
-    // A street made while another is being made mixes the two: neither number makes it again.
-    if (m_commandDepth > 1)
+    // A street made while another is being made mixes the two, and kept buildings are not drawn
+    // from the number: no number makes such a street again.
+    if (m_commandDepth > 1 || keepsBuildings())
         m_streetNumber.reset();
     else
         m_streetNumber = number;
@@ -518,8 +542,9 @@ void MainWindow::mnuStreetNumber_Click()
     const std::uint32_t number = dialog.number();
     runCommand("Street Number", [this, number] {
         street::Random().seed(number);
+        const bool keeps = keepsBuildings();
         m_street.Generate();
-        m_streetNumber = number;
+        m_streetNumber = keeps ? std::nullopt : std::optional(number);
     });
 }
 
@@ -531,4 +556,147 @@ void MainWindow::mnuStreetCheckDataFile_Click()
     m_checkWindow->show();
     m_checkWindow->raise();
     m_checkWindow->activateWindow();
+}
+
+bool MainWindow::keepsBuildings() const
+{
+    const auto &kept = m_street.state().Kept;
+    return std::find(kept.begin(), kept.end(), true) != kept.end();
+}
+
+std::optional<int> MainWindow::buildingAt(QPoint cell)
+{
+    const std::string code = street::LocationCode(cell.x(), cell.y());
+    try {
+        const std::span<const street::BuildingRecord> shown = m_street.StreetBuildings();
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            if (shown[index].Location == code)
+                return static_cast<int>(index);
+        }
+    } catch (const street::Failure &) {
+        // a count box no street can have: no building to find
+    }
+    return std::nullopt;
+}
+
+std::vector<StreetMapWidget::BuildingCell> MainWindow::buildingCells()
+{
+    std::vector<StreetMapWidget::BuildingCell> cells;
+    try {
+        const std::span<const street::BuildingRecord> shown = m_street.StreetBuildings();
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            if (const auto cell = street::CellOfLocation(shown[index].Location))
+                cells.push_back({cell->column, cell->row, m_street.state().Kept[index]});
+        }
+    } catch (const street::Failure &) {
+        // a count box no street can have: no building to show
+    }
+    return cells;
+}
+
+QString MainWindow::describeCell(int column, int row)
+{
+    const QString at = QString::fromStdString(street::LocationCode(column, row));
+    if (const std::optional<int> index = buildingAt({column, row})) {
+        const street::BuildingRecord &building = m_street.buildings()[*index];
+        const QString notes = QString::fromStdString(building.Notes);
+        return QStringLiteral("%1 at %2: %3. Notes: %4")
+            .arg(QString::fromStdString(building.Type), at,
+                 QString::fromStdString(building.Description),
+                 notes.isEmpty() ? QStringLiteral("none") : notes);
+    }
+    switch (m_street.mapCells()[column][row]) {
+    case street::kStreetIcon:
+        return QStringLiteral("Street at %1").arg(at);
+    case street::kFreeLot:
+        return QStringLiteral("Free lot at %1").arg(at);
+    default:
+        return QStringLiteral("Building of the map at %1").arg(at);
+    }
+}
+
+void MainWindow::updateBuildingItems()
+{
+    const std::optional<int> index = m_inspector.shownBuilding();
+    const bool usable = index && !isBusy() && !m_inspector.isEditing();
+    m_streetMenu.rerollBuilding->setEnabled(usable);
+    m_streetMenu.keepBuilding->setEnabled(usable);
+    m_streetMenu.keepBuilding->setChecked(index && m_street.state().Kept[*index]);
+}
+
+void MainWindow::mnuStreetReroll_Click()
+{
+    const std::optional<int> index = m_inspector.shownBuilding();
+    if (isBusy() || !index || m_inspector.isEditing())
+        return;
+    runCommand("Reroll", [this, index] {
+        seedNextStreet();
+        m_street.rerollBuilding(*index);
+        m_streetNumber.reset(); // a street of its number no longer
+    });
+    m_inspector.showBuilding(*index);
+    m_form.picStreetMap->update();
+}
+
+void MainWindow::mnuStreetKeep_Click()
+{
+    const std::optional<int> index = m_inspector.shownBuilding();
+    if (!isBusy() && index && !m_inspector.isEditing()) {
+        const bool keep = !m_street.state().Kept[*index];
+        runCommand("Keep", [this, index, keep] { m_street.setKept(*index, keep); });
+        m_form.picStreetMap->update();
+    }
+    updateBuildingItems();
+}
+
+void MainWindow::picStreetMap_Click()
+{
+    m_inspector.picStreetMap_Click();
+    if (!isBusy())
+        recordStep("Notes");
+}
+
+void MainWindow::picStreetMap_Dragged(QPoint from, QPoint to)
+{
+    // While notes are being written, a drag is the click that stores them.
+    if (m_inspector.isEditing())
+        return picStreetMap_Click();
+    const std::optional<int> index = buildingAt(from);
+    if (isBusy() || !index)
+        return;
+    runCommand("Move", [this, index, to] { m_street.moveBuilding(*index, to.x(), to.y()); });
+    if (const std::optional<int> shown = buildingAt(to))
+        m_inspector.showBuilding(*shown);
+}
+
+void MainWindow::picStreetMap_Menu(QPoint cell, QPoint globalPos)
+{
+    const std::optional<int> index = buildingAt(cell);
+    if (isBusy() || !index || m_inspector.isEditing())
+        return;
+    m_inspector.showBuilding(*index);
+    updateBuildingItems();
+    m_buildingMenu->popup(globalPos);
+}
+
+void MainWindow::picStreetMap_CellFocused(int column, int row)
+{
+    m_inspector.picStreetMap_MouseMove(column * street::kCellSize + street::kCellSize / 2,
+                                       row * street::kCellSize + street::kCellSize / 2);
+    updateBuildingItems();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+Enter in the notes stores them as the second click on the map does.
+    if (watched == m_form.txtNotes && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers().testFlag(Qt::ControlModifier) && m_inspector.isEditing()) {
+            picStreetMap_Click();
+            m_form.picStreetMap->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

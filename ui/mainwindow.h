@@ -9,11 +9,13 @@
 #include "street/streethistory.h"
 #include "street/streetnumbers.h"
 #include "streetexports.h"
+#include "streetmapwidget.h"
 #include "streetmenu.h"
 #include "windowhost.h"
 
 #include <QMainWindow>
 #include <optional>
+#include <vector>
 
 // The program's main window: the street map, the detail boxes, the ward options and the
 // commands. Handlers keep the names the rest of the team knows them by.
@@ -36,6 +38,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectHandlers();
@@ -55,6 +58,21 @@ private:
     void mnuStreetReopenLast_Click();
     void mnuStreetNumber_Click();
     void mnuStreetCheckDataFile_Click();
+    void mnuStreetReroll_Click();
+    void mnuStreetKeep_Click();
+    void picStreetMap_Click();
+    void picStreetMap_Dragged(QPoint from, QPoint to);
+    void picStreetMap_Menu(QPoint cell, QPoint globalPos);
+    void picStreetMap_CellFocused(int column, int row);
+
+    // The building of the street standing on `cell`, first in the street's order.
+    std::optional<int> buildingAt(QPoint cell);
+    std::vector<StreetMapWidget::BuildingCell> buildingCells();
+    // What a screen reader says of a cell of the map.
+    QString describeCell(int column, int row);
+    // Enables the building items for the building the inspector shows, and ticks Keep.
+    void updateBuildingItems();
+    bool keepsBuildings() const;
 
     void recordProgramInProfile();
     // Runs a command; a window that goes away during one of its yields ends it quietly. A command
@@ -88,6 +106,7 @@ private:
     StreetMenu m_streetMenu;
     StreetExports m_exports;
     DataFileCheckWindow *m_checkWindow = nullptr; // made when first asked for, owned as a child
+    QMenu *m_buildingMenu = nullptr;              // the map's menu of a building, owned as a child
     street::StreetHistory m_history;
     street::StreetNumbers m_streetNumbers;       // draws the number of every new street
     std::optional<std::uint32_t> m_streetNumber; // of the street shown, when it can be made again

@@ -78,6 +78,10 @@ void MainWindowForm::setupUi(QMainWindow *window, const MapImage &map)
     txtDesc = AddDetailBox(client, "txtDesc", 592, 104, 89);
     lblShopNotes = AddLabel(client, "lblShopNotes", QStringLiteral("Notes"), 592, 192, true);
     txtNotes = AddDetailBox(client, "txtNotes", 592, 208, 89);
+    txtType->setAccessibleName(QStringLiteral("Type"));
+    txtLocation->setAccessibleName(QStringLiteral("Location"));
+    txtDesc->setAccessibleName(QStringLiteral("Descriptions"));
+    txtNotes->setAccessibleName(QStringLiteral("Notes"));
 
     frmWards = Place(new QGroupBox(QStringLiteral("Wards"), client), "frmWards", 8, 320, 785, 73);
     static constexpr int kWardLeft[] = {8, 8, 248, 248, 544, 544};
@@ -91,9 +95,12 @@ void MainWindowForm::setupUi(QMainWindow *window, const MapImage &map)
     cmdGenerate = AddButton(client, "cmdGenerate", QStringLiteral("&Generate"), 8);
     lblShops = AddLabel<ClickableLabel>(client, "lblShops", QStringLiteral("Buildings"), 96, 400);
     txtShops = Place(new QLineEdit(QStringLiteral("3"), client), "txtShops", 152, 400, 57, 19);
+    txtShops->setAccessibleName(QStringLiteral("Building count"));
     cmdPrint = AddButton(client, "cmdPrint", QStringLiteral("Print"), 224);
     cmdSaveList = AddButton(client, "cmdSaveList", QStringLiteral("Save"), 320);
     cmdExit = AddButton(client, "cmdExit", QStringLiteral("Exit"), 712);
+    // The map comes last in the tab order, so the focus the window starts with stays where it was.
+    QWidget::setTabOrder(cmdExit, picStreetMap);
 
     mnuFileH = window->menuBar()->addMenu(QStringLiteral("&File"));
     mnuFileH->setObjectName(QStringLiteral("mnuFileH"));

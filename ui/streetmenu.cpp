@@ -37,6 +37,10 @@ void StreetMenu::setupUi(QMainWindow &window, QMenu &before)
     reopenLastStreet = AddItem(*menu, QStringLiteral("Reopen &Last Street"), "mnuStreetReopenLast");
     streetNumber = AddItem(*menu, QStringLiteral("Street &Number..."), "mnuStreetNumber");
     menu->addSeparator();
+    rerollBuilding = AddItem(*menu, QStringLiteral("Re&roll Building"), "mnuStreetReroll");
+    keepBuilding = AddItem(*menu, QStringLiteral("&Keep Building"), "mnuStreetKeep");
+    keepBuilding->setCheckable(true);
+    menu->addSeparator();
     printWithMap =
         AddItem(*menu, QStringLiteral("Print Street with &Map..."), "mnuStreetPrintWithMap");
     exportPdf = AddItem(*menu, QStringLiteral("Export Street as P&DF..."), "mnuStreetExportPdf");

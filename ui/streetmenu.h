@@ -17,6 +17,8 @@ struct StreetMenu {
     QAction *openStreet = nullptr;
     QAction *reopenLastStreet = nullptr;
     QAction *streetNumber = nullptr;
+    QAction *rerollBuilding = nullptr; // of the building the inspector shows
+    QAction *keepBuilding = nullptr;   // checkable
     QAction *printWithMap = nullptr;
     QAction *exportPdf = nullptr;
     QMenu *exportMapPicture = nullptr;

@@ -75,6 +75,11 @@ std::string WindowHost::buildingCountText()
     return m_form.txtShops->text().toStdString();
 }
 
+void WindowHost::setBuildingCountText(const std::string &text)
+{
+    m_form.txtShops->setText(QString::fromStdString(text));
+}
+
 void WindowHost::showBusyPointer()
 {
     m_window.setCursor(Qt::WaitCursor);

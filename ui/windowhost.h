@@ -28,6 +28,7 @@ public:
     void setWardCaption(int index, const std::string &caption) override;
     void showSelectedWard(int index) override;
     std::string buildingCountText() override;
+    void setBuildingCountText(const std::string &text) override;
     void showBusyPointer() override;
     void restorePointer() override;
 

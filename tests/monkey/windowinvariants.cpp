@@ -133,7 +133,14 @@ QString WindowInvariants::afterAction(const ActionFacts &facts)
         return QStringLiteral("%1 generations ran, expected %2")
             .arg(m_generations)
             .arg(*facts.generations);
-    for (QString problem : {checkMessages(), checkWindow(), checkRecordsKept(facts, last),
+    // A building moved or rerolled by hand is vouched for where it stands now, as before.
+    for (int index = 0; facts.reshaped && index < street::kBuildingSlots; ++index) {
+        const street::BuildingRecord &record = m_fixture.street().buildings()[index];
+        if (m_placed[index] && !SamePlace(record, m_before.buildings[index]))
+            m_placed[index] = Placement{record.Location, record.Type};
+    }
+    for (QString problem : {checkMessages(), checkWindow(),
+                            facts.reshaped ? QString() : checkRecordsKept(facts, last),
                             updatePlacements(last, facts.overlapping), checkPlacements(),
                             checkPicture(), checkBoxes(facts, last)})
         if (!problem.isEmpty())

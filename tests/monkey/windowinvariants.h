@@ -19,6 +19,9 @@ struct ActionFacts {
     // Other commands ran inside a generation's yields: records, map rows and the count box may
     // change half-way, so only what the last generation's own end promises is checked.
     bool overlapping = false;
+    // A building was moved or rerolled by hand: its record and its cell may change without a
+    // generation.
+    bool reshaped = false;
 };
 
 // The promises the window keeps after every user action, checked against the state before it:

@@ -9,11 +9,13 @@
 #include "ui/streetmapwidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -175,11 +177,12 @@ QString WindowMonkey::step()
         int weight;
         Action action;
     };
-    static const std::array<Weighted, 16> kActions = {{
+    static const std::array<Weighted, 17> kActions = {{
         {300, &WindowMonkey::moveOverMap},
         {100, &WindowMonkey::clickMap},
         {40, &WindowMonkey::doubleClickMap},
         {20, &WindowMonkey::dragOrRightClickMap},
+        {60, &WindowMonkey::keysOnMap},
         {90, &WindowMonkey::typeInCountBox},
         {60, &WindowMonkey::typeNotes},
         {80, &WindowMonkey::clickWard},
@@ -288,7 +291,7 @@ QString WindowMonkey::doubleClickMap(ActionFacts &)
     return CheckClickOutcome(m_fixture, wasEditing);
 }
 
-QString WindowMonkey::dragOrRightClickMap(ActionFacts &)
+QString WindowMonkey::dragOrRightClickMap(ActionFacts &facts)
 {
     QWidget *map = m_fixture.form().picStreetMap;
     const bool wasEditing = m_fixture.window->inspector().isEditing();
@@ -298,6 +301,20 @@ QString WindowMonkey::dragOrRightClickMap(ActionFacts &)
         QTest::mouseClick(map, Qt::RightButton, {}, at);
         if (m_fixture.window->inspector().isEditing() != wasEditing)
             return QStringLiteral("a right-click changed the editing");
+        auto *menu = m_fixture.window->findChild<QMenu *>(QStringLiteral("mnuBuilding"));
+        if (menu && menu->isVisible()) {
+            const bool reroll = below(2) == 0;
+            log(reroll ? QStringLiteral("  and reroll the building")
+                       : QStringLiteral("  and close the menu"));
+            if (reroll) {
+                const QString shownAt = m_fixture.form().txtLocation->toPlainText();
+                menu->actions()[0]->trigger();
+                facts.reshaped = true;
+                if (m_fixture.form().txtLocation->toPlainText() != shownAt)
+                    return QStringLiteral("a reroll moved the building off its lot");
+            }
+            menu->hide();
+        }
         return {};
     }
     const QPoint from = mapPoint();
@@ -307,10 +324,50 @@ QString WindowMonkey::dragOrRightClickMap(ActionFacts &)
             .arg(from.y())
             .arg(to.x())
             .arg(to.y()));
+    const street::StreetState before = m_fixture.street().state();
     QTest::mousePress(map, Qt::LeftButton, {}, from);
     QTest::mouseMove(map, to);
     QTest::mouseRelease(map, Qt::LeftButton, {}, to);
-    return CheckClickOutcome(m_fixture, wasEditing);
+    const auto cellOf = [](QPoint at) { return QPoint((at.x() - 1) / 32, (at.y() - 1) / 32); };
+    // A drag while writing notes, or one shorter than a drag, is a click.
+    if (wasEditing || (to - from).manhattanLength() < QApplication::startDragDistance())
+        return CheckClickOutcome(m_fixture, wasEditing);
+    facts.reshaped = true;
+    if (m_fixture.window->inspector().isEditing())
+        return QStringLiteral("a drag started editing");
+    if (m_fixture.street().state() == before)
+        return {};
+    const QPoint dropped = cellOf(to);
+    for (int index = 0; index < street::kBuildingSlots; ++index) {
+        const street::BuildingRecord &now = m_fixture.street().buildings()[index];
+        if (now.Location != before.Buildings[index].Location &&
+            now.Location != street::LocationCode(dropped.x(), dropped.y()))
+            return QStringLiteral("a drag moved building %1 elsewhere than the drop").arg(index);
+    }
+    return {};
+}
+
+QString WindowMonkey::keysOnMap(ActionFacts &facts)
+{
+    static const std::array<std::pair<Qt::Key, const char *>, 8> kKeys = {{
+        {Qt::Key_Left, "Left"},
+        {Qt::Key_Right, "Right"},
+        {Qt::Key_Up, "Up"},
+        {Qt::Key_Down, "Down"},
+        {Qt::Key_Home, "Home"},
+        {Qt::Key_End, "End"},
+        {Qt::Key_PageUp, "Page Up"},
+        {Qt::Key_PageDown, "Page Down"},
+    }};
+    const auto &[key, name] =
+        kKeys[static_cast<std::size_t>(below(static_cast<int>(kKeys.size())))];
+    log(QStringLiteral("F6 and %1 on the map").arg(QLatin1String(name)));
+    StreetMapWidget *map = m_fixture.form().picStreetMap;
+    QTest::keyClick(m_fixture.window.get(), Qt::Key_F6);
+    QTest::keyClick(map, key);
+    if (!m_fixture.window->inspector().isEditing())
+        facts.movedTo = QPointF(map->focusCell() * 32 + QPoint(16, 16));
+    return {};
 }
 
 QString WindowMonkey::typeInCountBox(ActionFacts &)

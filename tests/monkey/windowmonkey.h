@@ -40,6 +40,7 @@ private:
     QString clickMap(ActionFacts &facts);
     QString doubleClickMap(ActionFacts &facts);
     QString dragOrRightClickMap(ActionFacts &facts);
+    QString keysOnMap(ActionFacts &facts);
     QString typeInCountBox(ActionFacts &facts);
     QString typeNotes(ActionFacts &facts);
     QString clickWard(ActionFacts &facts);

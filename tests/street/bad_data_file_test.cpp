@@ -39,6 +39,7 @@ public:
     void refreshMap() override {}
     void publishMap() override {}
     std::string buildingCountText() override { return "7"; }
+    void setBuildingCountText(const std::string &) override {}
     void showBusyPointer() override {}
     void restorePointer() override {}
 };

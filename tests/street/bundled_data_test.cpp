@@ -2,7 +2,6 @@
 // every roll of its dice, every ward yields classes that exist, every building type gets its
 // picture and its notes, and the example file printed in the help really works.
 
-#include "tests/support/street/param_name.h"
 #include "street/failure.h"
 #include "street/host.h"
 #include "street/iconclass.h"
@@ -10,6 +9,7 @@
 #include "street/random.h"
 #include "street/street.h"
 #include "street/table.h"
+#include "tests/support/street/param_name.h"
 
 #include <algorithm>
 #include <charconv>
@@ -67,6 +67,7 @@ public:
     }
     void showSelectedWard(int index) override { selectedWard = index; }
     std::string buildingCountText() override { return countText; }
+    void setBuildingCountText(const std::string &text) override { countText = text; }
     void showBusyPointer() override {}
     void restorePointer() override {}
 

@@ -45,6 +45,7 @@ public:
     void refreshMap() override { calls.push_back("refresh"); }
     void publishMap() override { calls.push_back("publish"); }
     std::string buildingCountText() override { return "7"; }
+    void setBuildingCountText(const std::string &) override {}
     void showBusyPointer() override { calls.push_back("busy"); }
     void restorePointer() override { calls.push_back("pointer"); }
 };

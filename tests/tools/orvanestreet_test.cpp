@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -216,6 +217,8 @@ private slots:
     void pdfAndMarkdownAreTheWindowsExports();
     void mapScaleEnlargesThePicturePixelForPixel();
     void manyStreetsAreEachMadeAgainAlone();
+    void rerollAndKeepAreTheWindows_data();
+    void rerollAndKeepAreTheWindows();
 };
 
 void OrvaneStreetTest::sameSeedGivesTheSameOutput_data()
@@ -834,6 +837,64 @@ void OrvaneStreetTest::manyStreetsAreEachMadeAgainAlone()
         QCOMPARE(ReadFile(folder.filePath(
                      QStringLiteral("street-%1.csv").arg(index, 3, 10, QLatin1Char('0')))),
                  alone(seeds[index], "csv"));
+}
+
+void OrvaneStreetTest::rerollAndKeepAreTheWindows_data()
+{
+    QTest::addColumn<QStringList>("shape"); // the tool's options; buildings 1 and 3 in the window
+    QTest::newRow("reroll") << QStringList{QStringLiteral("--reroll"), QStringLiteral("3")};
+    QTest::newRow("keep") << QStringList{QStringLiteral("--keep"), QStringLiteral("1,3")};
+}
+
+// A street saved from the window, shaped there and saved again, is what the tool makes of the
+// first list with the number the window drew for the change.
+void OrvaneStreetTest::rerollAndKeepAreTheWindows()
+{
+    QFETCH(QStringList, shape);
+    QTemporaryDir folder;
+    const QString before = folder.filePath(QStringLiteral("before.csv"));
+    const QString after = folder.filePath(QStringLiteral("after.csv"));
+    WindowFixture fixture(kToolTown, 7);
+    fixture.start();
+    fixture.files.queuePath(before);
+    QTest::mouseClick(fixture.form().cmdSaveList, Qt::LeftButton);
+
+    QWidget *map = fixture.form().picStreetMap;
+    const auto select = [&](int index) {
+        const std::string &at = fixture.street().buildings()[index].Location;
+        const QPoint centre(1 + (at[0] - 'A') * 32 + 16, 1 + (at[1] - 'A') * 32 + 16);
+        QTest::mouseMove(map, centre + QPoint(1, 0));
+        QTest::mouseMove(map, centre);
+    };
+    const auto item = [&](const char *name) {
+        return fixture.window->findChild<QAction *>(QString::fromLatin1(name));
+    };
+    if (shape.first() == QLatin1String("--reroll")) {
+        select(2);
+        item("mnuStreetReroll")->trigger();
+    } else {
+        select(0);
+        item("mnuStreetKeep")->trigger();
+        select(2);
+        item("mnuStreetKeep")->trigger();
+        QTest::mouseClick(fixture.form().cmdGenerate, Qt::LeftButton);
+    }
+    fixture.files.queuePath(after);
+    QTest::mouseClick(fixture.form().cmdSaveList, Qt::LeftButton);
+    QVERIFY(ReadFile(after) != ReadFile(before));
+
+    // Start-up drew the window's first two street numbers; the change drew the third.
+    street::StreetNumbers numbers(7);
+    numbers.next();
+    numbers.next();
+    const ToolResult tool = RunTool(
+        QStringList{QStringLiteral("--data"), fixture.programFolder() + QStringLiteral("/city.dat"),
+                    QStringLiteral("--from"), before, QStringLiteral("--seed"),
+                    QString::number(numbers.next()), QStringLiteral("--format"), QStringLiteral("csv")} +
+        shape);
+    QCOMPARE(tool.err, QByteArray());
+    QCOMPARE(tool.exitCode, 0);
+    QCOMPARE(tool.out, ReadFile(after));
 }
 
 QTEST_MAIN(OrvaneStreetTest)

@@ -52,6 +52,23 @@ ListOpening StreetRun::openList(const street::StreetList &list)
     return opening;
 }
 
+void StreetRun::reroll(int index, const std::optional<std::uint32_t> &seed)
+{
+    if (seed)
+        street::Random().seed(*seed);
+    m_street.rerollBuilding(index);
+}
+
+void StreetRun::keepAndGenerate(const std::vector<int> &keep,
+                                const std::optional<std::uint32_t> &seed)
+{
+    for (const int index : keep)
+        m_street.setKept(index, true);
+    if (seed)
+        street::Random().seed(*seed);
+    m_street.Generate();
+}
+
 const std::string &StreetRun::wardCaption() const
 {
     return m_host.wardCaption(m_street.currentWard());

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 struct StreetRunSettings {
     std::string dataFilePath;          // in the file system's encoding
@@ -41,6 +42,12 @@ public:
     // failure is reported in the words of a command's own error trap. The count box text of the
     // settings must be the list's number of records.
     ListOpening openList(const street::StreetList &list);
+
+    // Draws building `index` of the opened street anew, or makes a new street keeping the
+    // buildings `keep`, as the window's Reroll Building and Keep Building then Generate do.
+    // Seeds the generator first when a seed is given.
+    void reroll(int index, const std::optional<std::uint32_t> &seed);
+    void keepAndGenerate(const std::vector<int> &keep, const std::optional<std::uint32_t> &seed);
 
     const street::Street &street() const { return m_street; }
     const ToolHost &host() const { return m_host; }

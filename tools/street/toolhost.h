@@ -26,6 +26,7 @@ public:
     void setWardCaption(int index, const std::string &caption) override;
     void showSelectedWard(int) override {}
     std::string buildingCountText() override { return m_countText; }
+    void setBuildingCountText(const std::string &text) override { m_countText = text; }
     void showBusyPointer() override {}
     void restorePointer() override {}
 

@@ -33,6 +33,13 @@ struct ToolParser {
                             QStringLiteral("Read the street from a street list as Save writes "
                                            "it instead of making one; its caption picks the ward."),
                             QStringLiteral("FILE")};
+    QCommandLineOption reroll{QStringLiteral("reroll"),
+                              QStringLiteral("With --from: draw building N (from 1) anew."),
+                              QStringLiteral("N")};
+    QCommandLineOption keep{QStringLiteral("keep"),
+                            QStringLiteral("With --from: make a new street that keeps buildings "
+                                           "N,N... (from 1)."),
+                            QStringLiteral("N[,N...]")};
     QCommandLineOption ward{QStringLiteral("ward"), QStringLiteral("The ward, 0 to 5 (default 0)."),
                             QStringLiteral("N")};
     QCommandLineOption count{QStringLiteral("count"),
@@ -90,8 +97,8 @@ struct ToolParser {
                            "window does, or rolls dice, checks a data file or prints its odds."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({data, from, ward, count, seed, format, output, map, scale, pdf, streets,
-                           roll, times, check, odds});
+        parser.addOptions({data, from, reroll, keep, ward, count, seed, format, output, map, scale,
+                           pdf, streets, roll, times, check, odds});
     }
 };
 
@@ -127,9 +134,14 @@ void RefuseStrayOptions(const ToolParser &tool, ToolMode mode)
     refuse(tool.times, mode == ToolMode::Roll, "--roll only");
     refuse(tool.seed, street || mode == ToolMode::Roll, "a street run or --roll only");
     // A street read from a list is neither drawn nor counted.
-    for (const QCommandLineOption *option : {&tool.count, &tool.seed})
-        refuse(*option, !tool.parser.isSet(tool.from),
-               "a street that is made, not one read with --from");
+    const bool reshaped = tool.parser.isSet(tool.reroll) || tool.parser.isSet(tool.keep);
+    refuse(tool.count, !tool.parser.isSet(tool.from),
+           "a street that is made, not one read with --from");
+    refuse(tool.seed, !tool.parser.isSet(tool.from) || reshaped,
+           "a street that is made, not one read with --from");
+    for (const QCommandLineOption *option : {&tool.reroll, &tool.keep})
+        refuse(*option, tool.parser.isSet(tool.from), "--from only");
+    refuse(tool.keep, !tool.parser.isSet(tool.reroll), "no --reroll");
     refuse(tool.data, mode != ToolMode::Roll, "a street run, --check or --odds only");
 }
 
@@ -215,6 +227,18 @@ ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
         tool.parser.isSet(tool.data) ? tool.parser.value(tool.data) : defaultDataFile;
     if (tool.parser.isSet(tool.from))
         options.listFile = tool.parser.value(tool.from);
+    if (tool.parser.isSet(tool.reroll))
+        options.reroll = static_cast<int>(NumberOption(tool, tool.reroll, 30, "from 1 to 30")) - 1;
+    for (const QString &number :
+         tool.parser.value(tool.keep).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const std::optional<std::uint64_t> value = ParseDecimal(number, 30);
+        if (!value || *value == 0)
+            throw UsageError{QStringLiteral("--keep takes whole numbers from 1 to 30, not \"%1\"")
+                                 .arg(tool.parser.value(tool.keep))};
+        options.keep.push_back(static_cast<int>(*value) - 1);
+    }
+    if (options.reroll && *options.reroll < 0)
+        throw UsageError{QStringLiteral("--reroll takes a whole number from 1 to 30, not \"0\"")};
     if (tool.parser.isSet(tool.ward))
         options.ward = static_cast<int>(NumberOption(tool, tool.ward, 5, "from 0 to 5"));
     if (tool.parser.isSet(tool.count))

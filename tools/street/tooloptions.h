@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 enum class ToolMode { Street, Roll, Check, Odds };
 enum class StreetFormat { Text, Csv, Json, Markdown };
@@ -12,6 +13,8 @@ struct ToolOptions {
     ToolMode mode = ToolMode::Street;
     QString dataFile;
     std::optional<QString> listFile; // a street list to read instead of making a street
+    std::optional<int> reroll;       // with listFile: the building (from 0) drawn anew
+    std::vector<int> keep;           // with listFile: the buildings (from 0) a new street keeps
     int ward = 0;                    // 0..5
     QString countText = QStringLiteral("7");
     std::optional<std::uint32_t> seed; // none: from the clock

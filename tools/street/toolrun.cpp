@@ -169,9 +169,25 @@ int RunStreet(const ToolOptions &options)
                         : CountBoxText(options.countText.toStdString()),
                    list ? std::nullopt : std::optional(SeedRandom(options.seed))},
                   reports);
-    if (list)
+    if (list) {
         NoteListOpening(options, *list, run.openList(*list));
-    else
+        const int records = static_cast<int>(list->records.size());
+        for (const int index : options.keep) {
+            if (index >= records) {
+                Complain("the street has no building " + std::to_string(index + 1) + " to keep");
+                return 1;
+            }
+        }
+        if (options.reroll && *options.reroll >= records) {
+            Complain("the street has no building " + std::to_string(*options.reroll + 1) +
+                     " to reroll");
+            return 1;
+        }
+        if (options.reroll)
+            run.reroll(*options.reroll, SeedRandom(options.seed));
+        else if (!options.keep.empty())
+            run.keepAndGenerate(options.keep, SeedRandom(options.seed));
+    } else
         run.run();
 
     bool written = options.format == StreetFormat::Markdown

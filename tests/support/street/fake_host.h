@@ -120,6 +120,7 @@ public:
             onWardSelected(index);
     }
     std::string buildingCountText() override { return countText; }
+    void setBuildingCountText(const std::string &text) override { countText = text; }
     void showBusyPointer() override { record(HostCall::Kind::BusyPointer); }
     void restorePointer() override { record(HostCall::Kind::RestorePointer); }
     void showErrorReport(const std::string &text) override

@@ -1,0 +1,91 @@
+#include "basemap.h"
+#include "buildingdraw.h"
+#include "buildingindex.h"
+#include "failure.h"
+#include "iconclass.h"
+#include "locationcell.h"
+#include "reports.h"
+#include "street.h"
+
+#include <optional>
+#include <span>
+
+namespace street {
+
+namespace {
+
+bool LotTaken(std::span<const BuildingRecord> shown, const std::string &location)
+{
+    for (const BuildingRecord &building : shown) {
+        if (building.Location == location)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Street::setKept(int index, bool kept)
+{
+    CheckBuildingIndex(index);
+    m_state.Kept[static_cast<std::size_t>(index)] = kept;
+}
+
+void Street::rerollBuilding(int index)
+{
+    try {
+        CheckBuildingIndex(index);
+        // Drawn aside, so that a failed draw leaves the building as it was.
+        BuildingRecord drawn =
+            DrawBuilding(m_state.DataFilePath, m_state.CurrentWard, m_host.reports);
+        DrawBuildingNotes(drawn, m_state.DataFilePath, m_host.reports);
+        BuildingRecord &building = m_state.Buildings[static_cast<std::size_t>(index)];
+        drawn.Location = building.Location;
+        building = std::move(drawn);
+        if (const std::optional<MapCell> cell = CellOfLocation(building.Location)) {
+            m_state.MapCells[cell->column][cell->row] = IconCodeForType(building.Type);
+            DrawCell(cell->column, cell->row);
+        }
+        m_host.canvas.refreshMap();
+        m_host.canvas.publishMap();
+    } catch (const Failure &failure) {
+        m_host.reports.showErrorReport(ErrorReport(failure.description()));
+    }
+}
+
+bool Street::moveBuilding(int index, int column, int row)
+{
+    if (column < 0 || column >= kMapColumns || row < 0 || row >= kMapRows)
+        return false;
+    try {
+        const std::span<const BuildingRecord> shown = StreetBuildings();
+        if (index < 0 || index >= static_cast<int>(shown.size()))
+            return false;
+        BuildingRecord &building = m_state.Buildings[static_cast<std::size_t>(index)];
+        const std::optional<MapCell> from = CellOfLocation(building.Location);
+        const std::string to = LocationCode(column, row);
+        if (!from || BaseMapCode(m_state.MapRows, column, row) != kFreeLot || LotTaken(shown, to))
+            return false;
+
+        const std::string left = building.Location;
+        building.Location = to;
+        m_state.MapCells[column][row] = IconCodeForType(building.Type);
+        // A list may stand two buildings on one lot: the one still there keeps showing.
+        std::int16_t leftCode = BaseMapCode(m_state.MapRows, from->column, from->row);
+        for (const BuildingRecord &other : shown) {
+            if (other.Location == left)
+                leftCode = IconCodeForType(other.Type);
+        }
+        m_state.MapCells[from->column][from->row] = leftCode;
+        DrawCell(from->column, from->row);
+        DrawCell(column, row);
+        m_host.canvas.refreshMap();
+        m_host.canvas.publishMap();
+        return true;
+    } catch (const Failure &failure) {
+        m_host.reports.showErrorReport(ErrorReport(failure.description()));
+        return false;
+    }
+}
+
+} // namespace street

@@ -1,0 +1,366 @@
+#include "platform/profilestore.h"
+#include "street/locationcell.h"
+#include "street/model.h"
+#include "ui/inspector.h"
+#include "ui/streetmapwidget.h"
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QPoint CellCentre(QPoint cell)
+{
+    return {1 + cell.x() * 32 + 16, 1 + cell.y() * 32 + 16};
+}
+
+QPoint CellOf(const street::BuildingRecord &record)
+{
+    const std::optional<street::MapCell> cell = street::CellOfLocation(record.Location);
+    return cell ? QPoint(cell->column, cell->row) : QPoint(-1, -1);
+}
+
+QAction *Item(WindowFixture &fixture, const char *name)
+{
+    return fixture.window->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+QString UndoText(WindowFixture &fixture)
+{
+    return Item(fixture, "mnuStreetUndo")->text();
+}
+
+// A free lot of the map that no building of the street stands on.
+QPoint FreeLot(WindowFixture &fixture)
+{
+    for (int column = 0; column < street::kMapColumns; ++column)
+        for (int row = 0; row < street::kMapRows; ++row) {
+            bool taken = false;
+            for (int index = 0; index < 7; ++index)
+                taken = taken || CellOf(fixture.street().buildings()[index]) == QPoint(column, row);
+            if (!taken && fixture.street().mapCells()[column][row] == street::kFreeLot)
+                return {column, row};
+        }
+    return {-1, -1};
+}
+
+QString AccessibleName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+QString Spoken(const street::BuildingRecord &record)
+{
+    return QStringLiteral("%1 at %2: %3. Notes: %4")
+        .arg(QString::fromStdString(record.Type), QString::fromStdString(record.Location),
+             QString::fromStdString(record.Description),
+             record.Notes.empty() ? QStringLiteral("none") : QString::fromStdString(record.Notes));
+}
+
+// The keyboard's way to the map: F6 from wherever the focus is.
+StreetMapWidget *FocusMap(WindowFixture &fixture)
+{
+    StreetMapWidget *map = fixture.form().picStreetMap;
+    fixture.window->activateWindow();
+    QTest::keyClick(fixture.window.get(), Qt::Key_F6);
+    return map;
+}
+
+} // namespace
+
+class MapEditingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keysWalkTheMapAndTheInspectorFollows();
+    void tabReachesTheMap();
+    void notesWrittenByKeyboardAlone();
+    void shiftEnterOnAnInnStartsTheCompanion();
+    void screenReaderHearsEachCell();
+    void everyControlHasAName();
+    void contextMenuKeepsAndRerollsAsUndoSteps_data();
+    void contextMenuKeepsAndRerollsAsUndoSteps();
+    void keptBuildingIsMarkedOnTheScreenOnly();
+    void dragMovesOntoAFreeLotOnly();
+    void clickWithoutDragStillWritesNotes();
+};
+
+void MapEditingTest::keysWalkTheMapAndTheInspectorFollows()
+{
+    WindowFixture fixture;
+    fixture.start();
+    StreetMapWidget *map = FocusMap(fixture);
+    QVERIFY(map->hasFocus());
+    const auto &buildings = fixture.street().buildings();
+
+    QTest::keyClick(map, Qt::Key_Home);
+    QCOMPARE(map->focusCell(), CellOf(buildings[0]));
+    QCOMPARE(fixture.form().txtLocation->toPlainText(),
+             QString::fromStdString(buildings[0].Location));
+    QTest::keyClick(map, Qt::Key_PageDown);
+    QCOMPARE(map->focusCell(), CellOf(buildings[1]));
+    QTest::keyClick(map, Qt::Key_PageUp);
+    QCOMPARE(map->focusCell(), CellOf(buildings[0]));
+    QTest::keyClick(map, Qt::Key_End);
+    QCOMPARE(map->focusCell(), CellOf(buildings[6]));
+    QCOMPARE(fixture.form().txtType->toPlainText(), QString::fromStdString(buildings[6].Type));
+
+    const QList<std::pair<Qt::Key, QPoint>> arrows{{Qt::Key_Left, {-1, 0}},
+                                                   {Qt::Key_Up, {0, -1}},
+                                                   {Qt::Key_Right, {1, 0}},
+                                                   {Qt::Key_Down, {0, 1}}};
+    for (const auto &[key, step] : arrows) {
+        const QPoint before = map->focusCell();
+        QTest::keyClick(map, key);
+        const QPoint expected(std::clamp(before.x() + step.x(), 0, 17),
+                              std::clamp(before.y() + step.y(), 0, 8));
+        QCOMPARE(map->focusCell(), expected);
+    }
+
+    // The mouse, used last, decides what the inspector shows; then the keyboard again.
+    QTest::mouseMove(map, CellCentre(CellOf(buildings[2])) + QPoint(1, 0));
+    QTest::mouseMove(map, CellCentre(CellOf(buildings[2])));
+    QCOMPARE(fixture.form().txtLocation->toPlainText(),
+             QString::fromStdString(buildings[2].Location));
+    QTest::keyClick(map, Qt::Key_Home);
+    QCOMPARE(fixture.form().txtLocation->toPlainText(),
+             QString::fromStdString(buildings[0].Location));
+
+    QTest::keyClick(map, Qt::Key_Escape);
+    QCOMPARE(fixture.quitRequests, 1);
+}
+
+void MapEditingTest::tabReachesTheMap()
+{
+    WindowFixture fixture;
+    fixture.start();
+    fixture.form().cmdExit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(fixture.form().cmdExit, Qt::Key_Tab);
+    QVERIFY(fixture.form().picStreetMap->hasFocus());
+}
+
+void MapEditingTest::notesWrittenByKeyboardAlone()
+{
+    WindowFixture fixture;
+    fixture.start();
+    StreetMapWidget *map = FocusMap(fixture);
+    QTest::keyClick(map, Qt::Key_Home);
+    QTest::keyClick(map, Qt::Key_Return);
+    QVERIFY(fixture.window->inspector().isEditing());
+    QPlainTextEdit *notes = fixture.form().txtNotes;
+    QVERIFY(notes->hasFocus());
+    notes->selectAll();
+    QTest::keyClicks(notes, QStringLiteral("Owes the guild"));
+    QTest::keyClick(notes, Qt::Key_Return, Qt::ControlModifier);
+
+    QVERIFY(!fixture.window->inspector().isEditing());
+    QCOMPARE(fixture.street().buildings()[0].Notes, "Owes the guild");
+    QVERIFY(map->hasFocus());
+    QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Notes"));
+
+    // Space clicks as Enter does.
+    QTest::keyClick(map, Qt::Key_Space);
+    QVERIFY(fixture.window->inspector().isEditing());
+}
+
+void MapEditingTest::shiftEnterOnAnInnStartsTheCompanion()
+{
+    WindowFixture fixture;
+    platform::ProfileStore(fixture.profilePath())
+        .writeString("KarvoSoftware", "mervick", "/opt/mervick/mervick");
+    fixture.start();
+    fixture.form().txtShops->setText(QStringLiteral("30"));
+    StreetMapWidget *map = FocusMap(fixture);
+    QTest::keyClick(map, Qt::Key_Home);
+    for (int step = 0; step < 30 && fixture.form().txtType->toPlainText() != "Inn"; ++step)
+        QTest::keyClick(map, Qt::Key_PageDown);
+    QCOMPARE(fixture.form().txtType->toPlainText(), QStringLiteral("Inn"));
+    QTest::keyClick(map, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(fixture.launcher.startedPaths(), QStringList({"/opt/mervick/mervick"}));
+    QVERIFY(!fixture.window->inspector().isEditing());
+}
+
+void MapEditingTest::screenReaderHearsEachCell()
+{
+    WindowFixture fixture;
+    fixture.start();
+    StreetMapWidget *map = FocusMap(fixture);
+    auto &street = fixture.street();
+    QTest::keyClick(map, Qt::Key_Home);
+    QCOMPARE(AccessibleName(map), Spoken(street.buildings()[0]));
+    QTest::keyClick(map, Qt::Key_PageDown);
+    QCOMPARE(AccessibleName(map), Spoken(street.buildings()[1]));
+
+    // AB is a street and AA a free lot on the test town's map when no building stands there.
+    while (map->focusCell() != QPoint(1, 0)) {
+        const QPoint at = map->focusCell();
+        QTest::keyClick(map, at.y() > 0 ? Qt::Key_Up : at.x() > 1 ? Qt::Key_Left : Qt::Key_Right);
+    }
+    QCOMPARE(AccessibleName(map), QStringLiteral("Street at BA"));
+    const QPoint lot = FreeLot(fixture);
+    while (map->focusCell() != lot) {
+        const QPoint at = map->focusCell();
+        QTest::keyClick(map, at.y() < lot.y()   ? Qt::Key_Down
+                             : at.x() < lot.x() ? Qt::Key_Right
+                                                : Qt::Key_Left);
+    }
+    QCOMPARE(AccessibleName(map),
+             QStringLiteral("Free lot at %1")
+                 .arg(QString::fromStdString(street::LocationCode(lot.x(), lot.y()))));
+}
+
+void MapEditingTest::everyControlHasAName()
+{
+    WindowFixture fixture;
+    fixture.start();
+    for (QWidget *control : fixture.window->findChildren<QWidget *>()) {
+        if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus)
+            continue;
+        QVERIFY2(!AccessibleName(control).isEmpty(), qPrintable(control->objectName()));
+    }
+    QCOMPARE(AccessibleName(fixture.form().txtShops), QStringLiteral("Building count"));
+    QCOMPARE(AccessibleName(fixture.form().txtNotes), QStringLiteral("Notes"));
+}
+
+void MapEditingTest::contextMenuKeepsAndRerollsAsUndoSteps_data()
+{
+    QTest::addColumn<int>("way"); // 0 right button, 1 Menu key, 2 Shift+F10
+    QTest::newRow("right button") << 0;
+    QTest::newRow("Menu key") << 1;
+    QTest::newRow("Shift+F10") << 2;
+}
+
+void MapEditingTest::contextMenuKeepsAndRerollsAsUndoSteps()
+{
+    QFETCH(int, way);
+    WindowFixture fixture;
+    fixture.start();
+    StreetMapWidget *map = FocusMap(fixture);
+    auto &street = fixture.street();
+    const auto openMenu = [&] {
+        if (way == 0) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse,
+                                    CellCentre(CellOf(street.buildings()[2])),
+                                    map->mapToGlobal(QPoint()));
+            QApplication::sendEvent(map, &event);
+        } else {
+            QTest::keyClick(map, Qt::Key_Home);
+            QTest::keyClick(map, Qt::Key_PageDown);
+            QTest::keyClick(map, Qt::Key_PageDown);
+            if (way == 1)
+                QTest::keyClick(map, Qt::Key_Menu);
+            else
+                QTest::keyClick(map, Qt::Key_F10, Qt::ShiftModifier);
+        }
+        auto *menu = fixture.window->findChild<QMenu *>(QStringLiteral("mnuBuilding"));
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            qWarning("the building menu did not open");
+        return menu;
+    };
+
+    QMenu *menu = openMenu();
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->actions()[1]->text(), QStringLiteral("&Keep Building"));
+    QVERIFY(!menu->actions()[1]->isChecked());
+    menu->actions()[1]->trigger();
+    menu->hide();
+    QVERIFY(street.state().Kept[2]);
+    QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Keep"));
+
+    const street::BuildingRecord before = street.buildings()[2];
+    menu = openMenu();
+    QVERIFY(menu->isVisible());
+    QVERIFY(menu->actions()[1]->isChecked());
+    QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Re&roll Building"));
+    int rerolls = 0;
+    for (; rerolls < 10 && street.buildings()[2] == before; ++rerolls)
+        menu->actions()[0]->trigger();
+    menu->hide();
+    QVERIFY(street.buildings()[2] != before);
+    QCOMPARE(street.buildings()[2].Location, before.Location);
+    QVERIFY(street.state().Kept[2]);
+    QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Reroll"));
+    QCOMPARE(fixture.form().txtType->toPlainText(),
+             QString::fromStdString(street.buildings()[2].Type));
+
+    // Each reroll is a step, one that drew the same building too: its number is gone.
+    for (int step = 0; step < rerolls; ++step)
+        Item(fixture, "mnuStreetUndo")->trigger();
+    QCOMPARE(street.buildings()[2], before);
+    QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Keep"));
+}
+
+void MapEditingTest::keptBuildingIsMarkedOnTheScreenOnly()
+{
+    WindowFixture fixture;
+    fixture.start();
+    StreetMapWidget *map = fixture.form().picStreetMap;
+    auto &street = fixture.street();
+    const QImage picture = fixture.window->mapImage().image();
+    const QImage screen = map->grab().toImage();
+    const street::BuildingRecord kept = street.buildings()[4];
+    QTest::mouseMove(map, CellCentre(CellOf(kept)));
+    Item(fixture, "mnuStreetKeep")->trigger();
+    QVERIFY(street.state().Kept[4]);
+    QCOMPARE(fixture.window->mapImage().image(), picture);
+    QVERIFY(map->grab().toImage() != screen);
+
+    // Generate keeps it, first in the street, on its lot.
+    fixture.form().cmdGenerate->click();
+    QCOMPARE(street.buildings()[0], kept);
+    QCOMPARE(fixture.form().txtShops->text(), QStringLiteral("7"));
+    QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Generate"));
+}
+
+void MapEditingTest::dragMovesOntoAFreeLotOnly()
+{
+    WindowFixture fixture;
+    fixture.start();
+    StreetMapWidget *map = fixture.form().picStreetMap;
+    auto &street = fixture.street();
+    const QPoint from = CellCentre(CellOf(street.buildings()[1]));
+    const auto drag = [&](QPoint to) {
+        QTest::mousePress(map, Qt::LeftButton, {}, from);
+        QTest::mouseMove(map, from + QPoint(QApplication::startDragDistance() + 1, 0));
+        QTest::mouseMove(map, to);
+        QTest::mouseRelease(map, Qt::LeftButton, {}, to);
+    };
+
+    const street::StreetState before = street.state();
+    drag(CellCentre({1, 0})); // a street
+    drag(CellCentre(CellOf(street.buildings()[2])));
+    drag(QPoint(600, 10)); // beside the map
+    QCOMPARE(street.state(), before);
+    QVERIFY(!fixture.window->inspector().isEditing());
+
+    const QPoint lot = FreeLot(fixture);
+    drag(CellCentre(lot));
+    QCOMPARE(CellOf(street.buildings()[1]), lot);
+    QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Move"));
+    QVERIFY(!fixture.window->inspector().isEditing());
+    Item(fixture, "mnuStreetUndo")->trigger();
+    QCOMPARE(street.state(), before);
+}
+
+void MapEditingTest::clickWithoutDragStillWritesNotes()
+{
+    WindowFixture fixture;
+    fixture.start();
+    StreetMapWidget *map = fixture.form().picStreetMap;
+    const QPoint at = CellCentre(CellOf(fixture.street().buildings()[0]));
+    QTest::mouseMove(map, at);
+    QTest::mousePress(map, Qt::LeftButton, {}, at);
+    QTest::mouseMove(map, at + QPoint(1, 1)); // less than a drag
+    QTest::mouseRelease(map, Qt::LeftButton, {}, at + QPoint(1, 1));
+    QVERIFY(fixture.window->inspector().isEditing());
+}
+
+QTEST_MAIN(MapEditingTest)
+#include "mapediting_test.moc"
