@@ -4,6 +4,7 @@
 # checks that the note is in the first building's record of the file written.
 #   note_with_keyboard.sh ORVANE
 set -eu
+. "$(dirname "$0")/keyboard_save.sh"
 orvane=$1
 work=$(mktemp -d)
 trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
@@ -27,26 +28,7 @@ xdotool type --delay 20 "Owes the guild"
 xdotool key --clearmodifiers ctrl+Return
 sleep 0.3
 
-xdotool key --clearmodifiers alt+f
-sleep 0.5
-xdotool key --clearmodifiers s
-dialog=$(xdotool search --sync --onlyvisible --name '^Save Street Info$' | head -n 1)
-xdotool windowactivate --sync "$dialog"
-sleep 0.5
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 20 "$work/noted"
-xdotool key --clearmodifiers Return
-
-tries=0
-until [ -s "$work/noted.csv" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ]; then
-        echo "no street list was written" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-sleep 0.2
+save_street_by_keyboard "$work/noted"
 sed -n 2p "$work/noted.csv" | grep -Eq ',"Owes the guild"' ||
     { echo "the first building's record lacks the note: $(sed -n 2p "$work/noted.csv")" >&2; exit 1; }
 echo "saved $work/noted.csv with the note in the first record"
