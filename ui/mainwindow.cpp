@@ -54,7 +54,7 @@ QString FromCoreText(const std::string &text)
 MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_settings(std::move(settings)),
       m_host(*this, m_form, m_map, services.messages, m_closing), m_street(m_host.streetHost()),
-      m_inspector(*this, m_form, m_street, services.launcher, services.messages),
+      m_details(*this, m_form, m_street, services.launcher, services.messages),
       m_exports(*this, services, m_street, m_map, [this] { return wardCaption(); })
 {
     setFont(WindowFont());
@@ -102,12 +102,12 @@ void MainWindow::connectHandlers()
     connect(m_form.mnuHelpAbout, &QAction::triggered, this, &MainWindow::mnuHelpAbout_Click);
 
     connect(m_form.picStreetMap, &StreetMapWidget::mouseMoved, this, [this](QPointF at) {
-        m_inspector.picStreetMap_MouseMove(at.x(), at.y());
+        m_details.picStreetMap_MouseMove(at.x(), at.y());
         updateBuildingItems();
     });
     connect(m_form.picStreetMap, &StreetMapWidget::clicked, this, &MainWindow::picStreetMap_Click);
     connect(m_form.picStreetMap, &StreetMapWidget::doubleClicked, this,
-            [this] { m_inspector.picStreetMap_DblClick(); });
+            [this] { m_details.picStreetMap_DblClick(); });
     connect(m_form.picStreetMap, &StreetMapWidget::cellDragged, this,
             &MainWindow::picStreetMap_Dragged);
     connect(m_form.picStreetMap, &StreetMapWidget::menuRequested, this,
@@ -189,7 +189,7 @@ street::StreetSnapshot MainWindow::snapshot() const
 
 void MainWindow::showSnapshot(const street::StreetSnapshot &shown)
 {
-    m_inspector.forgetShownBuilding();
+    m_details.forgetShownBuilding();
     m_street.restoreState(shown.street);
     {
         const QSignalBlocker quiet(m_form.txtShops);
@@ -286,7 +286,7 @@ void MainWindow::recordProgramInProfile()
     profile.writeString(kProfileSection, "Orvane", m_settings.programFile.toStdString());
     const std::string companion = profile.readString(kProfileSection, "mervick", "");
     if (!companion.empty())
-        m_inspector.CompanionPath = QString::fromStdString(companion);
+        m_details.CompanionPath = QString::fromStdString(companion);
 }
 
 void MainWindow::cmdGenerate_Click()
@@ -494,7 +494,7 @@ void MainWindow::openStreetList(const QString &path, const char *step)
     int offTheLots = 0;
     bool opened = false;
     runCommand(step, [&] {
-        m_inspector.forgetShownBuilding();
+        m_details.forgetShownBuilding();
         if (ward) {
             m_street.setCurrentWard(static_cast<std::int16_t>(*ward));
             m_host.showSelectedWard(*ward);
@@ -617,8 +617,8 @@ QString MainWindow::describeCell(int column, int row)
 
 void MainWindow::updateBuildingItems()
 {
-    const std::optional<int> index = m_inspector.shownBuilding();
-    const bool usable = index && !isBusy() && !m_inspector.isEditing();
+    const std::optional<int> index = m_details.shownBuilding();
+    const bool usable = index && !isBusy() && !m_details.isEditing();
     m_streetMenu.rerollBuilding->setEnabled(usable);
     m_streetMenu.keepBuilding->setEnabled(usable);
     m_streetMenu.keepBuilding->setChecked(index && m_street.state().Kept[*index]);
@@ -626,22 +626,22 @@ void MainWindow::updateBuildingItems()
 
 void MainWindow::mnuStreetReroll_Click()
 {
-    const std::optional<int> index = m_inspector.shownBuilding();
-    if (isBusy() || !index || m_inspector.isEditing())
+    const std::optional<int> index = m_details.shownBuilding();
+    if (isBusy() || !index || m_details.isEditing())
         return;
     runCommand("Reroll", [this, index] {
         seedNextStreet();
         m_street.rerollBuilding(*index);
         m_streetNumber.reset(); // a street of its number no longer
     });
-    m_inspector.showBuilding(*index);
+    m_details.showBuilding(*index);
     m_form.picStreetMap->update();
 }
 
 void MainWindow::mnuStreetKeep_Click()
 {
-    const std::optional<int> index = m_inspector.shownBuilding();
-    if (!isBusy() && index && !m_inspector.isEditing()) {
+    const std::optional<int> index = m_details.shownBuilding();
+    if (!isBusy() && index && !m_details.isEditing()) {
         const bool keep = !m_street.state().Kept[*index];
         runCommand("Keep", [this, index, keep] { m_street.setKept(*index, keep); });
         m_form.picStreetMap->update();
@@ -651,7 +651,7 @@ void MainWindow::mnuStreetKeep_Click()
 
 void MainWindow::picStreetMap_Click()
 {
-    m_inspector.picStreetMap_Click();
+    m_details.picStreetMap_Click();
     if (!isBusy())
         recordStep("Notes");
 }
@@ -659,30 +659,30 @@ void MainWindow::picStreetMap_Click()
 void MainWindow::picStreetMap_Dragged(QPoint from, QPoint to)
 {
     // While notes are being written, a drag is the click that stores them.
-    if (m_inspector.isEditing())
+    if (m_details.isEditing())
         return picStreetMap_Click();
     const std::optional<int> index = buildingAt(from);
     if (isBusy() || !index)
         return;
     runCommand("Move", [this, index, to] { m_street.moveBuilding(*index, to.x(), to.y()); });
     if (const std::optional<int> shown = buildingAt(to))
-        m_inspector.showBuilding(*shown);
+        m_details.showBuilding(*shown);
 }
 
 void MainWindow::picStreetMap_Menu(QPoint cell, QPoint globalPos)
 {
     const std::optional<int> index = buildingAt(cell);
-    if (isBusy() || !index || m_inspector.isEditing())
+    if (isBusy() || !index || m_details.isEditing())
         return;
-    m_inspector.showBuilding(*index);
+    m_details.showBuilding(*index);
     updateBuildingItems();
     m_buildingMenu->popup(globalPos);
 }
 
 void MainWindow::picStreetMap_CellFocused(int column, int row)
 {
-    m_inspector.picStreetMap_MouseMove(column * street::kCellSize + street::kCellSize / 2,
-                                       row * street::kCellSize + street::kCellSize / 2);
+    m_details.picStreetMap_MouseMove(column * street::kCellSize + street::kCellSize / 2,
+                                     row * street::kCellSize + street::kCellSize / 2);
     updateBuildingItems();
 }
 
@@ -692,7 +692,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_form.txtNotes && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<const QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            key->modifiers().testFlag(Qt::ControlModifier) && m_inspector.isEditing()) {
+            key->modifiers().testFlag(Qt::ControlModifier) && m_details.isEditing()) {
             picStreetMap_Click();
             m_form.picStreetMap->setFocus(Qt::OtherFocusReason);
             return true;

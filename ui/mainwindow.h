@@ -1,7 +1,7 @@
 #pragma once
 
+#include "buildingdetails.h"
 #include "desktopservices.h"
-#include "inspector.h"
 #include "mainwindowform.h"
 #include "map/mapimage.h"
 #include "platform/laststreet.h"
@@ -32,7 +32,7 @@ public:
     street::Street &street() { return m_street; }
     const MapImage &mapImage() const { return m_map; }
     const MainWindowForm &form() const { return m_form; }
-    Inspector &inspector() { return m_inspector; }
+    BuildingDetails &buildingDetails() { return m_details; }
     // The number that makes the street shown again, when there is one.
     std::optional<std::uint32_t> streetNumber() const { return m_streetNumber; }
 
@@ -70,7 +70,7 @@ private:
     std::vector<StreetMapWidget::BuildingCell> buildingCells();
     // What a screen reader says of a cell of the map.
     QString describeCell(int column, int row);
-    // Enables the building items for the building the inspector shows, and ticks Keep.
+    // Enables the building items for the building the building details shows, and ticks Keep.
     void updateBuildingItems();
     bool keepsBuildings() const;
 
@@ -101,7 +101,7 @@ private:
     int m_commandDepth = 0;
     WindowHost m_host;
     street::Street m_street;
-    Inspector m_inspector;
+    BuildingDetails m_details;
     QString m_lastSaveFolder;
     StreetMenu m_streetMenu;
     StreetExports m_exports;

@@ -36,7 +36,7 @@ Label *AddLabel(QWidget *parent, const char *name, const QString &text, int left
     return label;
 }
 
-// A read-only looking, disabled multi-line box; the inspector enables the notes box.
+// A read-only looking, disabled multi-line box; the building details enables the notes box.
 QPlainTextEdit *AddDetailBox(QWidget *parent, const char *name, int left, int top, int height)
 {
     auto *box = Place(new QPlainTextEdit(parent), name, left, top, 201, height);

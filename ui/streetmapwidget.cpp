@@ -239,8 +239,9 @@ void StreetMapWidget::contextMenuEvent(QContextMenuEvent *event)
 void StreetMapWidget::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
-    // Only the keyboard's ways to the map move the inspector to the focus cell: a click means the
-    // cell clicked, as it always did, and a closed menu or window leaves the inspector alone.
+    // Only the keyboard's ways to the map move the building details to the focus cell: a click
+    // means the cell clicked, as it always did, and a closed menu or window leaves the building
+    // details alone.
     switch (event->reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:

@@ -17,7 +17,7 @@ struct StreetMenu {
     QAction *openStreet = nullptr;
     QAction *reopenLastStreet = nullptr;
     QAction *streetNumber = nullptr;
-    QAction *rerollBuilding = nullptr; // of the building the inspector shows
+    QAction *rerollBuilding = nullptr; // of the building the building details shows
     QAction *keepBuilding = nullptr;   // checkable
     QAction *printWithMap = nullptr;
     QAction *exportPdf = nullptr;

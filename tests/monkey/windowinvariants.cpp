@@ -150,7 +150,7 @@ QString WindowInvariants::afterAction(const ActionFacts &facts)
 
 QString WindowInvariants::checkMessages() const
 {
-    // The traps' three shapes, and the one message of the inspector.
+    // The traps' three shapes, and the one message of the building details.
     static const QRegularExpression kReport(
         QStringLiteral(R"(^Error(: .+ has occured(\.| in BuildMap\.)| [^:].* has occured)$)"),
         QRegularExpression::DotMatchesEverythingOption);
@@ -183,7 +183,7 @@ QString WindowInvariants::checkWindow() const
     if (ward < 0 || ward >= MainWindowForm::kWardCount ||
         !m_fixture.form().optWard[static_cast<std::size_t>(ward)]->isChecked())
         return QStringLiteral("CurrentWard %1 is not the chosen ward option").arg(ward);
-    const int selected = m_fixture.window->inspector().SelectedBuilding;
+    const int selected = m_fixture.window->buildingDetails().SelectedBuilding;
     if (selected < 0 || selected >= street::kBuildingSlots)
         return QStringLiteral("SelectedBuilding is %1").arg(selected);
     const double count = street::ParseNumber(m_fixture.form().txtShops->text().toStdString());
@@ -222,7 +222,7 @@ QString WindowInvariants::checkRecordsKept(const ActionFacts &facts,
             continue;
         }
         const bool storedNotes = m_before.editing && !facts.typedNotes &&
-                                 index == m_fixture.window->inspector().SelectedBuilding &&
+                                 index == m_fixture.window->buildingDetails().SelectedBuilding &&
                                  now.Location == before.Location && now.Type == before.Type &&
                                  now.Description == before.Description;
         if (!storedNotes)
@@ -386,7 +386,7 @@ QString WindowInvariants::checkBoxes(const ActionFacts &facts, std::optional<int
         if (now != expected.boxes)
             return QStringLiteral("after the move the boxes show [%1], expected [%2]")
                 .arg(now.join(QStringLiteral(" | ")), expected.boxes.join(QStringLiteral(" | ")));
-        const int selected = m_fixture.window->inspector().SelectedBuilding;
+        const int selected = m_fixture.window->buildingDetails().SelectedBuilding;
         if (expected.index && selected != *expected.index)
             return QStringLiteral("the pointer is over building %1 but %2 is selected")
                 .arg(*expected.index)

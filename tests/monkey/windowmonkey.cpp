@@ -63,10 +63,10 @@ const QString kNoteLetters = QStringLiteral("abcXYZ019 ,;\"'&\u00e9\u00df\u20ac\
 // A click on the map stores the notes being edited, or starts editing the building shown.
 QString CheckClickOutcome(WindowFixture &fixture, bool wasEditing)
 {
-    const bool editing = fixture.window->inspector().isEditing();
+    const bool editing = fixture.window->buildingDetails().isEditing();
     if (wasEditing) {
         const std::string &stored =
-            fixture.street().buildings()[fixture.window->inspector().SelectedBuilding].Notes;
+            fixture.street().buildings()[fixture.window->buildingDetails().SelectedBuilding].Notes;
         if (editing || fixture.form().txtNotes->isEnabled())
             return QStringLiteral("a click while editing did not end the editing");
         if (QString::fromStdString(stored) != fixture.form().txtNotes->toPlainText())
@@ -262,7 +262,7 @@ QString WindowMonkey::clickMap(ActionFacts &)
 {
     const QPoint at = mapPoint();
     log(QStringLiteral("click the map at (%1, %2)").arg(at.x()).arg(at.y()));
-    const bool wasEditing = m_fixture.window->inspector().isEditing();
+    const bool wasEditing = m_fixture.window->buildingDetails().isEditing();
     QTest::mouseClick(m_fixture.form().picStreetMap, Qt::LeftButton, {}, at);
     return CheckClickOutcome(m_fixture, wasEditing);
 }
@@ -271,7 +271,7 @@ QString WindowMonkey::doubleClickMap(ActionFacts &)
 {
     const QPoint at = mapPoint("Inn");
     log(QStringLiteral("double-click the map at (%1, %2)").arg(at.x()).arg(at.y()));
-    const bool wasEditing = m_fixture.window->inspector().isEditing();
+    const bool wasEditing = m_fixture.window->buildingDetails().isEditing();
     const qsizetype starts = m_fixture.launcher.startedPaths().size();
     QWidget *map = m_fixture.form().picStreetMap;
     // The desktop delivers a double-click as press, release, double-click, release.
@@ -281,7 +281,7 @@ QString WindowMonkey::doubleClickMap(ActionFacts &)
     QTest::mouseRelease(map, Qt::LeftButton, {}, at);
 
     const bool inn = m_fixture.form().txtType->toPlainText() == QStringLiteral("Inn");
-    const bool companion = !m_fixture.window->inspector().CompanionPath.isEmpty();
+    const bool companion = !m_fixture.window->buildingDetails().CompanionPath.isEmpty();
     const qsizetype started = m_fixture.launcher.startedPaths().size() - starts;
     const qsizetype told = m_invariants.newMessages();
     if (started != (inn && companion ? 1 : 0))
@@ -294,12 +294,12 @@ QString WindowMonkey::doubleClickMap(ActionFacts &)
 QString WindowMonkey::dragOrRightClickMap(ActionFacts &facts)
 {
     QWidget *map = m_fixture.form().picStreetMap;
-    const bool wasEditing = m_fixture.window->inspector().isEditing();
+    const bool wasEditing = m_fixture.window->buildingDetails().isEditing();
     if (below(2) == 0) {
         const QPoint at = mapPoint();
         log(QStringLiteral("right-click the map at (%1, %2)").arg(at.x()).arg(at.y()));
         QTest::mouseClick(map, Qt::RightButton, {}, at);
-        if (m_fixture.window->inspector().isEditing() != wasEditing)
+        if (m_fixture.window->buildingDetails().isEditing() != wasEditing)
             return QStringLiteral("a right-click changed the editing");
         auto *menu = m_fixture.window->findChild<QMenu *>(QStringLiteral("mnuBuilding"));
         if (menu && menu->isVisible()) {
@@ -333,7 +333,7 @@ QString WindowMonkey::dragOrRightClickMap(ActionFacts &facts)
     if (wasEditing || (to - from).manhattanLength() < QApplication::startDragDistance())
         return CheckClickOutcome(m_fixture, wasEditing);
     facts.reshaped = true;
-    if (m_fixture.window->inspector().isEditing())
+    if (m_fixture.window->buildingDetails().isEditing())
         return QStringLiteral("a drag started editing");
     if (m_fixture.street().state() == before)
         return {};
@@ -365,7 +365,7 @@ QString WindowMonkey::keysOnMap(ActionFacts &facts)
     StreetMapWidget *map = m_fixture.form().picStreetMap;
     QTest::keyClick(m_fixture.window.get(), Qt::Key_F6);
     QTest::keyClick(map, key);
-    if (!m_fixture.window->inspector().isEditing())
+    if (!m_fixture.window->buildingDetails().isEditing())
         facts.movedTo = QPointF(map->focusCell() * 32 + QPoint(16, 16));
     return {};
 }

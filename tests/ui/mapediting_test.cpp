@@ -1,7 +1,7 @@
 #include "platform/profilestore.h"
 #include "street/locationcell.h"
 #include "street/model.h"
-#include "ui/inspector.h"
+#include "ui/buildingdetails.h"
 #include "ui/streetmapwidget.h"
 #include "windowfixture.h"
 
@@ -79,7 +79,7 @@ StreetMapWidget *FocusMap(WindowFixture &fixture)
 class MapEditingTest : public QObject {
     Q_OBJECT
 private slots:
-    void keysWalkTheMapAndTheInspectorFollows();
+    void keysWalkTheMapAndTheBuildingDetailsFollow();
     void tabReachesTheMap();
     void notesWrittenByKeyboardAlone();
     void shiftEnterOnAnInnStartsTheCompanion();
@@ -92,7 +92,7 @@ private slots:
     void clickWithoutDragStillWritesNotes();
 };
 
-void MapEditingTest::keysWalkTheMapAndTheInspectorFollows()
+void MapEditingTest::keysWalkTheMapAndTheBuildingDetailsFollow()
 {
     WindowFixture fixture;
     fixture.start();
@@ -124,7 +124,7 @@ void MapEditingTest::keysWalkTheMapAndTheInspectorFollows()
         QCOMPARE(map->focusCell(), expected);
     }
 
-    // The mouse, used last, decides what the inspector shows; then the keyboard again.
+    // The mouse, used last, decides what the building details shows; then the keyboard again.
     QTest::mouseMove(map, CellCentre(CellOf(buildings[2])) + QPoint(1, 0));
     QTest::mouseMove(map, CellCentre(CellOf(buildings[2])));
     QCOMPARE(fixture.form().txtLocation->toPlainText(),
@@ -153,21 +153,21 @@ void MapEditingTest::notesWrittenByKeyboardAlone()
     StreetMapWidget *map = FocusMap(fixture);
     QTest::keyClick(map, Qt::Key_Home);
     QTest::keyClick(map, Qt::Key_Return);
-    QVERIFY(fixture.window->inspector().isEditing());
+    QVERIFY(fixture.window->buildingDetails().isEditing());
     QPlainTextEdit *notes = fixture.form().txtNotes;
     QVERIFY(notes->hasFocus());
     notes->selectAll();
     QTest::keyClicks(notes, QStringLiteral("Owes the guild"));
     QTest::keyClick(notes, Qt::Key_Return, Qt::ControlModifier);
 
-    QVERIFY(!fixture.window->inspector().isEditing());
+    QVERIFY(!fixture.window->buildingDetails().isEditing());
     QCOMPARE(fixture.street().buildings()[0].Notes, "Owes the guild");
     QVERIFY(map->hasFocus());
     QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Notes"));
 
     // Space clicks as Enter does.
     QTest::keyClick(map, Qt::Key_Space);
-    QVERIFY(fixture.window->inspector().isEditing());
+    QVERIFY(fixture.window->buildingDetails().isEditing());
 }
 
 void MapEditingTest::shiftEnterOnAnInnStartsTheCompanion()
@@ -184,7 +184,7 @@ void MapEditingTest::shiftEnterOnAnInnStartsTheCompanion()
     QCOMPARE(fixture.form().txtType->toPlainText(), QStringLiteral("Inn"));
     QTest::keyClick(map, Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(fixture.launcher.startedPaths(), QStringList({"/opt/mervick/mervick"}));
-    QVERIFY(!fixture.window->inspector().isEditing());
+    QVERIFY(!fixture.window->buildingDetails().isEditing());
 }
 
 void MapEditingTest::screenReaderHearsEachCell()
@@ -338,13 +338,13 @@ void MapEditingTest::dragMovesOntoAFreeLotOnly()
     drag(CellCentre(CellOf(street.buildings()[2])));
     drag(QPoint(600, 10)); // beside the map
     QCOMPARE(street.state(), before);
-    QVERIFY(!fixture.window->inspector().isEditing());
+    QVERIFY(!fixture.window->buildingDetails().isEditing());
 
     const QPoint lot = FreeLot(fixture);
     drag(CellCentre(lot));
     QCOMPARE(CellOf(street.buildings()[1]), lot);
     QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Move"));
-    QVERIFY(!fixture.window->inspector().isEditing());
+    QVERIFY(!fixture.window->buildingDetails().isEditing());
     Item(fixture, "mnuStreetUndo")->trigger();
     QCOMPARE(street.state(), before);
 }
@@ -359,7 +359,7 @@ void MapEditingTest::clickWithoutDragStillWritesNotes()
     QTest::mousePress(map, Qt::LeftButton, {}, at);
     QTest::mouseMove(map, at + QPoint(1, 1)); // less than a drag
     QTest::mouseRelease(map, Qt::LeftButton, {}, at + QPoint(1, 1));
-    QVERIFY(fixture.window->inspector().isEditing());
+    QVERIFY(fixture.window->buildingDetails().isEditing());
 }
 
 QTEST_MAIN(MapEditingTest)

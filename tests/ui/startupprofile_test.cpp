@@ -75,7 +75,7 @@ void StartupProfileTest::startupRecordsTheProgramAndReadsTheCompanion()
     fixture.useProfile(platform::UserProfilePath(), QStringLiteral("/usr/lib/orvane/orvane"));
     fixture.start();
     QCOMPARE(ReadAll(platform::UserProfilePath()), expected.replace("@", "/usr/lib/orvane/orvane"));
-    QCOMPARE(fixture.window->inspector().CompanionPath, companion);
+    QCOMPARE(fixture.window->buildingDetails().CompanionPath, companion);
 }
 
 void StartupProfileTest::aSecondStartLeavesTheProfileAlone()

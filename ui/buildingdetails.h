@@ -17,10 +17,10 @@ class ProgramLauncher;
 // Shows the building under the pointer in the four detail boxes, lets the user write its notes
 // and starts the companion program from an Inn. The window's pointer is the one record of
 // editing: notes are being edited exactly while it is the I-beam.
-class Inspector {
+class BuildingDetails {
 public:
-    Inspector(QWidget &window, MainWindowForm &form, street::Street &street,
-              platform::ProgramLauncher &launcher, platform::MessageBoxes &messages);
+    BuildingDetails(QWidget &window, MainWindowForm &form, street::Street &street,
+                    platform::ProgramLauncher &launcher, platform::MessageBoxes &messages);
 
     void picStreetMap_MouseMove(double x, double y); // map pixels
     void picStreetMap_Click();

@@ -2,7 +2,7 @@
 #include "platform/programlauncher.h"
 #include "street/model.h"
 #include "tests/support/fakecompanion.h"
-#include "ui/inspector.h"
+#include "ui/buildingdetails.h"
 #include "ui/streetmapwidget.h"
 #include "windowfixture.h"
 
@@ -91,7 +91,7 @@ bool DoubleClickFirst(WindowFixture &fixture, const std::string &type)
 
 } // namespace
 
-class InspectorTest : public QObject {
+class BuildingDetailsTest : public QObject {
     Q_OBJECT
 private slots:
     void hoverShowsTheBuildingUnderThePointer();
@@ -106,7 +106,7 @@ private slots:
     void companionThatCannotStartIsNamed();
 };
 
-void InspectorTest::hoverShowsTheBuildingUnderThePointer()
+void BuildingDetailsTest::hoverShowsTheBuildingUnderThePointer()
 {
     WindowFixture fixture;
     fixture.start();
@@ -117,13 +117,13 @@ void InspectorTest::hoverShowsTheBuildingUnderThePointer()
                                                  QString::fromStdString(record.Location),
                                                  QString::fromStdString(record.Description),
                                                  QString::fromStdString(record.Notes)}));
-    QCOMPARE(fixture.window->inspector().SelectedBuilding, 3);
+    QCOMPARE(fixture.window->buildingDetails().SelectedBuilding, 3);
 
     Hover(map, EmptyCell(fixture.street()));
     QCOMPARE(Boxes(fixture.form()), QStringList({"", "", "", ""}));
 }
 
-void InspectorTest::hoverLeavesBoxesAloneWithoutAStreet_data()
+void BuildingDetailsTest::hoverLeavesBoxesAloneWithoutAStreet_data()
 {
     QTest::addColumn<QString>("count");
     QTest::newRow("zero") << "0";
@@ -132,7 +132,7 @@ void InspectorTest::hoverLeavesBoxesAloneWithoutAStreet_data()
     QTest::newRow("far below zero") << "-99999";
 }
 
-void InspectorTest::hoverLeavesBoxesAloneWithoutAStreet()
+void BuildingDetailsTest::hoverLeavesBoxesAloneWithoutAStreet()
 {
     QFETCH(QString, count);
     WindowFixture fixture;
@@ -145,7 +145,7 @@ void InspectorTest::hoverLeavesBoxesAloneWithoutAStreet()
     QCOMPARE(Boxes(fixture.form()), shown);
 }
 
-void InspectorTest::hoverStopsAtTheCountBox()
+void BuildingDetailsTest::hoverStopsAtTheCountBox()
 {
     WindowFixture fixture;
     fixture.start();
@@ -160,7 +160,7 @@ void InspectorTest::hoverStopsAtTheCountBox()
     }
 }
 
-void InspectorTest::clickTypeClickStoresNotes()
+void BuildingDetailsTest::clickTypeClickStoresNotes()
 {
     WindowFixture fixture;
     fixture.start();
@@ -168,7 +168,7 @@ void InspectorTest::clickTypeClickStoresNotes()
     const QPoint building = CentreOf(fixture.street().buildings()[1]);
     Hover(map, building);
     QTest::mouseClick(map, Qt::LeftButton, {}, building);
-    QVERIFY(fixture.window->inspector().isEditing());
+    QVERIFY(fixture.window->buildingDetails().isEditing());
     QCOMPARE(fixture.window->cursor().shape(), Qt::IBeamCursor);
     QVERIFY(fixture.form().txtNotes->isEnabled());
     QVERIFY(fixture.form().txtNotes->hasFocus());
@@ -180,7 +180,7 @@ void InspectorTest::clickTypeClickStoresNotes()
              QString::fromStdString(fixture.street().buildings()[1].Type));
     QTest::mouseClick(map, Qt::LeftButton, {}, building);
 
-    QVERIFY(!fixture.window->inspector().isEditing());
+    QVERIFY(!fixture.window->buildingDetails().isEditing());
     QVERIFY(!fixture.form().txtNotes->isEnabled());
     QCOMPARE(fixture.street().buildings()[1].Notes, std::string("Owner owes the \"Guild\""));
     Hover(map, EmptyCell(fixture.street()));
@@ -188,7 +188,7 @@ void InspectorTest::clickTypeClickStoresNotes()
     QCOMPARE(fixture.form().txtNotes->toPlainText(), QStringLiteral("Owner owes the \"Guild\""));
 }
 
-void InspectorTest::wardChosenWhileEditingDropsTheTyping()
+void BuildingDetailsTest::wardChosenWhileEditingDropsTheTyping()
 {
     WindowFixture fixture;
     fixture.start();
@@ -198,12 +198,12 @@ void InspectorTest::wardChosenWhileEditingDropsTheTyping()
     QTest::mouseClick(map, Qt::LeftButton, {}, building);
     QTest::keyClicks(fixture.form().txtNotes, QStringLiteral("lost"));
     QTest::mouseClick(fixture.form().optWard[1], Qt::LeftButton);
-    QVERIFY(!fixture.window->inspector().isEditing());
+    QVERIFY(!fixture.window->buildingDetails().isEditing());
     for (const street::BuildingRecord &record : fixture.street().buildings())
         QVERIFY(record.Notes.find("lost") == std::string::npos);
 }
 
-void InspectorTest::doubleClickOnAnInnStartsTheCompanion()
+void BuildingDetailsTest::doubleClickOnAnInnStartsTheCompanion()
 {
     QTemporaryDir logFolder;
     const QString log = logFolder.filePath(QStringLiteral("companion.log"));
@@ -214,13 +214,13 @@ void InspectorTest::doubleClickOnAnInnStartsTheCompanion()
         .writeString("KarvoSoftware", "mervick", platform::FakeCompanionPath().toStdString());
     fixture.start();
     QVERIFY(DoubleClickFirst(fixture, "Inn"));
-    QVERIFY2(fixture.window->inspector().isEditing(), "the first press of the double-click");
+    QVERIFY2(fixture.window->buildingDetails().isEditing(), "the first press of the double-click");
     QTRY_COMPARE(platform::FakeCompanionRuns(log).size(), 1);
     QVERIFY(platform::FakeCompanionRuns(log).first().arguments.isEmpty());
     QVERIFY(fixture.messages.shown().isEmpty());
 }
 
-void InspectorTest::doubleClickElsewhereStartsNothing()
+void BuildingDetailsTest::doubleClickElsewhereStartsNothing()
 {
     WindowFixture fixture;
     platform::ProfileStore(fixture.profilePath())
@@ -231,7 +231,7 @@ void InspectorTest::doubleClickElsewhereStartsNothing()
     QVERIFY(fixture.messages.shown().isEmpty());
 }
 
-void InspectorTest::innWithoutCompanionTellsTheUser()
+void BuildingDetailsTest::innWithoutCompanionTellsTheUser()
 {
     WindowFixture fixture;
     fixture.start();
@@ -242,7 +242,7 @@ void InspectorTest::innWithoutCompanionTellsTheUser()
     QCOMPARE(fixture.messages.shown()[0].icon, platform::MessageIcon::Exclamation);
 }
 
-void InspectorTest::companionThatCannotStartIsNamed()
+void BuildingDetailsTest::companionThatCannotStartIsNamed()
 {
     WindowFixture fixture;
     platform::ProfileStore(fixture.profilePath())
@@ -257,5 +257,5 @@ void InspectorTest::companionThatCannotStartIsNamed()
     QCOMPARE(fixture.messages.shown()[0].icon, platform::MessageIcon::Exclamation);
 }
 
-QTEST_MAIN(InspectorTest)
-#include "inspector_test.moc"
+QTEST_MAIN(BuildingDetailsTest)
+#include "buildingdetails_test.moc"

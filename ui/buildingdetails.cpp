@@ -1,4 +1,4 @@
-#include "inspector.h"
+#include "buildingdetails.h"
 
 #include "mainwindowform.h"
 #include "platform/messageboxes.h"
@@ -26,18 +26,19 @@ std::optional<std::string> CellCodeAt(double x, double y)
 
 } // namespace
 
-Inspector::Inspector(QWidget &window, MainWindowForm &form, street::Street &street,
-                     platform::ProgramLauncher &launcher, platform::MessageBoxes &messages)
+BuildingDetails::BuildingDetails(QWidget &window, MainWindowForm &form, street::Street &street,
+                                 platform::ProgramLauncher &launcher,
+                                 platform::MessageBoxes &messages)
     : m_window(window), m_form(form), m_street(street), m_launcher(launcher), m_messages(messages)
 {
 }
 
-bool Inspector::isEditing() const
+bool BuildingDetails::isEditing() const
 {
     return m_window.cursor().shape() == Qt::IBeamCursor;
 }
 
-void Inspector::picStreetMap_MouseMove(double x, double y)
+void BuildingDetails::picStreetMap_MouseMove(double x, double y)
 {
     if (isEditing())
         return;
@@ -58,7 +59,7 @@ void Inspector::picStreetMap_MouseMove(double x, double y)
     }
 }
 
-void Inspector::forgetShownBuilding()
+void BuildingDetails::forgetShownBuilding()
 {
     if (isEditing()) {
         m_window.unsetCursor();
@@ -67,7 +68,7 @@ void Inspector::forgetShownBuilding()
     clearBoxes();
 }
 
-void Inspector::picStreetMap_Click()
+void BuildingDetails::picStreetMap_Click()
 {
     if (isEditing()) {
         m_window.unsetCursor();
@@ -80,7 +81,7 @@ void Inspector::picStreetMap_Click()
     }
 }
 
-void Inspector::picStreetMap_DblClick()
+void BuildingDetails::picStreetMap_DblClick()
 {
     if (m_form.txtType->toPlainText() != QLatin1String("Inn"))
         return;
@@ -94,7 +95,7 @@ void Inspector::picStreetMap_DblClick()
         m_messages.show(&m_window, result.error, platform::MessageIcon::Exclamation);
 }
 
-void Inspector::showBuilding(int index)
+void BuildingDetails::showBuilding(int index)
 {
     if (isEditing())
         return;
@@ -102,7 +103,7 @@ void Inspector::showBuilding(int index)
     showRecord(index);
 }
 
-void Inspector::showRecord(int index)
+void BuildingDetails::showRecord(int index)
 {
     m_shown = index;
     const street::BuildingRecord &record = m_street.buildings()[index];
@@ -112,7 +113,7 @@ void Inspector::showRecord(int index)
     m_form.txtNotes->setPlainText(QString::fromStdString(record.Notes));
 }
 
-void Inspector::clearBoxes()
+void BuildingDetails::clearBoxes()
 {
     m_shown.reset();
     m_form.txtType->clear();
