@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace street {
 
@@ -79,14 +80,28 @@ std::size_t DecodeUtf8Character(std::string_view bytes, char32_t &c)
     return length;
 }
 
+bool EightAsciiBytes(const char *bytes)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return (word & 0x8080808080808080u) == 0;
+}
+
 } // namespace
 
 void Utf8Validator::feed(std::string_view bytes)
 {
-    for (const char signedByte : bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (!m_valid)
             return;
-        const auto byte = static_cast<unsigned char>(signedByte);
+        // Data file lines are mostly ASCII: runs of it are passed over eight bytes at a time.
+        if (m_pending == 0) {
+            while (i + 8 <= bytes.size() && EightAsciiBytes(bytes.data() + i))
+                i += 8;
+            if (i == bytes.size())
+                return;
+        }
+        const auto byte = static_cast<unsigned char>(bytes[i]);
         if (m_pending > 0) {
             if (byte < m_lowest || byte > m_highest) {
                 m_valid = false;

@@ -16,6 +16,8 @@ namespace {
 // More significant digits than a correctly rounded double needs (767); the rest only scale the
 // value, or lift it off a tie.
 constexpr std::size_t kKeptDigits = 800;
+// Whole numbers of up to this many digits are exact in a double.
+constexpr std::size_t kExactDigits = 15;
 // Far beyond the range of a double, small enough never to overflow the sums below.
 constexpr std::int64_t kExponentLimit = 1'000'000;
 
@@ -52,6 +54,9 @@ ScannedNumber ScanNumber(std::string_view text)
     }
 
     std::string significant;
+    // The digits as a whole number while they are few enough to be exact in a double: a plain
+    // whole number, the common case, needs no decimal conversion.
+    std::int64_t whole = 0;
     std::int64_t pointExponent = 0; // the power of ten of "0.<significant>"
     bool hasDigits = false;
     bool seenPoint = false;
@@ -70,6 +75,8 @@ ScannedNumber ScanNumber(std::string_view text)
                     significant += c;
                 else
                     droppedNonZero = droppedNonZero || c != '0';
+                if (significant.size() <= kExactDigits)
+                    whole = whole * 10 + (c - '0');
                 if (!seenPoint && pointExponent < kExponentLimit)
                     ++pointExponent;
             }
@@ -104,7 +111,9 @@ ScannedNumber ScanNumber(std::string_view text)
     }
 
     double magnitude = 0.0;
-    if (!significant.empty()) {
+    if (!seenPoint && exponent == 0 && significant.size() <= kExactDigits) {
+        magnitude = static_cast<double>(whole);
+    } else if (!significant.empty()) {
         const std::int64_t power = pointExponent + exponent;
         const std::string decimal = "0." + significant + "e" + std::to_string(power);
         const auto [end, error] =
@@ -120,6 +129,12 @@ ScannedNumber ScanNumber(std::string_view text)
 double ParseNumber(std::string_view text)
 {
     return ScanNumber(text).value;
+}
+
+std::optional<double> ReadNumber(std::string_view text)
+{
+    const ScannedNumber number = ScanNumber(text);
+    return number.hasDigits ? std::optional(number.value) : std::nullopt;
 }
 
 bool HoldsNumber(std::string_view text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace street {
@@ -11,6 +12,9 @@ double ParseNumber(std::string_view text);
 
 // Whether ParseNumber finds any digits at the start of the text.
 bool HoldsNumber(std::string_view text);
+
+// ParseNumber's value when HoldsNumber, else nothing: the text read once.
+std::optional<double> ReadNumber(std::string_view text);
 
 // x rounded to the nearest integer, halves to even; Failure(Overflow) outside -32768..32767.
 std::int16_t RoundToInt16(double x);

@@ -71,14 +71,14 @@ std::int16_t TableRowReader::readNumber(const char *field)
         return "the " + std::string(field) + " of row " + std::to_string(m_row + 1) + " on line " +
                std::to_string(m_file.lineNumber()) + " of " + m_place;
     };
-    if (!HoldsNumber(item))
+    const std::optional<double> value = ReadNumber(item);
+    if (!value)
         throw Failure(FailureKind::InvalidArgument,
                       "no number in " + what() + ": " + QuoteForReport(item));
-    const double value = ParseNumber(item);
     try {
-        return RoundToInt16(value);
+        return RoundToInt16(*value);
     } catch (const Failure &) {
-        throw Failure(FailureKind::Overflow, "overflow of " + what() + ": " + FormatNumber(value) +
+        throw Failure(FailureKind::Overflow, "overflow of " + what() + ": " + FormatNumber(*value) +
                                                  " is outside -32768 to 32767");
     }
 }

@@ -1,9 +1,10 @@
-#include "tests/support/street/param_name.h"
 #include "street/failure.h"
 #include "street/model.h"
 #include "street/numbers.h"
+#include "tests/support/street/param_name.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -48,6 +49,16 @@ TEST(ParseNumberLimits, HugeInputsGiveInfinityOrZeroWithoutFailing)
     EXPECT_EQ(street::ParseNumber(std::string(1'000'000, '9')), HUGE_VAL);
     EXPECT_DOUBLE_EQ(street::ParseNumber("0." + std::string(100'000, '0') + "5e100004"), 5000.0);
     EXPECT_DOUBLE_EQ(street::ParseNumber(std::string(5000, '3') + "e-4999"), 10.0 / 3.0);
+}
+
+TEST(ParseNumberLimits, WholeNumbersReadAsTheDecimalConversionReadsThem)
+{
+    // Short whole numbers take a shortcut; at and beyond its 15 digits it must agree with strtod.
+    for (const char *text : {"0", "-0", "32767", "999999999999999", "9999999999999999",
+                             "123456789012345678901234567890", "000000000000000000000000001",
+                             "-100000000000000", "4.0", "5e0"})
+        EXPECT_EQ(street::ParseNumber(text), std::strtod(text, nullptr)) << text;
+    EXPECT_TRUE(std::signbit(street::ParseNumber("-0")));
 }
 
 TEST(ParseNumberLimits, DigitsFarBehindATieStillRoundUp)
