@@ -1,9 +1,6 @@
 #include "iconsheet.h"
 
-#include "street/failure.h"
 #include "street/model.h"
-
-#include <string>
 
 IconSheet::IconSheet()
 {
@@ -17,14 +14,6 @@ IconSheet::IconSheet()
 
 const QImage &IconSheet::icon(std::int16_t code) const
 {
-    checkCode(code);
+    street::CheckIconCode(code);
     return m_icons[code];
-}
-
-void IconSheet::checkCode(std::int16_t code)
-{
-    if (code < 0 || code >= street::kIconCount)
-        throw street::Failure(street::FailureKind::InvalidPicture, "invalid picture index " +
-                                                                       std::to_string(code) +
-                                                                       " (map icons are 0 to 15)");
 }

@@ -10,8 +10,6 @@ public:
     IconSheet();
     // The 32 x 32 picture of icon `code`; throws street::Failure(InvalidPicture) outside 0..15.
     const QImage &icon(std::int16_t code) const;
-    // Throws what icon() throws for `code`, without the sheet.
-    static void checkCode(std::int16_t code);
 
 private:
     std::array<QImage, 16> m_icons;

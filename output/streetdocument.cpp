@@ -5,7 +5,7 @@
 #include "pageflow.h"
 #include "printedlines.h"
 #include "street/failure.h"
-#include "streetreport.h"
+#include "streetreportlines.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -32,6 +32,9 @@ using CellGrid = std::array<std::array<std::int16_t, kMapRows + 1>, kMapColumns 
 // "A" + column, then "A" + row: AA top left, RI bottom right.
 std::string LocationCode(int column, int row);
 
+// Throws Failure(InvalidPicture) for an icon code outside 0..15, as drawing it would.
+void CheckIconCode(std::int16_t code);
+
 enum class TextEncoding { Utf8, Windows1252 };
 
 // What a street is made of: the data file it was drawn from, its ward, its buildings and its map.

@@ -5,6 +5,7 @@
 #include "datafilecheckwindow.h"
 #include "output/streetlistfile.h"
 #include "output/streetreport.h"
+#include "output/streetreportlines.h"
 #include "platform/filedialogs.h"
 #include "platform/helpviewer.h"
 #include "platform/messageboxes.h"

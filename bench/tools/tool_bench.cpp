@@ -20,9 +20,18 @@ extern char **environ;
 
 namespace {
 
-// Runs the program to its end with standard output thrown away; gives its peak resident memory
-// in KiB, or -1 when it could not run or failed.
-long RunProgram(std::vector<std::string> arguments)
+struct ProgramRun {
+    long peakKiB = -1; // peak resident memory; -1 when it could not run or failed
+    double cpuMs = 0;  // user and system time: steadier than the clock on a busy machine
+};
+
+double Milliseconds(const timeval &time)
+{
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+// Runs the program to its end with standard output thrown away.
+ProgramRun RunProgram(std::vector<std::string> arguments)
 {
     std::vector<char *> argv;
     for (std::string &argument : arguments)
@@ -35,12 +44,12 @@ long RunProgram(std::vector<std::string> arguments)
     const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0)
-        return -1;
+        return {};
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+        return {};
+    return {usage.ru_maxrss, Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime)};
 }
 
 std::vector<std::string> Streets(int count, const std::string &output)
@@ -88,7 +97,7 @@ void ToolStreets(benchmark::State &state)
     const std::string output = std::string(folder) + "/streets.jsonl";
     long peak = 0;
     for (auto _ : state) {
-        peak = RunProgram(Streets(count, output));
+        peak = RunProgram(Streets(count, output)).peakKiB;
         if (peak < 0) {
             state.SkipWithError("the tool failed");
             break;
@@ -100,14 +109,19 @@ void ToolStreets(benchmark::State &state)
     state.counters["peak_rss_KiB"] = static_cast<double>(peak);
 }
 
+// The time from starting the program to its end; the counter cpu_ms is the program's own CPU time.
 void Start(benchmark::State &state, std::vector<std::string> arguments)
 {
+    double cpuMs = 0;
     for (auto _ : state) {
-        if (RunProgram(arguments) < 0) {
+        const ProgramRun run = RunProgram(arguments);
+        if (run.peakKiB < 0) {
             state.SkipWithError("the program failed");
             break;
         }
+        cpuMs += run.cpuMs;
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 
 std::vector<std::string> OneStreet(const char *format)

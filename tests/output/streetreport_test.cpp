@@ -1,4 +1,5 @@
 #include "output/streetreport.h"
+#include "output/streetreportlines.h"
 #include "street/failure.h"
 
 #include <QPrinter>

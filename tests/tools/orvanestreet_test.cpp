@@ -96,15 +96,18 @@ struct ToolResult {
     }
 };
 
-// Runs the built program with no display at all.
-ToolResult RunTool(const QStringList &arguments)
+// Runs the program (the built one unless told) with no display at all.
+ToolResult RunTool(const QStringList &arguments,
+                   const QString &program = QStringLiteral(ORVANE_STREET),
+                   const QProcessEnvironment &extra = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(extra);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ORVANE_STREET), arguments);
+    process.start(program, arguments);
     ToolResult result;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return result;
@@ -216,6 +219,8 @@ private slots:
     void unknownCaptionKeepsTheGivenWard();
     void pdfAndMarkdownAreTheWindowsExports();
     void mapScaleEnlargesThePicturePixelForPixel();
+    void onlyPicturesLoadQtGui_data();
+    void onlyPicturesLoadQtGui();
     void manyStreetsAreEachMadeAgainAlone();
     void rerollAndKeepAreTheWindows_data();
     void rerollAndKeepAreTheWindows();
@@ -793,6 +798,57 @@ void OrvaneStreetTest::mapScaleEnlargesThePicturePixelForPixel()
     QCOMPARE(QImage(large).convertToFormat(QImage::Format_RGB32), scaled);
 }
 
+void OrvaneStreetTest::onlyPicturesLoadQtGui_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("text") << QStringList{} << false;
+    QTest::newRow("csv") << QStringList{QStringLiteral("--format"), QStringLiteral("csv")} << false;
+    QTest::newRow("json") << QStringList{QStringLiteral("--format"), QStringLiteral("json")}
+                          << false;
+    QTest::newRow("markdown on standard output")
+        << QStringList{QStringLiteral("--format"), QStringLiteral("markdown")} << false;
+    QTest::newRow("roll") << QStringList{QStringLiteral("--roll"), QStringLiteral("2d6")} << false;
+    QTest::newRow("map") << QStringList{QStringLiteral("--map"), QStringLiteral("map.png")} << true;
+    QTest::newRow("pdf") << QStringList{QStringLiteral("--pdf"), QStringLiteral("street.pdf")}
+                         << true;
+    QTest::newRow("markdown file")
+        << QStringList{QStringLiteral("--format"), QStringLiteral("markdown"),
+                       QStringLiteral("--output"), QStringLiteral("street.md")}
+        << true;
+}
+
+// A copy of the program without its picture module beside it makes every text, list and JSON
+// without loading Qt GUI at all, and refuses pictures with the reason, writing nothing.
+void OrvaneStreetTest::onlyPicturesLoadQtGui()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, picture);
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("orvane-street"));
+    QVERIFY(QFile::copy(QStringLiteral(ORVANE_STREET), program));
+    QVERIFY(QFile::copy(QStringLiteral(ORVANE_BUNDLED_DATA),
+                        folder.filePath(QStringLiteral("city.dat"))));
+    for (QString &argument : arguments)
+        if (argument.contains(QLatin1Char('.')))
+            argument = folder.filePath(argument);
+    QProcessEnvironment loaderNotes;
+    loaderNotes.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+
+    const ToolResult result = RunTool(arguments, program, loaderNotes);
+    if (picture) {
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains("orvane-street: cannot load the picture module: "),
+                 result.err.constData());
+        QVERIFY(!QFile::exists(arguments.last()));
+    } else {
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(!result.out.isEmpty());
+        QVERIFY(result.err.contains("libQt6Core"));
+        QVERIFY2(!result.err.contains("libQt6Gui"), result.err.constData());
+    }
+}
+
 // Many streets in one run are the streets of the window's numbers for that seed, each made again
 // alone by its own number, in every format.
 void OrvaneStreetTest::manyStreetsAreEachMadeAgainAlone()
@@ -890,7 +946,8 @@ void OrvaneStreetTest::rerollAndKeepAreTheWindows()
     const ToolResult tool = RunTool(
         QStringList{QStringLiteral("--data"), fixture.programFolder() + QStringLiteral("/city.dat"),
                     QStringLiteral("--from"), before, QStringLiteral("--seed"),
-                    QString::number(numbers.next()), QStringLiteral("--format"), QStringLiteral("csv")} +
+                    QString::number(numbers.next()), QStringLiteral("--format"),
+                    QStringLiteral("csv")} +
         shape);
     QCOMPARE(tool.err, QByteArray());
     QCOMPARE(tool.exitCode, 0);

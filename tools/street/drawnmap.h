@@ -2,7 +2,6 @@
 
 #include "street/model.h"
 
-#include <QImage>
 #include <array>
 #include <cstdint>
 
@@ -14,15 +13,12 @@ public:
     using Codes = std::array<std::array<std::int16_t, street::kMapRows>, street::kMapColumns>;
 
     DrawnMap();
-    // Keeps icon `iconCode` for cell (column, row); throws what MapImage::drawCell throws for a
-    // code outside 0..15, keeping the map as it was. A cell off the map would be painted outside
-    // the picture, so it leaves no trace.
+    // Keeps icon `iconCode` for cell (column, row); throws street::Failure(InvalidPicture) for a
+    // code outside 0..15, as MapImage::drawCell does, keeping the map as it was. A cell off the map
+    // would be painted outside the picture, so it leaves no trace.
     void drawCell(int column, int row, std::int16_t iconCode);
     const Codes &codes() const { return m_codes; }
 
 private:
     Codes m_codes;
 };
-
-// The picture MapImage paints for the same cells drawn.
-QImage MapPicture(const DrawnMap::Codes &codes);

@@ -1,55 +1,50 @@
 #include "orvane/version.h"
+#include "picturemodule.h"
 #include "tooloptions.h"
 #include "toolrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 namespace {
 
-// Whether the command line asks for a file with painted text: the PDF, or the Markdown note with
-// its numbered map. Read before the options are, since fonts need a GUI application from the start.
+// Whether the command line asks for a PDF, whose painted text needs fonts and so a GUI
+// application from the start: read before the options are.
 bool PaintsText(int argc, char *argv[])
 {
     for (int index = 1; index < argc; ++index) {
-        const char *argument = argv[index];
-        if (std::strcmp(argument, "--pdf") == 0 || std::strncmp(argument, "--pdf=", 6) == 0 ||
-            std::strcmp(argument, "--format=markdown") == 0 ||
-            (std::strcmp(argument, "--format") == 0 && index + 1 < argc &&
-             std::strcmp(argv[index + 1], "markdown") == 0))
+        if (std::strcmp(argv[index], "--pdf") == 0 || std::strncmp(argv[index], "--pdf=", 6) == 0)
             return true;
     }
     return false;
 }
 
-// Standard error carries the tool's own reports only: the platform's notes on a desktop session
-// it does not use (no runtime folder, say) are dropped. Fatal messages still end the program.
-void KeepPlatformNotesQuiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+// The picture module, or nothing with the reason told on standard error.
+StreetPictures *PictureModule()
 {
-    if (type == QtFatalMsg || type == QtCriticalMsg)
-        std::fprintf(stderr, "orvane-street: %s\n", message.toLocal8Bit().constData());
-}
-
-// A plain core application unless text is painted: then a GUI one with fonts, on the offscreen
-// platform, since the tool shows nothing and may run without a display.
-std::unique_ptr<QCoreApplication> MakeApplication(int &argc, char *argv[])
-{
-    if (!PaintsText(argc, argv))
-        return std::make_unique<QCoreApplication>(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(KeepPlatformNotesQuiet);
-    return std::make_unique<QGuiApplication>(argc, argv);
+    const std::variant<StreetPictures *, std::string> loaded = LoadStreetPictures();
+    if (const std::string *reason = std::get_if<std::string>(&loaded)) {
+        std::fprintf(stderr, "orvane-street: cannot load the picture module: %s\n",
+                     reason->c_str());
+        return nullptr;
+    }
+    return std::get<StreetPictures *>(loaded);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
+    // A plain core application unless text is painted: Qt GUI is loaded only for pictures.
+    StreetPictures *pictures = nullptr;
+    if (PaintsText(argc, argv) && !(pictures = PictureModule()))
+        return 1;
+    const std::unique_ptr<QCoreApplication> app =
+        pictures ? pictures->makeApplication(argc, argv)
+                 : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvane-street"));
     QCoreApplication::setApplicationVersion(
         QString::fromLatin1(kOrvaneVersion.data(), static_cast<qsizetype>(kOrvaneVersion.size())));
@@ -75,5 +70,7 @@ int main(int argc, char *argv[])
     case ParsedCommandLine::Outcome::Run:
         break;
     }
-    return RunTool(parsed.options);
+    if (WritesPictures(parsed.options) && !pictures && !(pictures = PictureModule()))
+        return 1;
+    return RunTool(parsed.options, pictures);
 }

@@ -1,7 +1,7 @@
 #include "streetoutput.h"
 
 #include "orvane/version.h"
-#include "output/streetreport.h"
+#include "output/streetreportlines.h"
 #include "street/failure.h"
 #include "street/reports.h"
 #include "street/streetlist.h"

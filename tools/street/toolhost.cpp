@@ -12,13 +12,6 @@ void ToolHost::drawCell(int column, int row, std::int16_t iconCode)
     m_map.drawCell(column, row, iconCode);
 }
 
-std::optional<QImage> ToolHost::publishedMap() const
-{
-    if (!m_published)
-        return std::nullopt;
-    return MapPicture(*m_published);
-}
-
 void ToolHost::setWardCaption(int index, const std::string &caption)
 {
     m_captions.at(static_cast<std::size_t>(index)) = caption;

@@ -5,7 +5,6 @@
 #include "street/host.h"
 #include "street/model.h"
 
-#include <QImage>
 #include <array>
 #include <optional>
 #include <string>
@@ -35,10 +34,10 @@ public:
     // The caption of ward option `index` (0..5), "Option1" until a load names it.
     const std::string &wardCaption(int index) const;
     const std::array<std::string, street::kWardCount> &wardCaptions() const { return m_captions; }
-    // The map picture as drawn so far, as the window shows it.
-    QImage mapImage() const { return MapPicture(m_map.codes()); }
-    // The map picture of the last successful map build, as the window puts it on the clipboard.
-    std::optional<QImage> publishedMap() const;
+    // The map as drawn so far, as the window shows it.
+    const DrawnMap::Codes &mapCodes() const { return m_map.codes(); }
+    // The map of the last successful map build, as the window puts it on the clipboard.
+    const std::optional<DrawnMap::Codes> &publishedMap() const { return m_published; }
 
 private:
     std::string m_countText;

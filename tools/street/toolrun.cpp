@@ -3,12 +3,8 @@
 #include "check/datafilecheck.h"
 #include "check/tableodds.h"
 #include "orvane/version.h"
-#include "output/scaledmap.h"
-#include "output/streetdocument.h"
 #include "output/streetlistfile.h"
 #include "output/streetmarkdown.h"
-#include "output/streetmarkdownfile.h"
-#include "output/streetpdffile.h"
 #include "reportlog.h"
 #include "street/dice.h"
 #include "street/failure.h"
@@ -56,24 +52,20 @@ bool WriteResult(const QString &file, const std::string &bytes, street::ErrorRep
     }
 }
 
-// Runs a write of the window's exports; a failure is reported in Save's words, as the window
+// A write of the window's exports done; a failure is reported in Save's words, as the window
 // reports it.
-template <typename Write> bool WriteFileAs(street::ErrorReporter &reports, Write &&write)
+bool Written(const std::optional<std::string> &failure, street::ErrorReporter &reports)
 {
-    try {
-        write();
-        return true;
-    } catch (const street::Failure &failure) {
-        reports.showErrorReport(street::SaveErrorReport(failure.description()));
-        return false;
-    }
+    if (failure)
+        reports.showErrorReport(street::SaveErrorReport(*failure));
+    return !failure;
 }
 
 // The street as the window's exports show it; reported and empty when the count box is refused.
-std::optional<StreetDocument> DocumentOf(StreetRun &run, street::ErrorReporter &reports)
+std::optional<StreetPaper> PaperOf(StreetRun &run, street::ErrorReporter &reports)
 {
     try {
-        return StreetDocument{run.wardCaption(), run.streetRecords(), run.host().mapImage()};
+        return StreetPaper{run.wardCaption(), run.streetRecords(), run.host().mapCodes()};
     } catch (const street::Failure &failure) {
         reports.showErrorReport(street::ErrorReport(failure.description()));
         return std::nullopt;
@@ -116,42 +108,42 @@ bool WriteStreet(const ToolOptions &options, StreetRun &run, ReportLog &reports)
 }
 
 // The map picture of the last successful map build, as the window's clipboard has it.
-bool WriteMapFile(const ToolOptions &options, const StreetRun &run, ReportLog &reports)
+bool WriteMapFile(const ToolOptions &options, const StreetRun &run, StreetPictures *pictures,
+                  ReportLog &reports)
 {
     if (options.mapFile.isEmpty())
         return true;
-    const std::optional<QImage> map = run.host().publishedMap();
+    const std::optional<DrawnMap::Codes> &map = run.host().publishedMap();
     if (!map) {
         Complain("the map was not built, so " + options.mapFile.toStdString() + " is not written");
         return false;
     }
-    return WriteFileAs(reports, [&] { WriteMapPicture(options.mapFile, *map, options.mapScale); });
+    return Written(pictures->writeMapPicture(options.mapFile, *map, options.mapScale), reports);
 }
 
-bool WritePdf(const QString &file, StreetRun &run, ReportLog &reports)
+bool WritePdf(const QString &file, StreetRun &run, StreetPictures *pictures, ReportLog &reports)
 {
     if (file.isEmpty())
         return true;
-    const std::optional<StreetDocument> document = DocumentOf(run, reports);
-    return document && WriteFileAs(reports, [&] {
-               WriteStreetPdf(file, *document, ToolVersion(), LocalPdfLayout());
-           });
+    const std::optional<StreetPaper> paper = PaperOf(run, reports);
+    return paper && Written(pictures->writePdf(file, *paper, ToolVersion()), reports);
 }
 
 // The note and its numbered map beside it; on standard output the note alone, linking the name
 // the window proposes for a note's picture.
-bool WriteMarkdown(const QString &file, StreetRun &run, ReportLog &reports)
+bool WriteMarkdown(const QString &file, StreetRun &run, StreetPictures *pictures,
+                   ReportLog &reports)
 {
-    const std::optional<StreetDocument> document = DocumentOf(run, reports);
-    if (!document)
+    const std::optional<StreetPaper> paper = PaperOf(run, reports);
+    if (!paper)
         return false;
     if (file.isEmpty())
-        return WriteResult(
-            file, StreetMarkdown(document->wardCaption, document->records, "street.png"), reports);
-    return WriteFileAs(reports, [&] { WriteStreetMarkdown(file, *document); });
+        return WriteResult(file, StreetMarkdown(paper->wardCaption, paper->records, "street.png"),
+                           reports);
+    return Written(pictures->writeMarkdown(file, *paper), reports);
 }
 
-int RunStreet(const ToolOptions &options)
+int RunStreet(const ToolOptions &options, StreetPictures *pictures)
 {
     ReportLog reports;
     std::optional<street::StreetList> list;
@@ -191,10 +183,10 @@ int RunStreet(const ToolOptions &options)
         run.run();
 
     bool written = options.format == StreetFormat::Markdown
-                       ? WriteMarkdown(options.outputFile, run, reports)
+                       ? WriteMarkdown(options.outputFile, run, pictures, reports)
                        : WriteStreet(options, run, reports);
-    written = WriteMapFile(options, run, reports) && written;
-    written = WritePdf(options.pdfFile, run, reports) && written;
+    written = WriteMapFile(options, run, pictures, reports) && written;
+    written = WritePdf(options.pdfFile, run, pictures, reports) && written;
     return reports.isEmpty() && written ? 0 : 1;
 }
 
@@ -244,7 +236,14 @@ int RunOdds(const ToolOptions &options)
 
 } // namespace
 
-int RunTool(const ToolOptions &options)
+bool WritesPictures(const ToolOptions &options)
+{
+    return options.mode == ToolMode::Street &&
+           (!options.mapFile.isEmpty() || !options.pdfFile.isEmpty() ||
+            (options.format == StreetFormat::Markdown && !options.outputFile.isEmpty()));
+}
+
+int RunTool(const ToolOptions &options, StreetPictures *pictures)
 {
     switch (options.mode) {
     case ToolMode::Roll:
@@ -256,5 +255,5 @@ int RunTool(const ToolOptions &options)
     case ToolMode::Street:
         break;
     }
-    return options.streets > 0 ? RunStreetSeries(options) : RunStreet(options);
+    return options.streets > 0 ? RunStreetSeries(options) : RunStreet(options, pictures);
 }

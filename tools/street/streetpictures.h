@@ -1,0 +1,45 @@
+#pragma once
+
+#include "drawnmap.h"
+#include "street/model.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+class QCoreApplication;
+
+// The street as the window's exports show it, with the map as the icon codes drawn.
+struct StreetPaper {
+    std::string wardCaption;
+    std::span<const street::BuildingRecord> records;
+    DrawnMap::Codes map;
+};
+
+// What the tool writes with Qt GUI: the map picture, the PDF and the Markdown note with its
+// numbered map, as the window writes them. It is a module of its own beside the program, loaded
+// only by a run that asks for one of these, so that text, lists and JSON start without Qt GUI.
+// Each write replaces its file in one step and gives the failure's description (naming the file)
+// when it fails, else nothing.
+class StreetPictures {
+public:
+    virtual ~StreetPictures() = default;
+    // A GUI application, for the fonts of painted text, on the offscreen platform since the tool
+    // shows nothing and may run without a display.
+    virtual std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv) = 0;
+    // The map picture at `scale` (1 to 4) as a PNG file.
+    virtual std::optional<std::string> writeMapPicture(const QString &file,
+                                                       const DrawnMap::Codes &map, int scale) = 0;
+    // The street document as a PDF on the page the user's locale uses, made by "Orvane <version>".
+    virtual std::optional<std::string> writePdf(const QString &file, const StreetPaper &street,
+                                                const QString &version) = 0;
+    // The Markdown note with its numbered map picture beside it.
+    virtual std::optional<std::string> writeMarkdown(const QString &file,
+                                                     const StreetPaper &street) = 0;
+};
+
+// The module's entry point, looked up by this name; the object lives as long as the program.
+extern "C" Q_DECL_EXPORT StreetPictures *OrvaneStreetPictures();
+inline constexpr const char *kStreetPicturesEntry = "OrvaneStreetPictures";
