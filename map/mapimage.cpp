@@ -3,6 +3,7 @@
 #include "street/model.h"
 
 #include <algorithm>
+#include <cstring>
 
 MapImage::MapImage()
     : m_holder(street::kCellSize, street::kCellSize, QImage::Format_RGB32),
@@ -22,9 +23,12 @@ void MapImage::drawCell(int column, int row, std::int16_t iconCode)
     const int height = std::min(street::kCellSize, kHeight - top);
     if (width <= 0 || height <= 0)
         return;
-    for (int y = 0; y < height; ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(m_holder.constScanLine(y));
-        auto *to = reinterpret_cast<QRgb *>(m_image.scanLine(top + y)) + left;
-        std::copy(from, from + width, to);
-    }
+    // The lines are reached from the first one, so the picture is detached at most once a cell.
+    const qsizetype fromStride = m_holder.bytesPerLine();
+    const qsizetype toStride = m_image.bytesPerLine();
+    const uchar *from = m_holder.constBits();
+    uchar *to = m_image.bits() + top * toStride + left * qsizetype(sizeof(QRgb));
+    const auto lineBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    for (int y = 0; y < height; ++y, from += fromStride, to += toStride)
+        std::memcpy(to, from, lineBytes);
 }
