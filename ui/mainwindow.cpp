@@ -39,6 +39,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -274,11 +275,12 @@ void MainWindow::Form_Load()
     // Start-up's street is the first state: undo goes back to it at most.
     m_history.start(snapshot());
     updateUndoItems();
-    keepLastStreet();
 
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - QRect(QPoint(), sizeHint()).center());
     show();
+    // Kept once the window is up: syncing the files to the disk must not hold back the street.
+    QTimer::singleShot(0, this, &MainWindow::keepLastStreet);
 }
 
 void MainWindow::recordProgramInProfile()

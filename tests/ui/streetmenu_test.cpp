@@ -303,7 +303,7 @@ void StreetMenuTest::theStreetShownIsKeptForTheNextRun()
     fixture.keepStreetsIn(state);
     fixture.start();
     QCOMPARE(ReadAll(state / "previous-street.csv"), QByteArray("Old Ward\r\n"));
-    QCOMPARE(ReadAll(state / "last-street.csv"), SavedBytes(fixture));
+    QTRY_COMPARE(ReadAll(state / "last-street.csv"), SavedBytes(fixture));
     QCOMPARE(ReadAll(state / "last-street.number"),
              QByteArray::number(*fixture.window->streetNumber()) + '\n');
 
