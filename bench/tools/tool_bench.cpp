@@ -1,6 +1,7 @@
 // The tool as a user runs it: many streets in one run, timed a street and measured for resident
 // memory, beside the street core generating the same streets in this process; and its start-up
 // for a roll and for one street, beside a bare Qt program that reads one option.
+#include "bench/programrun.h"
 #include "street/random.h"
 #include "street/street.h"
 #include "tests/support/street/fake_host.h"
@@ -8,49 +9,10 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-extern char **environ;
-
 namespace {
-
-struct ProgramRun {
-    long peakKiB = -1; // peak resident memory; -1 when it could not run or failed
-    double cpuMs = 0;  // user and system time: steadier than the clock on a busy machine
-};
-
-double Milliseconds(const timeval &time)
-{
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
-}
-
-// Runs the program to its end with standard output thrown away.
-ProgramRun RunProgram(std::vector<std::string> arguments)
-{
-    std::vector<char *> argv;
-    for (std::string &argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
-        return {};
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {};
-    return {usage.ru_maxrss, Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime)};
-}
 
 std::vector<std::string> Streets(int count, const std::string &output)
 {
@@ -97,7 +59,7 @@ void ToolStreets(benchmark::State &state)
     const std::string output = std::string(folder) + "/streets.jsonl";
     long peak = 0;
     for (auto _ : state) {
-        peak = RunProgram(Streets(count, output)).peakKiB;
+        peak = bench::RunProgram(Streets(count, output)).peakKiB;
         if (peak < 0) {
             state.SkipWithError("the tool failed");
             break;
@@ -114,7 +76,7 @@ void Start(benchmark::State &state, std::vector<std::string> arguments)
 {
     double cpuMs = 0;
     for (auto _ : state) {
-        const ProgramRun run = RunProgram(arguments);
+        const bench::ProgramRun run = bench::RunProgram(arguments);
         if (run.peakKiB < 0) {
             state.SkipWithError("the program failed");
             break;

@@ -1,32 +1,27 @@
 // Times a whole start of the program, process start to the first street shown, beside a bare
-// Qt window of the same size, both under the offscreen platform.
+// Qt window of the same size, both under the offscreen platform; or on a real X server:
+//   xvfb-run -a env STARTUP_PLATFORM=xcb build/bin/startup_bench
+#include "bench/programrun.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
+// The counter cpu_ms is the program's own CPU time, steadier than the clock on a busy machine.
 void RunToEnd(benchmark::State &state, const char *program)
 {
+    double cpuMs = 0;
     for (auto _ : state) {
-        pid_t child = 0;
-        char *const argv[] = {const_cast<char *>(program), nullptr};
-        if (posix_spawn(&child, program, nullptr, nullptr, argv, environ) != 0) {
-            state.SkipWithError("cannot start the program");
-            return;
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const bench::ProgramRun run = bench::RunProgram({program});
+        if (run.peakKiB < 0) {
             state.SkipWithError("the program failed");
             return;
         }
+        cpuMs += run.cpuMs;
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 
 void BM_StartOrvane(benchmark::State &state)
@@ -46,12 +41,16 @@ BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const char *platform = std::getenv("STARTUP_PLATFORM");
+    setenv("QT_QPA_PLATFORM", platform != nullptr ? platform : "offscreen", 1);
     unsetenv("QT_QPA_PLATFORMTHEME");
     // The window records itself in the profile; keep that out of the user's own.
     char profile[] = "/tmp/orvane-bench-XXXXXX";
-    if (mkdtemp(profile))
+    if (mkdtemp(profile)) {
         setenv("XDG_CONFIG_HOME", profile, 1);
+        setenv("XDG_STATE_HOME", profile, 1);
+        setenv("XDG_RUNTIME_DIR", profile, 1);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
