@@ -1,14 +1,34 @@
 #include "windowfont.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+
+namespace {
+
+// The faces we want, best first, of those installed: the font system searches for the
+// fallbacks of every face it is asked for, and a missing one would cost that search on every
+// start. With none of them installed the whole list is asked for, and a plain sans-serif face
+// stands in.
+const QStringList &WindowFamilies()
+{
+    static const QStringList families = [] {
+        const QStringList wanted{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                 QStringLiteral("Arial")};
+        QStringList installed;
+        for (const QString &family : wanted)
+            if (QFontDatabase::hasFamily(family))
+                installed.append(family);
+        return installed.isEmpty() ? wanted : installed;
+    }();
+    return families;
+}
+
+} // namespace
 
 QFont WindowFont(qreal pointSize, bool bold)
 {
-    // The faces we want, best first: the font system takes the first it has when the text is
-    // first drawn, so start-up never asks for a face that is missing.
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
+    font.setFamilies(WindowFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
