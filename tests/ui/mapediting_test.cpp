@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -74,6 +75,31 @@ StreetMapWidget *FocusMap(WindowFixture &fixture)
     return map;
 }
 
+// The desktop reports no move to where the pointer already is: it comes from the pixel beside.
+void Hover(QWidget *widget, QPoint at)
+{
+    QTest::mouseMove(widget, at + QPoint(1, 0));
+    QTest::mouseMove(widget, at);
+}
+
+// Opens the Street menu with a click on the menu bar.
+QMenu *OpenStreetMenu(WindowFixture &fixture)
+{
+    QMenuBar *bar = fixture.window->menuBar();
+    auto *menu = fixture.window->findChild<QMenu *>(QStringLiteral("mnuStreetH"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        qWarning("the Street menu did not open");
+    return menu;
+}
+
+// Clicks a menu's item; a disabled one leaves the menu open, so it is closed then.
+void ClickItem(QMenu *menu, QAction *item)
+{
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    menu->hide();
+}
+
 } // namespace
 
 class MapEditingTest : public QObject {
@@ -88,6 +114,7 @@ private slots:
     void contextMenuKeepsAndRerollsAsUndoSteps_data();
     void contextMenuKeepsAndRerollsAsUndoSteps();
     void keptBuildingIsMarkedOnTheScreenOnly();
+    void keepAndRerollActOnTheBuildingShownOnly();
     void dragMovesOntoAFreeLotOnly();
     void clickWithoutDragStillWritesNotes();
 };
@@ -317,6 +344,43 @@ void MapEditingTest::keptBuildingIsMarkedOnTheScreenOnly()
     QCOMPARE(street.buildings()[0], kept);
     QCOMPARE(fixture.form().txtShops->text(), QStringLiteral("7"));
     QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Generate"));
+}
+
+void MapEditingTest::keepAndRerollActOnTheBuildingShownOnly()
+{
+    WindowFixture fixture;
+    fixture.start();
+    StreetMapWidget *map = fixture.form().picStreetMap;
+    auto &street = fixture.street();
+    QAction *keep = Item(fixture, "mnuStreetKeep");
+    QAction *reroll = Item(fixture, "mnuStreetReroll");
+
+    // A new street leaves the boxes showing a record of the old one, no building of the new.
+    Hover(map, CellCentre(CellOf(street.buildings()[2])));
+    QCOMPARE(fixture.form().txtLocation->toPlainText(),
+             QString::fromStdString(street.buildings()[2].Location));
+    QTest::mouseClick(fixture.form().cmdGenerate, Qt::LeftButton);
+    const street::StreetState generated = street.state();
+    QMenu *menu = OpenStreetMenu(fixture);
+    QVERIFY(!keep->isEnabled());
+    QVERIFY(!reroll->isEnabled());
+    ClickItem(menu, keep);
+    menu = OpenStreetMenu(fixture);
+    ClickItem(menu, reroll);
+    QCOMPARE(street.state(), generated);
+
+    // Notes stored for the building shown leave it shown.
+    const QPoint at = CellCentre(CellOf(street.buildings()[3]));
+    Hover(map, at);
+    QTest::mouseClick(map, Qt::LeftButton, {}, at);
+    QTest::keyClick(fixture.form().txtNotes, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fixture.form().txtNotes, QStringLiteral("Owes rent"));
+    QTest::mouseClick(map, Qt::LeftButton, {}, at);
+    QCOMPARE(street.buildings()[3].Notes, "Owes rent");
+    menu = OpenStreetMenu(fixture);
+    QVERIFY(keep->isEnabled());
+    ClickItem(menu, keep);
+    QVERIFY(street.state().Kept[3]);
 }
 
 void MapEditingTest::dragMovesOntoAFreeLotOnly()
