@@ -117,6 +117,8 @@ private slots:
     void keepAndRerollActOnTheBuildingShownOnly();
     void dragMovesOntoAFreeLotOnly();
     void clickWithoutDragStillWritesNotes();
+    void aDragWhileWritingNotesStoresThem_data();
+    void aDragWhileWritingNotesStoresThem();
 };
 
 void MapEditingTest::keysWalkTheMapAndTheBuildingDetailsFollow()
@@ -424,6 +426,41 @@ void MapEditingTest::clickWithoutDragStillWritesNotes()
     QTest::mouseMove(map, at + QPoint(1, 1)); // less than a drag
     QTest::mouseRelease(map, Qt::LeftButton, {}, at + QPoint(1, 1));
     QVERIFY(fixture.window->buildingDetails().isEditing());
+}
+
+void MapEditingTest::aDragWhileWritingNotesStoresThem_data()
+{
+    QTest::addColumn<int>("end"); // 0 another cell, 1 its own cell, 2 beside the map
+    QTest::newRow("onto another cell") << 0;
+    QTest::newRow("within its cell") << 1;
+    QTest::newRow("beside the map") << 2;
+}
+
+// While notes are being written, a drag is the click that stores them, wherever it ends.
+void MapEditingTest::aDragWhileWritingNotesStoresThem()
+{
+    QFETCH(int, end);
+    WindowFixture fixture;
+    fixture.start();
+    StreetMapWidget *map = fixture.form().picStreetMap;
+    const street::BuildingRecord first = fixture.street().buildings()[0];
+    const QPoint from = CellCentre(CellOf(first));
+    const int past = QApplication::startDragDistance() + 1;
+    const QPoint to = end == 0   ? from + QPoint(from.x() < 300 ? 64 : -64, 0)
+                      : end == 1 ? from + QPoint(from.x() < 300 ? past : -past, 0)
+                                 : QPoint(600, 10);
+    Hover(map, from);
+    QTest::mouseClick(map, Qt::LeftButton, {}, from);
+    QVERIFY(fixture.window->buildingDetails().isEditing());
+    QTest::keyClick(fixture.form().txtNotes, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fixture.form().txtNotes, QStringLiteral("Paid in full"));
+
+    QTest::mousePress(map, Qt::LeftButton, {}, from);
+    QTest::mouseMove(map, to);
+    QTest::mouseRelease(map, Qt::LeftButton, {}, to);
+    QVERIFY(!fixture.window->buildingDetails().isEditing());
+    QCOMPARE(fixture.street().buildings()[0].Notes, "Paid in full");
+    QCOMPARE(fixture.street().buildings()[0].Location, first.Location);
 }
 
 QTEST_MAIN(MapEditingTest)
