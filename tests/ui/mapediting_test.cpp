@@ -1,4 +1,5 @@
 #include "platform/profilestore.h"
+#include "street/iconclass.h"
 #include "street/locationcell.h"
 #include "street/model.h"
 #include "ui/buildingdetails.h"
@@ -58,6 +59,13 @@ QString AccessibleName(QWidget *widget)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
+// What a screen reader reads as the value of a control.
+QString AccessibleValue(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Value) : QString();
+}
+
 QString Spoken(const street::BuildingRecord &record)
 {
     return QStringLiteral("%1 at %2: %3. Notes: %4")
@@ -73,6 +81,14 @@ StreetMapWidget *FocusMap(WindowFixture &fixture)
     fixture.window->activateWindow();
     QTest::keyClick(fixture.window.get(), Qt::Key_F6);
     return map;
+}
+
+// A click of the right button as the desktop delivers it: through the window, which turns the
+// press into a context menu event too.
+void RightClick(QWidget *widget, QPoint at)
+{
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {},
+                      widget->mapTo(widget->window(), at));
 }
 
 // The desktop reports no move to where the pointer already is: it comes from the pixel beside.
@@ -114,6 +130,7 @@ private slots:
     void contextMenuKeepsAndRerollsAsUndoSteps_data();
     void contextMenuKeepsAndRerollsAsUndoSteps();
     void keptBuildingIsMarkedOnTheScreenOnly();
+    void keepingMoreThanTheCountRaisesTheCountBox();
     void keepAndRerollActOnTheBuildingShownOnly();
     void dragMovesOntoAFreeLotOnly();
     void clickWithoutDragStillWritesNotes();
@@ -346,6 +363,46 @@ void MapEditingTest::keptBuildingIsMarkedOnTheScreenOnly()
     QCOMPARE(street.buildings()[0], kept);
     QCOMPARE(fixture.form().txtShops->text(), QStringLiteral("7"));
     QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Generate"));
+}
+
+void MapEditingTest::keepingMoreThanTheCountRaisesTheCountBox()
+{
+    WindowFixture fixture;
+    fixture.start();
+    StreetMapWidget *map = fixture.form().picStreetMap;
+    QLineEdit *count = fixture.form().txtShops;
+    auto &street = fixture.street();
+    auto *menu = fixture.window->findChild<QMenu *>(QStringLiteral("mnuBuilding"));
+    // Kept in another order than the street's: the street's order is the one that stays.
+    for (const int index : {5, 1, 6, 2}) {
+        RightClick(map, CellCentre(CellOf(street.buildings()[index])));
+        QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QTest::keyClick(menu, Qt::Key_K);
+    }
+    const std::vector<street::BuildingRecord> kept{street.buildings()[1], street.buildings()[2],
+                                                   street.buildings()[5], street.buildings()[6]};
+    const street::StreetState keeping = street.state();
+    QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(count, QStringLiteral("2"));
+
+    QTest::mouseClick(fixture.form().cmdGenerate, Qt::LeftButton);
+    const std::span<const street::BuildingRecord> shown = street.StreetBuildings();
+    QCOMPARE(std::vector(shown.begin(), shown.end()), kept);
+    for (const street::BuildingRecord &building : kept) {
+        const QPoint cell = CellOf(building);
+        QCOMPARE(street.mapCells()[cell.x()][cell.y()], street::IconCodeForType(building.Type));
+    }
+    QCOMPARE(count->text(), QStringLiteral("4"));
+    QCOMPARE(AccessibleValue(count), QStringLiteral("4"));
+    QVERIFY(fixture.messages.shown().isEmpty());
+
+    // The count typed before Generate was no step of its own: undo goes back to the last one.
+    QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Generate"));
+    QTest::keyClick(fixture.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(count->text(), QStringLiteral("7"));
+    QCOMPARE(street.state(), keeping);
+    QTest::keyClick(fixture.window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(count->text(), QStringLiteral("4"));
 }
 
 void MapEditingTest::keepAndRerollActOnTheBuildingShownOnly()
