@@ -298,7 +298,7 @@ QString WindowMonkey::dragOrRightClickMap(ActionFacts &facts)
     if (below(2) == 0) {
         const QPoint at = mapPoint();
         log(QStringLiteral("right-click the map at (%1, %2)").arg(at.x()).arg(at.y()));
-        QTest::mouseClick(map, Qt::RightButton, {}, at);
+        RightClick(map, at);
         if (m_fixture.window->buildingDetails().isEditing() != wasEditing)
             return QStringLiteral("a right-click changed the editing");
         auto *menu = m_fixture.window->findChild<QMenu *>(QStringLiteral("mnuBuilding"));
