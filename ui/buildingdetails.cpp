@@ -59,6 +59,13 @@ void BuildingDetails::picStreetMap_MouseMove(double x, double y)
     }
 }
 
+std::optional<int> BuildingDetails::shownBuilding() const
+{
+    if (m_shown && m_street.buildings()[*m_shown] == m_shownRecord)
+        return m_shown;
+    return std::nullopt;
+}
+
 void BuildingDetails::forgetShownBuilding()
 {
     if (isEditing()) {
@@ -73,7 +80,10 @@ void BuildingDetails::picStreetMap_Click()
     if (isEditing()) {
         m_window.unsetCursor();
         m_form.txtNotes->setEnabled(false);
+        const bool shown = shownBuilding().has_value();
         m_street.storeNotes(SelectedBuilding, m_form.txtNotes->toPlainText().toStdString());
+        if (shown)
+            m_shownRecord = m_street.buildings()[SelectedBuilding];
     } else if (!m_form.txtType->toPlainText().isEmpty()) {
         m_form.txtNotes->setEnabled(true);
         m_form.txtNotes->setFocus();
@@ -106,7 +116,8 @@ void BuildingDetails::showBuilding(int index)
 void BuildingDetails::showRecord(int index)
 {
     m_shown = index;
-    const street::BuildingRecord &record = m_street.buildings()[index];
+    m_shownRecord = m_street.buildings()[index];
+    const street::BuildingRecord &record = m_shownRecord;
     m_form.txtType->setPlainText(QString::fromStdString(record.Type));
     m_form.txtLocation->setPlainText(QString::fromStdString(record.Location));
     m_form.txtDesc->setPlainText(QString::fromStdString(record.Description));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "street/model.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -27,8 +29,9 @@ public:
     void picStreetMap_DblClick();
 
     bool isEditing() const;
-    // The building whose record the boxes show, if any.
-    std::optional<int> shownBuilding() const { return m_shown; }
+    // The building whose record the boxes show, if any. A street drawn or changed since the
+    // record was shown leaves the boxes as they were, showing no building of it.
+    std::optional<int> shownBuilding() const;
     // Shows building `index` as a hover over it does.
     void showBuilding(int index);
     // Before the street is replaced: editing ends without storing and the boxes are emptied.
@@ -47,4 +50,5 @@ private:
     platform::ProgramLauncher &m_launcher;
     platform::MessageBoxes &m_messages;
     std::optional<int> m_shown;
+    street::BuildingRecord m_shownRecord; // the record as the boxes show it
 };

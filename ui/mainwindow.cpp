@@ -659,16 +659,18 @@ void MainWindow::picStreetMap_Click()
         recordStep("Notes");
 }
 
-void MainWindow::picStreetMap_Dragged(QPoint from, QPoint to)
+void MainWindow::picStreetMap_Dragged(std::optional<QPoint> from, std::optional<QPoint> to)
 {
-    // While notes are being written, a drag is the click that stores them.
+    // While notes are being written, a drag is the click that stores them, wherever it ends.
     if (m_details.isEditing())
         return picStreetMap_Click();
-    const std::optional<int> index = buildingAt(from);
+    if (!from || !to || *from == *to)
+        return;
+    const std::optional<int> index = buildingAt(*from);
     if (isBusy() || !index)
         return;
-    runCommand("Move", [this, index, to] { m_street.moveBuilding(*index, to.x(), to.y()); });
-    if (const std::optional<int> shown = buildingAt(to))
+    runCommand("Move", [this, index, to] { m_street.moveBuilding(*index, to->x(), to->y()); });
+    if (const std::optional<int> shown = buildingAt(*to))
         m_details.showBuilding(*shown);
 }
 

@@ -61,7 +61,7 @@ private:
     void mnuStreetReroll_Click();
     void mnuStreetKeep_Click();
     void picStreetMap_Click();
-    void picStreetMap_Dragged(QPoint from, QPoint to);
+    void picStreetMap_Dragged(std::optional<QPoint> from, std::optional<QPoint> to);
     void picStreetMap_Menu(QPoint cell, QPoint globalPos);
     void picStreetMap_CellFocused(int column, int row);
 

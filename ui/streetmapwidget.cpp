@@ -119,10 +119,7 @@ void StreetMapWidget::mouseReleaseEvent(QMouseEvent *event)
     m_dragOver.reset();
     if (dragged) {
         update();
-        const std::optional<QPoint> from = cellAt(m_pressAt);
-        const std::optional<QPoint> to = cellAt(event->position());
-        if (from && to && *from != *to)
-            emit cellDragged(*from, *to);
+        emit cellDragged(cellAt(m_pressAt), cellAt(event->position()));
     } else if (left) {
         emit clicked();
     }

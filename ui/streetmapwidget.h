@@ -37,8 +37,9 @@ signals:
     void doubleClicked();
     // The keyboard moved the focus cell, or the map got the focus.
     void cellFocused(int column, int row);
-    // A drag with the left button from one cell to another.
-    void cellDragged(QPoint from, QPoint to);
+    // A drag with the left button, from the cell it started on to the one it ended on: none when
+    // it started or ended off the map, the same one when it came back.
+    void cellDragged(std::optional<QPoint> from, std::optional<QPoint> to);
     // The right button, the Menu key or Shift+F10 asked for the menu of a cell, at `globalPos`.
     void menuRequested(QPoint cell, QPoint globalPos);
 

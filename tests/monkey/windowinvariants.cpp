@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -52,9 +53,29 @@ QStringList BoxesOf(const street::BuildingRecord &record)
 
 const QStringList kEmptyBoxes = {QString(), QString(), QString(), QString()};
 
+// The whole record, for a report on a record that should have stayed as it was.
+QString DescribeFully(int index, const street::BuildingRecord &record)
+{
+    return QStringLiteral("building %1 (%2 at %3, %4, notes %5)")
+        .arg(index)
+        .arg(Quoted(record.Type), Quoted(record.Location), Quoted(record.Description),
+             Quoted(record.Notes));
+}
+
 bool SamePlace(const street::BuildingRecord &left, const street::BuildingRecord &right)
 {
     return left.Location == right.Location && left.Type == right.Type;
+}
+
+// The last index of a street for a count box text, as the program works it out; nothing when the
+// text gives none.
+std::optional<int> LastIndexFor(const QString &countText)
+{
+    try {
+        return street::RoundToInt16(street::ParseNumber(countText.toStdString()) - 1);
+    } catch (const street::Failure &) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -121,9 +142,33 @@ qsizetype WindowInvariants::newMessages() const
 
 void WindowInvariants::beforeAction()
 {
-    m_before = {m_fixture.street().buildings(), m_fixture.street().mapCells(), boxes(), editing(),
+    m_before = {m_fixture.street().buildings(),
+                m_fixture.street().mapCells(),
+                m_fixture.street().state().Kept,
+                m_fixture.form().txtShops->text(),
+                boxes(),
+                editing(),
                 m_fixture.messages.shown().size()};
     m_generations = 0;
+}
+
+std::vector<int> WindowInvariants::keptBefore() const
+{
+    std::vector<int> kept;
+    for (int index = 0; index < street::kBuildingSlots; ++index)
+        if (m_before.kept[index])
+            kept.push_back(index);
+    return kept;
+}
+
+bool WindowInvariants::keptGathered() const
+{
+    const auto &now = m_fixture.street().state().Kept;
+    const std::size_t count = keptBefore().size();
+    for (std::size_t index = 0; index < now.size(); ++index)
+        if (now[index] != (index < count))
+            return false;
+    return true;
 }
 
 QString WindowInvariants::afterAction(const ActionFacts &facts)
@@ -133,16 +178,31 @@ QString WindowInvariants::afterAction(const ActionFacts &facts)
         return QStringLiteral("%1 generations ran, expected %2")
             .arg(m_generations)
             .arg(*facts.generations);
-    // A building moved or rerolled by hand is vouched for where it stands now, as before.
+    // A building moved or rerolled by hand is vouched for where it stands now, as before. A record
+    // beyond the street holds no lot: a building moved onto its cell takes it.
     for (int index = 0; facts.reshaped && index < street::kBuildingSlots; ++index) {
         const street::BuildingRecord &record = m_fixture.street().buildings()[index];
-        if (m_placed[index] && !SamePlace(record, m_before.buildings[index]))
+        const std::optional<Cell> cell = CellOf(record.Location);
+        if (!m_placed[index] || !cell)
+            continue;
+        if (!SamePlace(record, m_before.buildings[index]))
             m_placed[index] = Placement{record.Location, record.Type};
+        else if ((!last || index > *last) &&
+                 m_fixture.street().mapCells()[cell->column][cell->row] !=
+                     m_before.cells[cell->column][cell->row])
+            m_placed[index].reset();
     }
-    for (QString problem : {checkMessages(), checkWindow(),
-                            facts.reshaped ? QString() : checkRecordsKept(facts, last),
-                            updatePlacements(last, facts.overlapping), checkPlacements(),
-                            checkPicture(), checkBoxes(facts, last)})
+    // A street brought back by undo may be one a failed generation left half made.
+    if (facts.restored)
+        m_placed = {};
+    const bool keptMayChange = m_generations > 0 || facts.keeping || facts.restored;
+    if (!keptMayChange && m_fixture.street().state().Kept != m_before.kept)
+        return QStringLiteral("the kept buildings changed without Keep, Undo or a generation");
+    for (QString problem :
+         {checkMessages(), checkWindow(),
+          facts.reshaped || facts.restored ? QString() : checkRecordsKept(facts, last),
+          updatePlacements(last, facts.overlapping), checkPlacements(), checkPicture(),
+          checkBoxes(facts, last)})
         if (!problem.isEmpty())
             return problem;
     return {};
@@ -243,16 +303,27 @@ QString WindowInvariants::updatePlacements(std::optional<int> lastIndex, bool ov
         return {};
     const bool clean = newMessages() == 0;
     const bool cellsChanged = street.mapCells() != m_before.cells;
+    // Each entry as it was before the generation, the kept buildings moved to the front first.
+    street::BuildingList before = m_before.buildings;
+    std::array<std::optional<Placement>, street::kBuildingSlots> placedBefore = m_placed;
+    const std::vector<int> kept = keptBefore();
+    const bool gathered = !overlapping && keptGathered();
+    for (std::size_t slot = 0; gathered && slot < kept.size(); ++slot) {
+        before[slot] = m_before.buildings[kept[slot]];
+        placedBefore[slot] = m_placed[kept[slot]];
+    }
     for (int index = 0; index < street::kBuildingSlots; ++index) {
         const street::BuildingRecord &record = street.buildings()[index];
-        const bool unchanged = SamePlace(record, m_before.buildings[index]);
-        const bool wasPlaced = m_placed[index] && unchanged;
+        const bool unchanged = SamePlace(record, before[index]);
+        const bool wasPlaced = placedBefore[index] && unchanged;
         const bool inStreet = lastIndex && index <= *lastIndex;
         bool placed = false;
         if (!CellOf(record.Location))
             placed = false;
         else if (inStreet && overlapping)
             placed = clean; // the last placement ran over the whole street, after every yield
+        else if (gathered && index < static_cast<int>(kept.size()))
+            placed = clean || (wasPlaced && !cellsChanged); // drawn only after a whole decode
         else if (inStreet)
             placed = clean || !unchanged || wasPlaced;
         else
@@ -263,18 +334,24 @@ QString WindowInvariants::updatePlacements(std::optional<int> lastIndex, bool ov
     return clean && lastIndex ? checkCleanStreet(*lastIndex, overlapping) : QString();
 }
 
-// The whole street placed on free lots of the base map, and every other cell as the base map has
-// it. A generation that another one overlapped may leave the inner one's icons in the columns
-// decoded before it ran, and a load in between changes the base map half-way: then only the
-// placing of the whole street is certain.
+// The whole street placed: the kept buildings where they stood, whatever the base map has there,
+// the others on free lots of the base map that no kept building holds, and every other cell as
+// the base map has it. A generation that another one overlapped may leave the inner one's icons
+// in the columns decoded before it ran, and a load in between changes the base map half-way:
+// then only the placing of the whole street is certain.
 QString WindowInvariants::checkCleanStreet(int lastIndex, bool overlapping) const
 {
+    if (!overlapping)
+        if (const QString problem = checkKeptStreet(lastIndex); !problem.isEmpty())
+            return problem;
     const street::Street &street = m_fixture.street();
+    const int kept = overlapping ? 0 : static_cast<int>(keptBefore().size());
     street::CellGrid expected{};
     for (int column = 0; column < street::kMapColumns; ++column)
         for (int row = 0; row < street::kMapRows; ++row)
             expected[column][row] = static_cast<std::int16_t>(
                 static_cast<unsigned char>(street.mapRows()[row][column]) - 'A');
+    std::array<std::array<bool, street::kMapRows>, street::kMapColumns> keptLots{};
     for (int index = 0; index <= lastIndex && index < street::kBuildingSlots; ++index) {
         const street::BuildingRecord &record = street.buildings()[index];
         const std::optional<Cell> cell = CellOf(record.Location);
@@ -283,11 +360,19 @@ QString WindowInvariants::checkCleanStreet(int lastIndex, bool overlapping) cons
                 .arg(Describe(index, record));
         if (overlapping)
             continue;
+        const std::int16_t icon = street::IconCodeForType(record.Type);
+        if (index < kept) {
+            expected[cell->column][cell->row] = icon;
+            keptLots[cell->column][cell->row] = true;
+            continue;
+        }
         if (street.mapRows()[cell->row][cell->column] != 'K')
             return QStringLiteral("%1 stands on the base map's '%2', not on a free lot")
                 .arg(Describe(index, record))
                 .arg(QChar::fromLatin1(street.mapRows()[cell->row][cell->column]));
-        const std::int16_t icon = street::IconCodeForType(record.Type);
+        if (keptLots[cell->column][cell->row])
+            return QStringLiteral("%1 stands on the lot of a kept building")
+                .arg(Describe(index, record));
         if (icon == street::kFreeLot)
             continue;
         if (expected[cell->column][cell->row] != street::kFreeLot)
@@ -295,13 +380,55 @@ QString WindowInvariants::checkCleanStreet(int lastIndex, bool overlapping) cons
                 .arg(Describe(index, record));
         expected[cell->column][cell->row] = icon;
     }
-    if (!overlapping && street.mapCells() != expected)
-        return QStringLiteral("after a generation without a report MapCells is not the base map "
-                              "with the street's buildings on it");
+    for (int column = 0; !overlapping && column < street::kMapColumns; ++column)
+        for (int row = 0; row < street::kMapRows; ++row)
+            if (street.mapCells()[column][row] != expected[column][row])
+                return QStringLiteral("after a generation without a report cell %1 holds %2, not "
+                                      "%3 of the base map with the street's buildings on it")
+                    .arg(QString::fromStdString(street::LocationCode(column, row)))
+                    .arg(street.mapCells()[column][row])
+                    .arg(expected[column][row]);
     const QImage &picture = m_fixture.window->mapImage().image();
     if (QGuiApplication::clipboard()->image().convertToFormat(picture.format()) != picture)
         return QStringLiteral("after a generation without a report the clipboard does not hold "
                               "the map picture");
+    return {};
+}
+
+// The kept buildings stay exactly as they were, first in their old order and still kept. The
+// street holds as many buildings as the count box asked for, or all the kept ones when there are
+// more, and then the count box says how many.
+QString WindowInvariants::checkKeptStreet(int lastIndex) const
+{
+    const street::Street &street = m_fixture.street();
+    const std::vector<int> kept = keptBefore();
+    const int keptCount = static_cast<int>(kept.size());
+    if (!keptGathered())
+        return QStringLiteral("after a generation the %1 kept buildings are not the first ones")
+            .arg(keptCount);
+    for (int slot = 0; slot < keptCount; ++slot)
+        if (street.buildings()[slot] != m_before.buildings[kept[slot]])
+            return QStringLiteral("kept %1 became %2")
+                .arg(DescribeFully(kept[slot], m_before.buildings[kept[slot]]),
+                     DescribeFully(slot, street.buildings()[slot]));
+    const std::optional<int> askedLast = LastIndexFor(m_before.countText);
+    if (!askedLast)
+        return QStringLiteral("a generation without a report ran with the count box at %1")
+            .arg(m_before.countText);
+    const int asked = *askedLast + 1;
+    if (lastIndex + 1 != std::max(asked, keptCount))
+        return QStringLiteral("the street has %1 buildings with %2 asked for and %3 kept")
+            .arg(lastIndex + 1)
+            .arg(asked)
+            .arg(keptCount);
+    const QString countText = m_fixture.form().txtShops->text();
+    const QString expected = keptCount > asked ? QString::number(keptCount) : m_before.countText;
+    if (countText != expected)
+        return QStringLiteral("with %1 asked for and %2 kept the count box shows \"%3\", not "
+                              "\"%4\"")
+            .arg(asked)
+            .arg(keptCount)
+            .arg(countText, expected);
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 class WindowFixture;
 class IconSheet;
@@ -22,12 +23,18 @@ struct ActionFacts {
     // A building was moved or rerolled by hand: its record and its cell may change without a
     // generation.
     bool reshaped = false;
+    // The action kept a building or stopped keeping one.
+    bool keeping = false;
+    // Undo brought back an earlier street whole: records, map and kept buildings.
+    bool restored = false;
 };
 
 // The promises the window keeps after every user action, checked against the state before it:
 // every placed building of the street stands on its cell with the icon of its type, the map
 // picture shows the cells, the detail boxes show a real record or nothing, the pointer is
-// never left as the hourglass, and reports have the shape of the error traps' messages.
+// never left as the hourglass, and reports have the shape of the error traps' messages. A
+// generation leaves the kept buildings as they were, first in their order, and draws the others
+// onto free lots.
 //
 // A generation that ends with a report may leave the street half made; then only the buildings
 // it placed, and those of the earlier street it left alone on an unchanged map, are checked.
@@ -55,6 +62,8 @@ private:
     struct Snapshot {
         street::BuildingList buildings;
         street::CellGrid cells;
+        std::array<bool, street::kBuildingSlots> kept;
+        QString countText;
         QStringList boxes;
         bool editing = false;
         qsizetype messages = 0;
@@ -70,6 +79,10 @@ private:
     };
 
     std::optional<int> streetLastIndex() const; // nothing when the count box overflows it
+    // The indices the kept buildings had before the action, in their order.
+    std::vector<int> keptBefore() const;
+    // Whether the generation moved the kept buildings to the front, as it does before drawing.
+    bool keptGathered() const;
     QString checkMessages() const;
     QString checkWindow() const;
     QString checkRecordsKept(const ActionFacts &facts, std::optional<int> lastIndex) const;
@@ -77,6 +90,7 @@ private:
     QString updatePlacements(std::optional<int> lastIndex, bool overlapping);
     QString checkPlacements() const;
     QString checkCleanStreet(int lastIndex, bool overlapping) const;
+    QString checkKeptStreet(int lastIndex) const;
     QString checkPicture() const;
     Hover hoverResult(QPointF position, std::optional<int> lastIndex) const;
     QString checkBoxes(const ActionFacts &facts, std::optional<int> lastIndex) const;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,6 +90,15 @@ QString CountBoxAfterTyping(const QString &typed)
             text = QStringLiteral("30");
     }
     return text;
+}
+
+bool Drawable(const street::CellGrid &cells)
+{
+    for (int column = 0; column < street::kMapColumns; ++column)
+        for (int row = 0; row < street::kMapRows; ++row)
+            if (cells[column][row] < 0 || cells[column][row] >= street::kIconCount)
+                return false;
+    return true;
 }
 
 bool IsAscii(const QString &text)
@@ -177,12 +187,13 @@ QString WindowMonkey::step()
         int weight;
         Action action;
     };
-    static const std::array<Weighted, 17> kActions = {{
+    static const std::array<Weighted, 18> kActions = {{
         {300, &WindowMonkey::moveOverMap},
         {100, &WindowMonkey::clickMap},
         {40, &WindowMonkey::doubleClickMap},
         {20, &WindowMonkey::dragOrRightClickMap},
         {60, &WindowMonkey::keysOnMap},
+        {50, &WindowMonkey::keepBuilding},
         {90, &WindowMonkey::typeInCountBox},
         {60, &WindowMonkey::typeNotes},
         {80, &WindowMonkey::clickWard},
@@ -231,18 +242,47 @@ QString WindowMonkey::undoThenRedo(ActionFacts &facts)
         facts.generations = 0;
         return {};
     }
-    log(QStringLiteral("%1, then Redo").arg(undo->text()));
+    // Sometimes the street undone is the one the next actions start from.
+    const bool alone = below(3) == 0;
+    log(alone ? undo->text() : QStringLiteral("%1, then Redo").arg(undo->text()));
     const street::StreetState before = m_fixture.street().state();
     const QString count = m_fixture.form().txtShops->text();
     const QImage picture = m_fixture.window->mapImage().image();
     undo->trigger();
+    facts.generations = 0;
     if (!redo->isEnabled())
         return QStringLiteral("after Undo there is nothing to redo");
+    if (alone) {
+        facts.restored = true;
+        // A count typed since the last step is the change undo takes back first.
+        return redo->text() == QStringLiteral("&Redo Keep") ? checkKeepUndone(before) : QString();
+    }
     redo->trigger();
-    facts.generations = 0;
+    // A map with a code no icon has stops every drawing at that cell: the cells after it keep
+    // whatever the picture showed before, which undo changed.
+    const bool drawable = Drawable(before.MapCells);
     if (!(m_fixture.street().state() == before) || m_fixture.form().txtShops->text() != count ||
-        m_fixture.window->mapImage().image() != picture)
+        (drawable && m_fixture.window->mapImage().image() != picture))
         return QStringLiteral("Undo then Redo did not bring back the street as it was");
+    return {};
+}
+
+// Undo of a Keep takes back that one mark and changes nothing else of the street.
+QString WindowMonkey::checkKeepUndone(const street::StreetState &before)
+{
+    const street::StreetState &now = m_fixture.street().state();
+    street::StreetState expected = before;
+    int marks = 0;
+    for (int index = 0; index < street::kBuildingSlots; ++index) {
+        if (now.Kept[index] != before.Kept[index]) {
+            expected.Kept[index] = now.Kept[index];
+            ++marks;
+        }
+    }
+    if (marks != 1 || !(now == expected))
+        return QStringLiteral("Undo Keep changed %1 marks and %2 else")
+            .arg(marks)
+            .arg(now == expected ? QStringLiteral("nothing") : QStringLiteral("more"));
     return {};
 }
 
@@ -298,7 +338,7 @@ QString WindowMonkey::dragOrRightClickMap(ActionFacts &facts)
     if (below(2) == 0) {
         const QPoint at = mapPoint();
         log(QStringLiteral("right-click the map at (%1, %2)").arg(at.x()).arg(at.y()));
-        QTest::mouseClick(map, Qt::RightButton, {}, at);
+        RightClick(map, at);
         if (m_fixture.window->buildingDetails().isEditing() != wasEditing)
             return QStringLiteral("a right-click changed the editing");
         auto *menu = m_fixture.window->findChild<QMenu *>(QStringLiteral("mnuBuilding"));
@@ -367,6 +407,116 @@ QString WindowMonkey::keysOnMap(ActionFacts &facts)
     QTest::keyClick(map, key);
     if (!m_fixture.window->buildingDetails().isEditing())
         facts.movedTo = QPointF(map->focusCell() * 32 + QPoint(16, 16));
+    return {};
+}
+
+QMenu *WindowMonkey::openStreetMenu()
+{
+    QMenuBar *bar = m_fixture.window->menuBar();
+    auto *menu = m_fixture.window->findChild<QMenu *>(QStringLiteral("mnuStreetH"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    return menu;
+}
+
+// Keeps the building the details show, or no longer keeps it, as a user does: from the context
+// menu of a building under the pointer or the focus cell, or from the Street menu after pointing
+// at a building or with whatever the details show.
+QString WindowMonkey::keepBuilding(ActionFacts &facts)
+{
+    facts.keeping = true;
+    StreetMapWidget *map = m_fixture.form().picStreetMap;
+    auto *keep = m_fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetKeep"));
+    auto *undo = m_fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetUndo"));
+    const street::StreetState before = m_fixture.street().state();
+    const bool wasEditing = m_fixture.window->buildingDetails().isEditing();
+    const int way = below(4);
+    QMenu *menu = nullptr;
+    if (way == 0) {
+        const QPoint at = mapPoint();
+        log(QStringLiteral("right-click the map at (%1, %2), then Keep Building")
+                .arg(at.x())
+                .arg(at.y()));
+        RightClick(map, at);
+        menu = m_fixture.window->findChild<QMenu *>(QStringLiteral("mnuBuilding"));
+    } else if (way == 1) {
+        const int pages = below(8);
+        const bool menuKey = below(2) == 0;
+        log(QStringLiteral("F6, Home, %1 x Page Down, %2, then K")
+                .arg(pages)
+                .arg(menuKey ? QStringLiteral("the Menu key") : QStringLiteral("Shift+F10")));
+        QTest::keyClick(m_fixture.window.get(), Qt::Key_F6);
+        QTest::keyClick(map, Qt::Key_Home);
+        for (int page = 0; page < pages; ++page)
+            QTest::keyClick(map, Qt::Key_PageDown);
+        if (menuKey)
+            QTest::keyClick(map, Qt::Key_Menu);
+        else
+            QTest::keyClick(map, Qt::Key_F10, Qt::ShiftModifier);
+        menu = m_fixture.window->findChild<QMenu *>(QStringLiteral("mnuBuilding"));
+    } else {
+        if (way == 2) {
+            const QPoint at = mapPoint();
+            log(QStringLiteral("move to (%1, %2), then Street > Keep Building")
+                    .arg(at.x())
+                    .arg(at.y()));
+            QTest::mouseMove(map, at + QPoint(at.x() + 1 < kMapWidgetWidth ? 1 : -1, 0));
+            QTest::mouseMove(map, at);
+        } else {
+            log(QStringLiteral("Street > Keep Building"));
+        }
+        menu = openStreetMenu();
+    }
+
+    const bool open = menu && menu->isVisible();
+    const bool offered = open && keep->isEnabled();
+    const bool ticked = keep->isChecked();
+    const QStringList shown = {
+        m_fixture.form().txtType->toPlainText(), m_fixture.form().txtLocation->toPlainText(),
+        m_fixture.form().txtDesc->toPlainText(), m_fixture.form().txtNotes->toPlainText()};
+    if (wasEditing && offered)
+        return QStringLiteral("Keep Building is offered while notes are being written");
+    if (open) {
+        if (way == 1)
+            QTest::keyClick(menu, Qt::Key_K);
+        else
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(keep).center());
+        menu->hide(); // a disabled item leaves it open
+    }
+
+    std::vector<int> changed;
+    street::StreetState expected = before;
+    for (int index = 0; index < street::kBuildingSlots; ++index) {
+        if (m_fixture.street().state().Kept[index] != before.Kept[index]) {
+            changed.push_back(index);
+            expected.Kept[index] = !before.Kept[index];
+        }
+    }
+    if (!(m_fixture.street().state() == expected))
+        return QStringLiteral("Keep Building changed more than what is kept");
+    if (!offered)
+        return changed.empty() ? QString()
+                               : QStringLiteral("Keep Building, not offered, changed building %1")
+                                     .arg(changed.front());
+    if (changed.size() != 1)
+        return QStringLiteral("Keep Building changed %1 buildings").arg(changed.size());
+    const int index = changed.front();
+    // The notes box may hold notes typed and never stored.
+    const street::BuildingRecord &record = before.Buildings[index];
+    if (shown.mid(0, 3) != QStringList{QString::fromStdString(record.Type),
+                                       QString::fromStdString(record.Location),
+                                       QString::fromStdString(record.Description)})
+        return QStringLiteral("Keep Building changed building %1 (%2 at %3), but the details show "
+                              "[%4]")
+            .arg(index)
+            .arg(QString::fromStdString(record.Type), QString::fromStdString(record.Location),
+                 shown.join(QStringLiteral(" | ")));
+    if (before.Kept[index] != ticked)
+        return QStringLiteral("Keep Building was %1 for building %2, which was %3")
+            .arg(ticked ? QStringLiteral("ticked") : QStringLiteral("not ticked"))
+            .arg(index)
+            .arg(before.Kept[index] ? QStringLiteral("kept") : QStringLiteral("not kept"));
+    if (undo->text() != QStringLiteral("&Undo Keep"))
+        return QStringLiteral("after Keep Building the Street menu offers %1").arg(undo->text());
     return {};
 }
 

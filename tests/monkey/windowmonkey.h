@@ -10,13 +10,15 @@
 #include <deque>
 #include <random>
 
+class QMenu;
 class WindowFixture;
 
 // Drives the real window with a seeded random sequence of user actions: pointer moves, clicks
 // and double-clicks over the map, typing in the count box and the notes, the ward options,
-// Generate, the Buildings label, Load Data, Save, Print, the Help menu, Undo and Redo, and input
-// that waits while a street is being generated. After each action it checks what that action
-// promises and, through WindowInvariants, what every action keeps.
+// Generate, the Buildings label, Load Data, Save, Print, the Help menu, Undo and Redo, keeping
+// buildings and no longer keeping them, and input that waits while a street is being generated.
+// After each action it checks what that action promises and, through WindowInvariants, what every
+// action keeps.
 class WindowMonkey {
 public:
     // `folder` receives the data files, street lists and PDFs of the run.
@@ -41,6 +43,7 @@ private:
     QString doubleClickMap(ActionFacts &facts);
     QString dragOrRightClickMap(ActionFacts &facts);
     QString keysOnMap(ActionFacts &facts);
+    QString keepBuilding(ActionFacts &facts);
     QString typeInCountBox(ActionFacts &facts);
     QString typeNotes(ActionFacts &facts);
     QString clickWard(ActionFacts &facts);
@@ -53,9 +56,12 @@ private:
     QString helpMenu(ActionFacts &facts);
     QString actWhileGenerating(ActionFacts &facts);
     QString undoThenRedo(ActionFacts &facts);
+    QString checkKeepUndone(const street::StreetState &before);
 
     // A widget point of the map: often over a record's cell, else anywhere on the surface.
     QPoint mapPoint(const std::string &preferredType = {});
+    // Opens the Street menu from the menu bar, as the mouse does.
+    QMenu *openStreetMenu();
     QString randomText(const QString &alphabet, int longest);
     QString randomCount();
     QString pickLoadVariant(QString &path); // empty path for a cancel; the variant's name

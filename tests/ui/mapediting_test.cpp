@@ -1,4 +1,5 @@
 #include "platform/profilestore.h"
+#include "street/iconclass.h"
 #include "street/locationcell.h"
 #include "street/model.h"
 #include "ui/buildingdetails.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -57,6 +59,13 @@ QString AccessibleName(QWidget *widget)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
+// What a screen reader reads as the value of a control.
+QString AccessibleValue(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Value) : QString();
+}
+
 QString Spoken(const street::BuildingRecord &record)
 {
     return QStringLiteral("%1 at %2: %3. Notes: %4")
@@ -74,6 +83,39 @@ StreetMapWidget *FocusMap(WindowFixture &fixture)
     return map;
 }
 
+// A click of the right button as the desktop delivers it: through the window, which turns the
+// press into a context menu event too.
+void RightClick(QWidget *widget, QPoint at)
+{
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {},
+                      widget->mapTo(widget->window(), at));
+}
+
+// The desktop reports no move to where the pointer already is: it comes from the pixel beside.
+void Hover(QWidget *widget, QPoint at)
+{
+    QTest::mouseMove(widget, at + QPoint(1, 0));
+    QTest::mouseMove(widget, at);
+}
+
+// Opens the Street menu with a click on the menu bar.
+QMenu *OpenStreetMenu(WindowFixture &fixture)
+{
+    QMenuBar *bar = fixture.window->menuBar();
+    auto *menu = fixture.window->findChild<QMenu *>(QStringLiteral("mnuStreetH"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        qWarning("the Street menu did not open");
+    return menu;
+}
+
+// Clicks a menu's item; a disabled one leaves the menu open, so it is closed then.
+void ClickItem(QMenu *menu, QAction *item)
+{
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    menu->hide();
+}
+
 } // namespace
 
 class MapEditingTest : public QObject {
@@ -88,8 +130,12 @@ private slots:
     void contextMenuKeepsAndRerollsAsUndoSteps_data();
     void contextMenuKeepsAndRerollsAsUndoSteps();
     void keptBuildingIsMarkedOnTheScreenOnly();
+    void keepingMoreThanTheCountRaisesTheCountBox();
+    void keepAndRerollActOnTheBuildingShownOnly();
     void dragMovesOntoAFreeLotOnly();
     void clickWithoutDragStillWritesNotes();
+    void aDragWhileWritingNotesStoresThem_data();
+    void aDragWhileWritingNotesStoresThem();
 };
 
 void MapEditingTest::keysWalkTheMapAndTheBuildingDetailsFollow()
@@ -319,6 +365,83 @@ void MapEditingTest::keptBuildingIsMarkedOnTheScreenOnly()
     QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Generate"));
 }
 
+void MapEditingTest::keepingMoreThanTheCountRaisesTheCountBox()
+{
+    WindowFixture fixture;
+    fixture.start();
+    StreetMapWidget *map = fixture.form().picStreetMap;
+    QLineEdit *count = fixture.form().txtShops;
+    auto &street = fixture.street();
+    auto *menu = fixture.window->findChild<QMenu *>(QStringLiteral("mnuBuilding"));
+    // Kept in another order than the street's: the street's order is the one that stays.
+    for (const int index : {5, 1, 6, 2}) {
+        RightClick(map, CellCentre(CellOf(street.buildings()[index])));
+        QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QTest::keyClick(menu, Qt::Key_K);
+    }
+    const std::vector<street::BuildingRecord> kept{street.buildings()[1], street.buildings()[2],
+                                                   street.buildings()[5], street.buildings()[6]};
+    const street::StreetState keeping = street.state();
+    QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(count, QStringLiteral("2"));
+
+    QTest::mouseClick(fixture.form().cmdGenerate, Qt::LeftButton);
+    const std::span<const street::BuildingRecord> shown = street.StreetBuildings();
+    QCOMPARE(std::vector(shown.begin(), shown.end()), kept);
+    for (const street::BuildingRecord &building : kept) {
+        const QPoint cell = CellOf(building);
+        QCOMPARE(street.mapCells()[cell.x()][cell.y()], street::IconCodeForType(building.Type));
+    }
+    QCOMPARE(count->text(), QStringLiteral("4"));
+    QCOMPARE(AccessibleValue(count), QStringLiteral("4"));
+    QVERIFY(fixture.messages.shown().isEmpty());
+
+    // The count typed before Generate was no step of its own: undo goes back to the last one.
+    QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Generate"));
+    QTest::keyClick(fixture.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(count->text(), QStringLiteral("7"));
+    QCOMPARE(street.state(), keeping);
+    QTest::keyClick(fixture.window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(count->text(), QStringLiteral("4"));
+}
+
+void MapEditingTest::keepAndRerollActOnTheBuildingShownOnly()
+{
+    WindowFixture fixture;
+    fixture.start();
+    StreetMapWidget *map = fixture.form().picStreetMap;
+    auto &street = fixture.street();
+    QAction *keep = Item(fixture, "mnuStreetKeep");
+    QAction *reroll = Item(fixture, "mnuStreetReroll");
+
+    // A new street leaves the boxes showing a record of the old one, no building of the new.
+    Hover(map, CellCentre(CellOf(street.buildings()[2])));
+    QCOMPARE(fixture.form().txtLocation->toPlainText(),
+             QString::fromStdString(street.buildings()[2].Location));
+    QTest::mouseClick(fixture.form().cmdGenerate, Qt::LeftButton);
+    const street::StreetState generated = street.state();
+    QMenu *menu = OpenStreetMenu(fixture);
+    QVERIFY(!keep->isEnabled());
+    QVERIFY(!reroll->isEnabled());
+    ClickItem(menu, keep);
+    menu = OpenStreetMenu(fixture);
+    ClickItem(menu, reroll);
+    QCOMPARE(street.state(), generated);
+
+    // Notes stored for the building shown leave it shown.
+    const QPoint at = CellCentre(CellOf(street.buildings()[3]));
+    Hover(map, at);
+    QTest::mouseClick(map, Qt::LeftButton, {}, at);
+    QTest::keyClick(fixture.form().txtNotes, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fixture.form().txtNotes, QStringLiteral("Owes rent"));
+    QTest::mouseClick(map, Qt::LeftButton, {}, at);
+    QCOMPARE(street.buildings()[3].Notes, "Owes rent");
+    menu = OpenStreetMenu(fixture);
+    QVERIFY(keep->isEnabled());
+    ClickItem(menu, keep);
+    QVERIFY(street.state().Kept[3]);
+}
+
 void MapEditingTest::dragMovesOntoAFreeLotOnly()
 {
     WindowFixture fixture;
@@ -360,6 +483,41 @@ void MapEditingTest::clickWithoutDragStillWritesNotes()
     QTest::mouseMove(map, at + QPoint(1, 1)); // less than a drag
     QTest::mouseRelease(map, Qt::LeftButton, {}, at + QPoint(1, 1));
     QVERIFY(fixture.window->buildingDetails().isEditing());
+}
+
+void MapEditingTest::aDragWhileWritingNotesStoresThem_data()
+{
+    QTest::addColumn<int>("end"); // 0 another cell, 1 its own cell, 2 beside the map
+    QTest::newRow("onto another cell") << 0;
+    QTest::newRow("within its cell") << 1;
+    QTest::newRow("beside the map") << 2;
+}
+
+// While notes are being written, a drag is the click that stores them, wherever it ends.
+void MapEditingTest::aDragWhileWritingNotesStoresThem()
+{
+    QFETCH(int, end);
+    WindowFixture fixture;
+    fixture.start();
+    StreetMapWidget *map = fixture.form().picStreetMap;
+    const street::BuildingRecord first = fixture.street().buildings()[0];
+    const QPoint from = CellCentre(CellOf(first));
+    const int past = QApplication::startDragDistance() + 1;
+    const QPoint to = end == 0   ? from + QPoint(from.x() < 300 ? 64 : -64, 0)
+                      : end == 1 ? from + QPoint(from.x() < 300 ? past : -past, 0)
+                                 : QPoint(600, 10);
+    Hover(map, from);
+    QTest::mouseClick(map, Qt::LeftButton, {}, from);
+    QVERIFY(fixture.window->buildingDetails().isEditing());
+    QTest::keyClick(fixture.form().txtNotes, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fixture.form().txtNotes, QStringLiteral("Paid in full"));
+
+    QTest::mousePress(map, Qt::LeftButton, {}, from);
+    QTest::mouseMove(map, to);
+    QTest::mouseRelease(map, Qt::LeftButton, {}, to);
+    QVERIFY(!fixture.window->buildingDetails().isEditing());
+    QCOMPARE(fixture.street().buildings()[0].Notes, "Paid in full");
+    QCOMPARE(fixture.street().buildings()[0].Location, first.Location);
 }
 
 QTEST_MAIN(MapEditingTest)
