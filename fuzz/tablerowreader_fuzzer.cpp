@@ -20,11 +20,11 @@ void Require(bool condition)
 }
 
 // An item is read from one line; one that holds a comma can only have stood in quotes.
-void CheckItem(const std::string &item)
+void CheckItem(std::string_view item)
 {
-    Require(item.find('\n') == std::string::npos);
-    if (item.find(',') != std::string::npos)
-        Require(item.find('"') == std::string::npos);
+    Require(item.find('\n') == std::string_view::npos);
+    if (item.find(',') != std::string_view::npos)
+        Require(item.find('"') == std::string_view::npos);
 }
 
 } // namespace

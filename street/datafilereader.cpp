@@ -97,20 +97,24 @@ bool DataFileReader::readLine(std::string &line)
 
 bool DataFileReader::skipPastLine(std::string_view text)
 {
-    // Holds at most text plus a CR and one byte more: enough to tell whether the line equals text.
-    const std::size_t keep = text.size() + 2;
-    std::string head;
+    // Each line is compared with text as its pieces arrive, without copying it: it is text when
+    // its bytes are text's, then at most one CR.
     for (;;) {
-        head.clear();
+        std::size_t length = 0; // bytes of the line so far
+        bool same = true;       // the line so far is text's beginning, or text and a CR
         const bool read = readLinePieces([&](std::string_view piece) {
-            if (head.size() < keep)
-                head.append(piece.substr(0, keep - head.size()));
+            if (same) {
+                const std::size_t inText = length < text.size() ? text.size() - length : 0;
+                const std::string_view head = piece.substr(0, inText);
+                const std::string_view tail = piece.substr(head.size());
+                same = head == text.substr(length, head.size()) &&
+                       (tail.empty() || (length + head.size() == text.size() && tail == "\r"));
+            }
+            length += piece.size();
         });
         if (!read)
             return false;
-        if (!head.empty() && head.back() == '\r')
-            head.pop_back();
-        if (head == text)
+        if (same && (length == text.size() || length == text.size() + 1))
             return true;
     }
 }

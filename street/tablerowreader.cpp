@@ -12,7 +12,7 @@ TableRowReader::TableRowReader(DataFileReader &file, std::string place)
 {
 }
 
-std::string TableRowReader::readItem()
+std::string_view TableRowReader::readItem()
 {
     if (!m_haveLine) {
         if (!m_file.readLine(m_line))
@@ -50,23 +50,22 @@ std::string TableRowReader::readItem()
         item = item.substr(0, last == std::string_view::npos ? 0 : last + 1);
     }
 
-    std::string result(item);
     if (comma == std::string_view::npos)
         m_haveLine = false;
     else
         m_position += comma + 1;
-    return result;
+    return item;
 }
 
 std::string TableRowReader::readText()
 {
-    std::string item = readItem();
-    return m_lineIsUtf8 ? item : Windows1252ToUtf8(item);
+    const std::string_view item = readItem();
+    return m_lineIsUtf8 ? std::string(item) : Windows1252ToUtf8(item);
 }
 
 std::int16_t TableRowReader::readNumber(const char *field)
 {
-    const std::string item = readItem();
+    const std::string_view item = readItem();
     const auto what = [&] {
         return "the " + std::string(field) + " of row " + std::to_string(m_row + 1) + " on line " +
                std::to_string(m_file.lineNumber()) + " of " + m_place;

@@ -19,8 +19,9 @@ public:
     // `place` names the section for failure descriptions, e.g. "\"[Goods]\" of city.dat".
     TableRowReader(DataFileReader &file, std::string place);
 
-    // The next item as raw bytes. Throws Failure(EndOfFile) when the file ends first.
-    std::string readItem();
+    // The next item as raw bytes, valid until the next read. Throws Failure(EndOfFile) when the
+    // file ends first.
+    std::string_view readItem();
     // The next item as UTF-8 text (its line read as Windows-1252 unless the line is valid UTF-8).
     std::string readText();
     // The next item as a whole number; `field` ("Low", "High") names it for failure descriptions.

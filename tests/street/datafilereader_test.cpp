@@ -93,15 +93,22 @@ TEST_P(DataFileSkip, FindsOnlyAnExactlyEqualLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, DataFileSkip,
-    ::testing::Values(SkipCase{"CrLf", "x\r\n[Goods]\r\nafter\r\n", true, 2},
-                      SkipCase{"Lf", "[Goods]\nafter", true, 1},
-                      SkipCase{"FirstOfTwo", "[Goods]\r\nafter\r\n[Goods]\r\nlater", true, 1},
-                      SkipCase{"TrailingBlank", "[Goods] \r\nafter\r\n", false, 2},
-                      SkipCase{"LeadingBlank", " [Goods]\r\nafter\r\n", false, 2},
-                      SkipCase{"OtherCase", "[goods]\r\nafter\r\n", false, 2},
-                      SkipCase{"TwoCarriageReturns", "[Goods]\r\r\nafter\r\n", false, 2},
-                      SkipCase{"LongerLine", "[Goods]x\r\n[Goods]xy\r\n[Goods]\r\nafter", true, 3},
-                      SkipCase{"Empty", "", false, 0}),
+    ::testing::Values(
+        SkipCase{"CrLf", "x\r\n[Goods]\r\nafter\r\n", true, 2},
+        SkipCase{"Lf", "[Goods]\nafter", true, 1},
+        SkipCase{"FirstOfTwo", "[Goods]\r\nafter\r\n[Goods]\r\nlater", true, 1},
+        SkipCase{"TrailingBlank", "[Goods] \r\nafter\r\n", false, 2},
+        SkipCase{"LeadingBlank", " [Goods]\r\nafter\r\n", false, 2},
+        SkipCase{"OtherCase", "[goods]\r\nafter\r\n", false, 2},
+        SkipCase{"TwoCarriageReturns", "[Goods]\r\r\nafter\r\n", false, 2},
+        SkipCase{"LongerLine", "[Goods]x\r\n[Goods]xy\r\n[Goods]\r\nafter", true, 3},
+        SkipCase{"Empty", "", false, 0},
+        // The line split between two 64 KiB blocks of the read: in the middle of
+        // the header, and between the header and its CR.
+        SkipCase{"SplitHeader", std::string(64 * 1024 - 4, 'x') + "\n[Goods]\r\nafter", true, 2},
+        SkipCase{"SplitBeforeCr", std::string(64 * 1024 - 8, 'x') + "\n[Goods]\r\nafter", true, 2},
+        SkipCase{"SplitLongerLine",
+                 std::string(64 * 1024 - 8, 'x') + "\n[Goods]\rx\n[Goods]\nafter", true, 3}),
     [](const auto &info) { return info.param.name; });
 
 TEST(DataFileReader, SkippingAHugeLineDoesNotHoldIt)

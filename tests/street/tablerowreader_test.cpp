@@ -30,7 +30,7 @@ TEST_P(TableRowItems, ReadsItemsAcrossLinesAndThenRunsOutOfFile)
     TableRowReader rows(reader, "\"[Goods]\" of city.dat");
     std::vector<std::string> items;
     for (std::size_t i = 0; i < GetParam().items.size(); ++i)
-        items.push_back(rows.readItem());
+        items.emplace_back(rows.readItem());
     EXPECT_EQ(items, GetParam().items);
     try {
         rows.readItem();
