@@ -4,18 +4,8 @@
 # checks that the note is in the first building's record of the file written.
 #   note_with_keyboard.sh ORVANE
 set -eu
-. "$(dirname "$0")/keyboard_save.sh"
-orvane=$1
-work=$(mktemp -d)
-trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config"
-export XDG_STATE_HOME="$work/state"
-
-"$orvane" &
-pid=$!
-window=$(xdotool search --sync --onlyvisible --name '^Karvo Orvane$' | head -n 1)
-xdotool windowactivate --sync "$window"
-sleep 0.5
+. "$(dirname "$0")/keyboard_session.sh"
+start_program "$1"
 
 xdotool key --window "$window" --clearmodifiers F6
 sleep 0.2

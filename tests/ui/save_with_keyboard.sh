@@ -3,16 +3,8 @@
 # a path typed into the real save dialog, Enter; then checks the file written.
 #   save_with_keyboard.sh ORVANE
 set -eu
-. "$(dirname "$0")/keyboard_save.sh"
-orvane=$1
-work=$(mktemp -d)
-trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config"
-
-"$orvane" &
-pid=$!
-window=$(xdotool search --sync --onlyvisible --name '^Karvo Orvane$' | head -n 1)
-xdotool windowactivate --sync "$window"
+. "$(dirname "$0")/keyboard_session.sh"
+start_program "$1"
 
 save_street_by_keyboard "$work/market"
 lines=$(grep -c . "$work/market.csv")
