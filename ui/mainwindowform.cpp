@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -62,6 +63,19 @@ void MainWindowForm::setupUi(QMainWindow *window, const MapImage &map)
     window->setObjectName(QStringLiteral("frmOrvane"));
     window->setWindowTitle(QStringLiteral("Karvo Orvane"));
 
+    // Text boxes and the count box lay their text out as they are made, in the application's
+    // font, which would load that face only for them to take the window's at once. Made while the
+    // window's font is the application's, they load only the face the window shows. No window
+    // (menu or dialog) is made meanwhile, so none keeps that font.
+    const QFont applicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(window->font());
+    addControls(window, map);
+    QGuiApplication::setFont(applicationFont);
+    addMenus(window);
+}
+
+void MainWindowForm::addControls(QMainWindow *window, const MapImage &map)
+{
     client = new QWidget(window);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(kClientWidth, kClientHeight);
@@ -101,6 +115,10 @@ void MainWindowForm::setupUi(QMainWindow *window, const MapImage &map)
     cmdExit = AddButton(client, "cmdExit", QStringLiteral("Exit"), 712);
     // The map comes last in the tab order, so the focus the window starts with stays where it was.
     QWidget::setTabOrder(cmdExit, picStreetMap);
+}
+
+void MainWindowForm::addMenus(QMainWindow *window)
+{
 
     mnuFileH = window->menuBar()->addMenu(QStringLiteral("&File"));
     mnuFileH->setObjectName(QStringLiteral("mnuFileH"));

@@ -53,4 +53,8 @@ struct MainWindowForm {
     QMenu *mnuHelpH = nullptr;
     QAction *mnuHelpContents = nullptr;
     QAction *mnuHelpAbout = nullptr;
+
+private:
+    void addControls(QMainWindow *window, const MapImage &map);
+    void addMenus(QMainWindow *window);
 };

@@ -49,6 +49,7 @@ private slots:
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
     void windowIsFixedGreyAndTitled();
+    void controlsTakeTheWindowFontAndNothingElseDoes();
     void startupShowsSevenPlacedBuildingsOfWardZero();
     void mapPictureShowsTheIconOfEveryCell();
     void failuresGiveTheirReports_data();
@@ -139,6 +140,24 @@ void MainWindowTest::windowIsFixedGreyAndTitled()
     QCOMPARE(window.form().mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(fixture.form().lblFileName->text(),
              QDir(fixture.programFolder()).filePath(QStringLiteral("city.dat")));
+}
+
+// The window makes its controls while its font stands in as the application's; afterwards the
+// application's font is what it was, and the menus, which are windows of their own, keep it.
+void MainWindowTest::controlsTakeTheWindowFontAndNothingElseDoes()
+{
+    const QFont applicationFont = QGuiApplication::font();
+    WindowFixture fixture;
+    fixture.start();
+    QCOMPARE(QGuiApplication::font(), applicationFont);
+    const QFont windowFont = fixture.window->font();
+    QVERIFY(windowFont.bold());
+    for (const QWidget *control : fixture.form().client->findChildren<QWidget *>())
+        QVERIFY2(control->font() == windowFont, qPrintable(control->objectName()));
+    for (const QPlainTextEdit *box : fixture.form().client->findChildren<QPlainTextEdit *>())
+        QCOMPARE(box->document()->defaultFont(), windowFont);
+    for (const QMenu *menu : {fixture.form().mnuFileH, fixture.form().mnuHelpH})
+        QCOMPARE(menu->font(), QApplication::font(menu));
 }
 
 void MainWindowTest::startupShowsSevenPlacedBuildingsOfWardZero()
