@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -20,6 +21,8 @@ std::filesystem::path NumberFile(const std::filesystem::path &street)
 
 void LastStreetFiles::keepPreviousRun()
 {
+    if (std::exchange(m_previousRunKept, true))
+        return;
     std::error_code ignored;
     for (const auto &[from, to] :
          {std::pair(lastStreet(), previousStreet()),
@@ -30,6 +33,7 @@ void LastStreetFiles::keepPreviousRun()
 bool LastStreetFiles::write(std::string_view listBytes, std::optional<std::uint32_t> number,
                             std::string &problem)
 {
+    keepPreviousRun();
     std::error_code error;
     std::filesystem::create_directories(m_folder, error);
     if (error) {

@@ -15,8 +15,9 @@ class LastStreetFiles {
 public:
     explicit LastStreetFiles(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
-    // At start-up, before the first write: the last run's street becomes previous-street.csv
-    // (and its number previous-street.number). Nothing to rename is no failure.
+    // Once a run, on its first call: the last run's street becomes previous-street.csv (and its
+    // number previous-street.number). Nothing to rename is no failure. write() calls it first, so
+    // a run only needs it itself to look at the previous street before its first write.
     void keepPreviousRun();
     // Replaces the kept street at once: a crash at any moment leaves the earlier file or the new
     // one, whole. False, with the reason in `problem`, when the folder or file cannot be written.
@@ -29,6 +30,7 @@ public:
 
 private:
     std::filesystem::path m_folder;
+    bool m_previousRunKept = false;
 };
 
 // Where the program keeps its state: $XDG_STATE_HOME/orvane, or ~/.local/state/orvane when the

@@ -258,10 +258,8 @@ void MainWindow::Form_Load()
 {
     recordProgramInProfile();
     m_streetNumbers.seed(m_settings.seed ? *m_settings.seed : street::SeedRandomFromClock());
-    if (!m_settings.stateFolder.empty()) {
+    if (!m_settings.stateFolder.empty())
         m_lastStreet.emplace(m_settings.stateFolder);
-        m_lastStreet->keepPreviousRun();
-    }
     m_streetMenu.reopenLastStreet->setEnabled(m_lastStreet.has_value());
     m_street.setDataFilePath(
         QFile::encodeName(QDir(m_settings.programFolder).filePath(QStringLiteral("city.dat")))
@@ -278,9 +276,10 @@ void MainWindow::Form_Load()
 
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - QRect(QPoint(), sizeHint()).center());
+    // The street is kept once it is on the screen: renaming and syncing files must not hold it
+    // back.
+    m_form.picStreetMap->installEventFilter(this);
     show();
-    // Kept once the window is up: syncing the files to the disk must not hold back the street.
-    QTimer::singleShot(0, this, &MainWindow::keepLastStreet);
 }
 
 void MainWindow::recordProgramInProfile()
@@ -470,6 +469,7 @@ void MainWindow::mnuStreetReopenLast_Click()
 {
     if (isBusy() || !m_lastStreet)
         return;
+    m_lastStreet->keepPreviousRun();
     const QString path = QString::fromStdString(m_lastStreet->previousStreet().string());
     if (!QFileInfo::exists(path)) {
         m_services.messages.show(this,
@@ -693,6 +693,10 @@ void MainWindow::picStreetMap_CellFocused(int column, int row)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_form.picStreetMap && event->type() == QEvent::Paint) {
+        m_form.picStreetMap->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MainWindow::keepLastStreet);
+    }
     // Ctrl+Enter in the notes stores them as the second click on the map does.
     if (watched == m_form.txtNotes && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<const QKeyEvent *>(event);

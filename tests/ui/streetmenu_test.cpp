@@ -302,8 +302,8 @@ void StreetMenuTest::theStreetShownIsKeptForTheNextRun()
 
     fixture.keepStreetsIn(state);
     fixture.start();
-    QCOMPARE(ReadAll(state / "previous-street.csv"), QByteArray("Old Ward\r\n"));
     QTRY_COMPARE(ReadAll(state / "last-street.csv"), SavedBytes(fixture));
+    QCOMPARE(ReadAll(state / "previous-street.csv"), QByteArray("Old Ward\r\n"));
     QCOMPARE(ReadAll(state / "last-street.number"),
              QByteArray::number(*fixture.window->streetNumber()) + '\n');
 
@@ -341,12 +341,13 @@ void StreetMenuTest::theLastRunsStreetIsReopenedAsAStep()
     const Shown ended = ShownBy(fixture);
     const QByteArray endedBytes = SavedBytes(fixture);
 
-    // The next run: start-up makes a new street and keeps the last one aside.
+    // The next run: start-up makes a new street and keeps the last one aside, even when the
+    // command comes before the new street is on the screen and kept.
     fixture.keepStreetsIn(state);
     fixture.start();
     const Shown startUp = ShownBy(fixture);
-    QCOMPARE(ReadAll(state / "previous-street.csv"), endedBytes);
     Item(fixture, "mnuStreetReopenLast")->trigger();
+    QCOMPARE(ReadAll(state / "previous-street.csv"), endedBytes);
     QVERIFY(fixture.messages.shown().isEmpty());
     QCOMPARE(SavedBytes(fixture), endedBytes);
     QVERIFY(fixture.street().mapCells() == ended.cells);

@@ -1,0 +1,67 @@
+#include "platform/laststreet.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <stdlib.h>
+
+namespace fs = std::filesystem;
+using platform::LastStreetFiles;
+
+namespace {
+
+std::string ReadBytes(const fs::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class LastStreetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string folder = (fs::temp_directory_path() / "orvane-laststreet-XXXXXX").string();
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        m_folder = folder;
+        // The run before this one left its street.
+        LastStreetFiles earlier(m_folder);
+        std::string problem;
+        ASSERT_TRUE(earlier.write("Earlier Ward\r\n", 7, problem)) << problem;
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    fs::path m_folder;
+};
+
+} // namespace
+
+// The run's first write sets the earlier run's street aside on its own; later writes only
+// replace the run's street.
+TEST_F(LastStreetTest, FirstWriteOfARunSetsTheEarlierStreetAside)
+{
+    LastStreetFiles files(m_folder);
+    std::string problem;
+    ASSERT_TRUE(files.write("First Ward\r\n", 8, problem)) << problem;
+    ASSERT_TRUE(files.write("Second Ward\r\n", std::nullopt, problem)) << problem;
+    EXPECT_EQ(ReadBytes(files.previousStreet()), "Earlier Ward\r\n");
+    EXPECT_EQ(ReadBytes(m_folder / "previous-street.number"), "7\n");
+    EXPECT_EQ(ReadBytes(files.lastStreet()), "Second Ward\r\n");
+    EXPECT_FALSE(fs::exists(m_folder / "last-street.number"));
+}
+
+// Asked for before the first write, as Reopen Last Street does, the earlier street is set aside
+// once: the run's own writes never become its previous street.
+TEST_F(LastStreetTest, PreviousRunIsKeptOnceARun)
+{
+    LastStreetFiles files(m_folder);
+    files.keepPreviousRun();
+    std::string problem;
+    ASSERT_TRUE(files.write("First Ward\r\n", 8, problem)) << problem;
+    files.keepPreviousRun();
+    ASSERT_TRUE(files.write("Second Ward\r\n", 9, problem)) << problem;
+    EXPECT_EQ(ReadBytes(files.previousStreet()), "Earlier Ward\r\n");
+    EXPECT_EQ(ReadBytes(files.lastStreet()), "Second Ward\r\n");
+    EXPECT_EQ(ReadBytes(m_folder / "last-street.number"), "9\n");
+}
