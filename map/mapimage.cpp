@@ -23,12 +23,24 @@ void MapImage::drawCell(int column, int row, std::int16_t iconCode)
     const int height = std::min(street::kCellSize, kHeight - top);
     if (width <= 0 || height <= 0)
         return;
-    // The lines are reached from the first one, so the picture is detached at most once a cell.
     const qsizetype fromStride = m_holder.bytesPerLine();
     const qsizetype toStride = m_image.bytesPerLine();
-    const uchar *from = m_holder.constBits();
-    uchar *to = m_image.bits() + top * toStride + left * qsizetype(sizeof(QRgb));
+    const qsizetype offset = top * toStride + left * qsizetype(sizeof(QRgb));
     const auto lineBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    const auto sameLines = [&] {
+        const uchar *from = m_holder.constBits();
+        const uchar *shown = m_image.constBits() + offset;
+        for (int y = 0; y < height; ++y, from += fromStride, shown += toStride)
+            if (std::memcmp(shown, from, lineBytes) != 0)
+                return false;
+        return true;
+    };
+    // A cell that already shows the icon is left as it is: the map is drawn twice for every
+    // street, and drawing the same pixels again would copy a picture shared with the clipboard.
+    if (sameLines())
+        return;
+    const uchar *from = m_holder.constBits();
+    uchar *to = m_image.bits() + offset; // detached once a cell at most
     for (int y = 0; y < height; ++y, from += fromStride, to += toStride)
         std::memcpy(to, from, lineBytes);
 }
