@@ -1,8 +1,10 @@
 // The whole road of a street data file: the load (which raises a generation for ward 0), a draw
-// from every section header the file holds, then one more generation of 30 buildings and its map,
-// all against a window without a display.
+// from every section header the file holds (whose search must stop where reading line by line
+// would), then one more generation of 30 buildings and its map, all against a window without a
+// display.
 
 #include "scratchfolder.h"
+#include "street/datafilereader.h"
 #include "street/failure.h"
 #include "street/model.h"
 #include "street/random.h"
@@ -43,6 +45,19 @@ void Require(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+// The search for a section stops where reading line by line would: the same line, or neither.
+void CheckSearchAgreesWithLineByLine(const std::string &path, const std::string &header)
+{
+    street::DataFileReader searched(path);
+    const bool found = searched.skipPastLine(header);
+    street::DataFileReader walked(path);
+    std::string line;
+    bool walkedFound = false;
+    while (!walkedFound && walked.readLine(line))
+        walkedFound = line == header;
+    Require(found == walkedFound && searched.lineNumber() == walked.lineNumber());
 }
 
 bool IsReport(const std::string &text)
@@ -87,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     for (const std::string &header : SectionHeaders(text)) {
+        CheckSearchAgreesWithLineByLine(path, header);
         try {
             const std::string entry =
                 street::DrawTableEntry(path, header, header == "[Function]" ? 5 : 3, 0, host);

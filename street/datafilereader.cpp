@@ -72,11 +72,12 @@ template <typename Take> bool DataFileReader::readLinePieces(Take take)
         const char *start = m_buffer.get() + m_begin;
         const auto *lineFeed = static_cast<const char *>(std::memchr(start, '\n', m_end - m_begin));
         if (lineFeed != nullptr) {
-            take(std::string_view(start, static_cast<std::size_t>(lineFeed - start)));
+            take(std::string_view(start, static_cast<std::size_t>(lineFeed - start)), true);
             m_begin = static_cast<std::size_t>(lineFeed - m_buffer.get()) + 1;
             break;
         }
-        take(std::string_view(start, m_end - m_begin));
+        // Taken before the buffer is filled again.
+        take(std::string_view(start, m_end - m_begin), false);
         m_begin = m_end;
         if (!fillBuffer())
             break; // the last line has no line end
@@ -88,35 +89,112 @@ template <typename Take> bool DataFileReader::readLinePieces(Take take)
 bool DataFileReader::readLine(std::string &line)
 {
     line.clear();
-    if (!readLinePieces([&](std::string_view piece) { line.append(piece); }))
+    if (!readLinePieces([&](std::string_view piece, bool) { line.append(piece); }))
         return false;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return true;
 }
 
+bool DataFileReader::readLine(std::string_view &line, std::string &storage)
+{
+    bool whole = true; // the line is one piece, in the buffer
+    const bool read = readLinePieces([&](std::string_view piece, bool endsLine) {
+        if (whole && endsLine) {
+            line = piece;
+            return;
+        }
+        if (whole)
+            storage.clear();
+        whole = false;
+        storage.append(piece);
+    });
+    if (!read)
+        return false;
+    if (!whole)
+        line = storage;
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return true;
+}
+
+namespace {
+
+// Where a line equal to `text` starts in `lines`, whole lines that end with a line feed; npos
+// when none does. `text` holds no line feed. Only the places of text's first byte are looked at:
+// a header's "[" stands on few lines.
+std::size_t FindLine(std::string_view lines, std::string_view text)
+{
+    for (std::size_t at = lines.find(text.front()); at != std::string_view::npos;
+         at = lines.find(text.front(), at + 1)) {
+        const std::string_view rest = lines.substr(at);
+        if ((at == 0 || lines[at - 1] == '\n') && rest.starts_with(text) &&
+            (rest.substr(text.size()).starts_with('\n') ||
+             rest.substr(text.size()).starts_with("\r\n")))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+int CountLineFeeds(std::string_view bytes)
+{
+    int count = 0;
+    for (const char *at = bytes.data(), *end = at + bytes.size();
+         (at = static_cast<const char *>(
+              std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr;
+         ++at)
+        ++count;
+    return count;
+}
+
+} // namespace
+
 bool DataFileReader::skipPastLine(std::string_view text)
 {
-    // Each line is compared with text as its pieces arrive, without copying it: it is text when
-    // its bytes are text's, then at most one CR.
+    // The whole lines in the buffer are searched at once; a line that runs past the buffer's end
+    // is compared as its pieces arrive, never held.
+    const bool searchable = !text.empty() && text.find('\n') == std::string_view::npos;
     for (;;) {
-        std::size_t length = 0; // bytes of the line so far
-        bool same = true;       // the line so far is text's beginning, or text and a CR
-        const bool read = readLinePieces([&](std::string_view piece) {
-            if (same) {
-                const std::size_t inText = length < text.size() ? text.size() - length : 0;
-                const std::string_view head = piece.substr(0, inText);
-                const std::string_view tail = piece.substr(head.size());
-                same = head == text.substr(length, head.size()) &&
-                       (tail.empty() || (length + head.size() == text.size() && tail == "\r"));
-            }
-            length += piece.size();
-        });
-        if (!read)
+        if (m_begin == m_end && !fillBuffer())
             return false;
-        if (same && (length == text.size() || length == text.size() + 1))
-            return true;
+        const char *begin = m_buffer.get() + m_begin;
+        const auto *lastFeed = static_cast<const char *>(memrchr(begin, '\n', m_end - m_begin));
+        if (searchable && lastFeed != nullptr) {
+            const std::string_view lines(begin, static_cast<std::size_t>(lastFeed - begin) + 1);
+            const std::size_t at = FindLine(lines, text);
+            const std::size_t skipped =
+                at == std::string_view::npos ? lines.size() : lines.find('\n', at) + 1;
+            m_lineNumber += CountLineFeeds(lines.substr(0, skipped));
+            m_begin += skipped;
+            if (at != std::string_view::npos)
+                return true;
+            continue;
+        }
+        const LineMatch match = compareNextLine(text);
+        if (match != LineMatch::Differs)
+            return match == LineMatch::Equals;
     }
+}
+
+DataFileReader::LineMatch DataFileReader::compareNextLine(std::string_view text)
+{
+    // The line is text when its bytes are text's, then at most one CR.
+    std::size_t length = 0; // bytes of the line so far
+    bool same = true;       // the line so far is text's beginning, or text and a CR
+    const bool read = readLinePieces([&](std::string_view piece, bool) {
+        if (same) {
+            const std::size_t inText = length < text.size() ? text.size() - length : 0;
+            const std::string_view head = piece.substr(0, inText);
+            const std::string_view tail = piece.substr(head.size());
+            same = head == text.substr(length, head.size()) &&
+                   (tail.empty() || (length + head.size() == text.size() && tail == "\r"));
+        }
+        length += piece.size();
+    });
+    if (!read)
+        return LineMatch::End;
+    return same && (length == text.size() || length == text.size() + 1) ? LineMatch::Equals
+                                                                        : LineMatch::Differs;
 }
 
 void DataFileReader::skipToEnd()

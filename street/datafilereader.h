@@ -25,6 +25,9 @@ public:
 
     // The next line, or false at the end of the file. Throws Failure(Platform) on a read error.
     bool readLine(std::string &line);
+    // The same, without copying a line that lies whole in the read buffer: `line` stays valid
+    // until the next read, and uses `storage` for a line that does not.
+    bool readLine(std::string_view &line, std::string &storage);
     // Reads lines until one equals `text` exactly; false when the file ends first. Long lines are
     // compared as they stream past, never held.
     bool skipPastLine(std::string_view text);
@@ -39,8 +42,14 @@ public:
     bool isValidUtf8() const { return m_utf8.isValid(); }
 
 private:
+    enum class LineMatch { End, Differs, Equals };
+
     bool fillBuffer();
-    // Hands the bytes of the current line to `take` piece by piece; false at the end of the file.
+    // Reads the next line, comparing it with `text` as its pieces arrive.
+    LineMatch compareNextLine(std::string_view text);
+    // Hands the bytes of the current line to `take(piece, endsLine)` piece by piece, endsLine
+    // when a line feed follows the piece; false at the end of the file. A piece that ends its
+    // line stays valid until the next read, any other only during its call.
     template <typename Take> bool readLinePieces(Take take);
 
     int m_fd = -1;

@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "model.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -40,6 +41,17 @@ struct ScannedNumber {
 // memory and can neither overflow the exponent nor slow down the conversion.
 ScannedNumber ScanNumber(std::string_view text)
 {
+    // Most numbers of a data file are a few plain digits, maybe signed: read at once.
+    if (const std::size_t signs = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+        text.size() > signs && text.size() - signs <= kExactDigits &&
+        std::all_of(text.begin() + signs, text.end(), IsDigit)) {
+        std::int64_t whole = 0;
+        for (const char c : text.substr(signs))
+            whole = whole * 10 + (c - '0');
+        const auto magnitude = static_cast<double>(whole);
+        return {text.front() == '-' ? -magnitude : magnitude, true};
+    }
+
     std::size_t i = 0;
     auto skipBlanks = [&] {
         while (i < text.size() && IsSkipped(text[i]))
@@ -148,6 +160,8 @@ std::int16_t RoundToInt16(double x)
     if (!(x >= -32768.5 && x <= 32767.5))
         throw Failure(FailureKind::Overflow,
                       "overflow: " + FormatNumber(x) + " is outside -32768 to 32767");
+    if (const auto whole = static_cast<std::int16_t>(x); whole == x)
+        return whole; // most numbers are whole
     double rounded = std::floor(x);
     const double fraction = x - rounded;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0))

@@ -114,7 +114,8 @@ TableSection ReadTableSection(DataFileReader &file, const std::string &header, i
         target.High = reader.readNumber("High");
         for (int text = 0; text < items - 2; ++text)
             target.Text[static_cast<std::size_t>(text)] = reader.readText();
-        at.rows.push_back({first, file.lineNumber()});
+        if (lines != nullptr)
+            lines->rows.push_back({first, file.lineNumber()});
     }
     return section;
 }

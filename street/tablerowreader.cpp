@@ -15,7 +15,7 @@ TableRowReader::TableRowReader(DataFileReader &file, std::string place)
 std::string_view TableRowReader::readItem()
 {
     if (!m_haveLine) {
-        if (!m_file.readLine(m_line))
+        if (!m_file.readLine(m_line, m_lineStorage))
             throw Failure(FailureKind::EndOfFile,
                           "end of file reached in " + m_place + " after line " +
                               std::to_string(m_file.lineNumber()) +
@@ -27,7 +27,7 @@ std::string_view TableRowReader::readItem()
         m_lineIsUtf8 = IsValidUtf8(m_line);
     }
 
-    const std::string_view rest = std::string_view(m_line).substr(m_position);
+    const std::string_view rest = m_line.substr(m_position);
     const std::size_t start = rest.find_first_not_of(' ');
     if (start == std::string_view::npos) {
         m_haveLine = false;

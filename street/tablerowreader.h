@@ -41,7 +41,8 @@ private:
     std::string m_place;
     int m_row = -1; // none started
     int m_rows = 0;
-    std::string m_line;
+    std::string_view m_line; // in the file's read buffer, or in m_lineStorage
+    std::string m_lineStorage;
     std::size_t m_position = 0;
     bool m_haveLine = false; // m_line still has items from m_position on
     bool m_lineIsUtf8 = true;

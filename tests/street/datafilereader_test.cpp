@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"OtherCase", "[goods]\r\nafter\r\n", false, 2},
         SkipCase{"TwoCarriageReturns", "[Goods]\r\r\nafter\r\n", false, 2},
         SkipCase{"LongerLine", "[Goods]x\r\n[Goods]xy\r\n[Goods]\r\nafter", true, 3},
+        SkipCase{"InsideLines", "x[Goods]\r\ny[Goods]\n[Goods]\r\nafter", true, 3},
+        SkipCase{"CrOnly", "[Goods]\r[Goods]\nafter", false, 2},
         SkipCase{"Empty", "", false, 0},
         // The line split between two 64 KiB blocks of the read: in the middle of
         // the header, and between the header and its CR.

@@ -60,7 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
         ItemsCase{"EmptyQuoted", "\"\",5\r\n", {"", "5"}},
         ItemsCase{"RowShiftsOntoNextLine", "1,2\r\nx\r\n3,4,y\r\n", {"1", "2", "x", "3", "4", "y"}},
         ItemsCase{"LfLineEnds", "1,2,a\n3,4,b\n", {"1", "2", "a", "3", "4", "b"}},
-        ItemsCase{"TabIsNoBlank", "\t1,x\t\r\n", {"\t1", "x\t"}}),
+        ItemsCase{"TabIsNoBlank", "\t1,x\t\r\n", {"\t1", "x\t"}},
+        // Rows that the file's 64 KiB read blocks cut in two, in an item and in its CR LF; and
+        // a last row with no line end.
+        ItemsCase{"RowAcrossTwoBlocks",
+                  std::string(64 * 1024 - 5, ' ') + "7,\"Lamp oil\"\r\n8,9,z",
+                  {"7", "Lamp oil", "8", "9", "z"}},
+        ItemsCase{"CrLfAcrossTwoBlocks",
+                  std::string(64 * 1024 - 4, ' ') + "1,2\r\n3\r\n",
+                  {"1", "2", "3"}}),
     [](const auto &info) { return info.param.name; });
 
 struct NumberCase {
