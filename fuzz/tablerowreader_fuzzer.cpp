@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t mostItems = size + lines + 1;
 
     street::DataFileReader file(path);
-    street::TableRowReader reader(file, "\"[Goods]\" of city.dat");
+    street::TableRowReader reader(file, "[Goods]");
     std::size_t items = 0;
     for (;;) {
         try {

@@ -51,6 +51,11 @@ std::string QuoteForReport(std::string_view raw)
     return "\"" + text + (shortened ? "...\"" : "\"");
 }
 
+std::string SectionPlace(std::string_view header, std::string_view fileName)
+{
+    return QuoteForReport(header) + " of " + std::string(fileName);
+}
+
 std::string FileNameOf(const std::string &path)
 {
     const std::string name = std::filesystem::path(path).filename().string();

@@ -13,6 +13,9 @@ std::string FormatNumber(double x);
 // broken bytes shown as "?", so any line can stand in a message box.
 std::string QuoteForReport(std::string_view raw);
 
+// Where a section stands, as failures name it: "\"[Goods]\" of city.dat".
+std::string SectionPlace(std::string_view header, std::string_view fileName);
+
 // The last part of a path: "city.dat" for "/home/gm/city.dat".
 std::string FileNameOf(const std::string &path);
 

@@ -30,7 +30,7 @@ void ReadStreetData(DataFileReader &file, const StreetDataSink &sink, StreetData
 
     FindSection(file, kWardNamesHeader);
     at.wardNamesLine = file.lineNumber();
-    const std::string names = QuoteForReport(kWardNamesHeader) + " of " + file.fileName();
+    const std::string names = SectionPlace(kWardNamesHeader, file.fileName());
     LineOf(file, names, "before its first line");
     std::string lastLine = LineOf(file, names, "before its count line");
     at.countLine = file.lineNumber();
@@ -63,7 +63,7 @@ void ReadStreetData(DataFileReader &file, const StreetDataSink &sink, StreetData
     if (lastLine != kCityMapHeader)
         FindSection(file, kCityMapHeader);
     at.cityMapLine = file.lineNumber();
-    const std::string map = QuoteForReport(kCityMapHeader) + " of " + file.fileName();
+    const std::string map = SectionPlace(kCityMapHeader, file.fileName());
     for (int row = 0; row < kMapRows; ++row) {
         const std::string line = LineOf(file, map, std::to_string(row) + " of 9 map rows read");
         at.mapLines.push_back(file.lineNumber());

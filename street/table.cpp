@@ -18,16 +18,11 @@ namespace {
 // The Text entries a row can carry.
 constexpr int kTextColumns = 4;
 
-std::string SectionPlace(const std::string &header, const DataFileReader &file)
-{
-    return QuoteForReport(header) + " of " + file.fileName();
-}
-
-std::string NextLine(DataFileReader &file, const std::string &place, const char *what)
+template <typename Place> std::string NextLine(DataFileReader &file, Place place, const char *what)
 {
     std::string line;
     if (!file.readLine(line))
-        throw Failure(FailureKind::EndOfFile, "end of file reached in " + place + " after line " +
+        throw Failure(FailureKind::EndOfFile, "end of file reached in " + place() + " after line " +
                                                   std::to_string(file.lineNumber()) +
                                                   ", before its " + what);
     return line;
@@ -81,7 +76,8 @@ TableSection ReadTableSection(DataFileReader &file, const std::string &header, i
     TableSectionLines &at = lines != nullptr ? *lines : unwanted;
     TableSection section;
     section.headerLine = file.lineNumber();
-    const std::string place = SectionPlace(header, file);
+    // Places for failure descriptions, made only for a failure.
+    const auto place = [&] { return SectionPlace(header, file.fileName()); };
 
     section.dice = NextLine(file, place, "dice line");
     at.diceLine = file.lineNumber();
@@ -89,23 +85,25 @@ TableSection ReadTableSection(DataFileReader &file, const std::string &header, i
     at.countLine = file.lineNumber();
     const double count = ParseNumber(countLine);
     at.count = count;
-    const std::string countWhere = " on line " + std::to_string(file.lineNumber()) + " of " + place;
+    const auto countWhere = [&] {
+        return " on line " + std::to_string(file.lineNumber()) + " of " + place();
+    };
     std::int16_t rows = 0;
     try {
         rows = RoundToInt16(count);
     } catch (const Failure &) {
-        throw Failure(FailureKind::Overflow, "overflow of the row count" + countWhere + ": " +
+        throw Failure(FailureKind::Overflow, "overflow of the row count" + countWhere() + ": " +
                                                  FormatNumber(count) +
                                                  " does not fit in 0 to 32767");
     }
     if (rows < 0)
         throw Failure(FailureKind::SubscriptOutOfRange,
-                      "negative row count" + countWhere + ": " + FormatNumber(count));
+                      "negative row count" + countWhere() + ": " + FormatNumber(count));
 
     section.table.resize(static_cast<std::size_t>(rows) + 1);
     // As many rows as RoundToInt16(C - 1) says: for a count with a half this may also fill row C.
     const int lastRow = RoundToInt16(count - 1);
-    TableRowReader reader(file, place);
+    TableRowReader reader(file, header);
     for (int j = 0; j <= lastRow; ++j) {
         reader.startRow(j, lastRow + 1);
         TableRow &target = section.table[static_cast<std::size_t>(j)];
@@ -130,7 +128,7 @@ std::string DrawTableEntry(const std::string &path, const std::string &header, i
                            std::int16_t column, ErrorReporter &reports)
 {
     const TableSection section = ReadTableSection(path, header, items);
-    const auto place = [&] { return QuoteForReport(header) + " of " + FileNameOf(path); };
+    const auto place = [&] { return SectionPlace(header, FileNameOf(path)); };
     std::int16_t roll = 0;
     try {
         roll = RollDice(section.dice);

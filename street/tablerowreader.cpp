@@ -5,11 +5,18 @@
 #include "failure.h"
 #include "numbers.h"
 
+#include <algorithm>
+
 namespace street {
 
-TableRowReader::TableRowReader(DataFileReader &file, std::string place)
-    : m_file(file), m_place(std::move(place))
+TableRowReader::TableRowReader(DataFileReader &file, std::string_view header)
+    : m_file(file), m_header(header)
 {
+}
+
+std::string TableRowReader::place() const
+{
+    return SectionPlace(m_header, m_file.fileName());
 }
 
 std::string_view TableRowReader::readItem()
@@ -17,14 +24,14 @@ std::string_view TableRowReader::readItem()
     if (!m_haveLine) {
         if (!m_file.readLine(m_line, m_lineStorage))
             throw Failure(FailureKind::EndOfFile,
-                          "end of file reached in " + m_place + " after line " +
+                          "end of file reached in " + place() + " after line " +
                               std::to_string(m_file.lineNumber()) +
                               (m_row < 0 ? ""
                                          : ", " + std::to_string(m_row) + " of " +
                                                std::to_string(m_rows) + " rows read"));
         m_position = 0;
         m_haveLine = true;
-        m_lineIsUtf8 = IsValidUtf8(m_line);
+        m_lineIsUtf8.reset();
     }
 
     const std::string_view rest = m_line.substr(m_position);
@@ -60,7 +67,13 @@ std::string_view TableRowReader::readItem()
 std::string TableRowReader::readText()
 {
     const std::string_view item = readItem();
-    return m_lineIsUtf8 ? std::string(item) : Windows1252ToUtf8(item);
+    // Plain ASCII reads the same either way, so the line is checked only for a text beyond it.
+    if (std::all_of(item.begin(), item.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(item);
+    if (!m_lineIsUtf8)
+        m_lineIsUtf8 = IsValidUtf8(m_line);
+    return *m_lineIsUtf8 ? std::string(item) : Windows1252ToUtf8(item);
 }
 
 std::int16_t TableRowReader::readNumber(const char *field)
@@ -68,7 +81,7 @@ std::int16_t TableRowReader::readNumber(const char *field)
     const std::string_view item = readItem();
     const auto what = [&] {
         return "the " + std::string(field) + " of row " + std::to_string(m_row + 1) + " on line " +
-               std::to_string(m_file.lineNumber()) + " of " + m_place;
+               std::to_string(m_file.lineNumber()) + " of " + place();
     };
     const std::optional<double> value = ReadNumber(item);
     if (!value)

@@ -3,6 +3,7 @@
 #include "datafilereader.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,8 +17,9 @@ namespace street {
 // comma or line end and loses its trailing blanks.
 class TableRowReader {
 public:
-    // `place` names the section for failure descriptions, e.g. "\"[Goods]\" of city.dat".
-    TableRowReader(DataFileReader &file, std::string place);
+    // `header` names the section for failure descriptions, as in "\"[Goods]\" of city.dat";
+    // it must outlive the reader.
+    TableRowReader(DataFileReader &file, std::string_view header);
 
     // The next item as raw bytes, valid until the next read. Throws Failure(EndOfFile) when the
     // file ends first.
@@ -37,15 +39,18 @@ public:
     }
 
 private:
+    // "\"[Goods]\" of city.dat", for failure descriptions.
+    std::string place() const;
+
     DataFileReader &m_file;
-    std::string m_place;
+    std::string_view m_header;
     int m_row = -1; // none started
     int m_rows = 0;
     std::string_view m_line; // in the file's read buffer, or in m_lineStorage
     std::string m_lineStorage;
     std::size_t m_position = 0;
-    bool m_haveLine = false; // m_line still has items from m_position on
-    bool m_lineIsUtf8 = true;
+    bool m_haveLine = false;          // m_line still has items from m_position on
+    std::optional<bool> m_lineIsUtf8; // of the current line, once a text needs to know
 };
 
 } // namespace street

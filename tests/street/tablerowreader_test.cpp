@@ -27,7 +27,7 @@ TEST_P(TableRowItems, ReadsItemsAcrossLinesAndThenRunsOutOfFile)
 {
     const TempDataFile file(GetParam().content);
     DataFileReader reader(file.path());
-    TableRowReader rows(reader, "\"[Goods]\" of city.dat");
+    TableRowReader rows(reader, "[Goods]");
     std::vector<std::string> items;
     for (std::size_t i = 0; i < GetParam().items.size(); ++i)
         items.emplace_back(rows.readItem());
@@ -87,7 +87,7 @@ TEST_P(TableRowNumbers, ReadsWholeNumbersAndNamesBadOnes)
     DataFileReader reader(file.path());
     std::string skipped;
     reader.readLine(skipped);
-    TableRowReader rows(reader, "\"[Goods]\" of city.dat");
+    TableRowReader rows(reader, "[Goods]");
     rows.startRow(0, 1);
     try {
         const int value = rows.readNumber("High");
@@ -121,7 +121,7 @@ TEST(TableRowReader, TextOfALineThatIsNotUtf8IsReadAsWindows1252)
 {
     const TempDataFile file("1,\"Caf\xe9 \x80\",\"na\xc3\xafve\"\r\n2,\"\x93ok\x94\"\r\n");
     DataFileReader reader(file.path());
-    TableRowReader rows(reader, "\"[Goods]\" of city.dat");
+    TableRowReader rows(reader, "[Goods]");
     EXPECT_EQ(rows.readNumber("Low"), 1);
     EXPECT_EQ(rows.readText(), "Caf\xc3\xa9 \xe2\x82\xac");
     // The line as a whole decides: the UTF-8 bytes of this item are read as 1252 too.
