@@ -16,6 +16,10 @@ namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
 
+// The buffer of the last reader done, for the next one: every draw reads the file anew, and
+// asking the allocator for a fresh block each time costs more than reading a small file.
+thread_local std::unique_ptr<char[]> t_spareBuffer;
+
 [[noreturn]] void RefuseOpen(const std::string &path, const std::string &reason)
 {
     throw Failure(FailureKind::FileCannotBeOpened,
@@ -33,12 +37,15 @@ DataFileReader::DataFileReader(const std::string &path, Utf8Check check)
     if (opened.fd < 0)
         RefuseOpen(path, "(" + opened.problem + ")");
     m_fd = opened.fd;
-    m_buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    m_buffer = t_spareBuffer ? std::move(t_spareBuffer)
+                             : std::make_unique_for_overwrite<char[]>(kBufferSize);
 }
 
 DataFileReader::~DataFileReader()
 {
     ::close(m_fd);
+    if (!t_spareBuffer)
+        t_spareBuffer = std::move(m_buffer);
 }
 
 bool DataFileReader::fillBuffer()

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 
 namespace street {
 
@@ -58,8 +57,8 @@ std::string SectionPlace(std::string_view header, std::string_view fileName)
 
 std::string FileNameOf(const std::string &path)
 {
-    const std::string name = std::filesystem::path(path).filename().string();
-    return name.empty() ? path : name;
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos || slash + 1 == path.size() ? path : path.substr(slash + 1);
 }
 
 } // namespace street

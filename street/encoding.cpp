@@ -134,6 +134,18 @@ void Utf8Validator::feed(std::string_view bytes)
     }
 }
 
+bool IsAscii(std::string_view bytes)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8)
+        if (!EightAsciiBytes(bytes.data() + i))
+            return false;
+    for (; i < bytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 bool IsValidUtf8(std::string_view bytes)
 {
     Utf8Validator validator;

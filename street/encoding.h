@@ -9,6 +9,8 @@ namespace street {
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view bytes);
+// Every byte is below 0x80: the text reads the same as UTF-8 and as Windows-1252.
+bool IsAscii(std::string_view bytes);
 
 // Checks UTF-8 fed in pieces that may split a character, such as the blocks of a file.
 class Utf8Validator {

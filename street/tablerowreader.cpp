@@ -5,8 +5,6 @@
 #include "failure.h"
 #include "numbers.h"
 
-#include <algorithm>
-
 namespace street {
 
 TableRowReader::TableRowReader(DataFileReader &file, std::string_view header)
@@ -68,8 +66,7 @@ std::string TableRowReader::readText()
 {
     const std::string_view item = readItem();
     // Plain ASCII reads the same either way, so the line is checked only for a text beyond it.
-    if (std::all_of(item.begin(), item.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (IsAscii(item))
         return std::string(item);
     if (!m_lineIsUtf8)
         m_lineIsUtf8 = IsValidUtf8(m_line);

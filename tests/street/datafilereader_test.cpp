@@ -1,4 +1,5 @@
 #include "street/datafilereader.h"
+#include "street/describe.h"
 #include "street/failure.h"
 #include "tests/support/street/temp_data_file.h"
 
@@ -103,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"TwoCarriageReturns", "[Goods]\r\r\nafter\r\n", false, 2},
         SkipCase{"LongerLine", "[Goods]x\r\n[Goods]xy\r\n[Goods]\r\nafter", true, 3},
         SkipCase{"InsideLines", "x[Goods]\r\ny[Goods]\n[Goods]\r\nafter", true, 3},
-        SkipCase{"CrOnly", "[Goods]\r[Goods]\nafter", false, 2},
-        SkipCase{"Empty", "", false, 0},
+        SkipCase{"CrOnly", "[Goods]\r[Goods]\nafter", false, 2}, SkipCase{"Empty", "", false, 0},
         // The line split between two 64 KiB blocks of the read: in the middle of
         // the header, and between the header and its CR.
         SkipCase{"SplitHeader", std::string(64 * 1024 - 4, 'x') + "\n[Goods]\r\nafter", true, 2},
@@ -170,6 +170,14 @@ TEST_P(DataFileRefused, RefusesAtOnceWithAClearReason)
             << "the whole path: " << failure.description();
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(DataFileReader, FailuresNameTheFileByItsLastPart)
+{
+    EXPECT_EQ(street::FileNameOf("/home/gm/city.dat"), "city.dat");
+    EXPECT_EQ(street::FileNameOf("town//harbour.dat"), "harbour.dat");
+    EXPECT_EQ(street::FileNameOf("city.dat"), "city.dat");
+    EXPECT_EQ(street::FileNameOf("/home/gm/"), "/home/gm/"); // no last part: the whole path
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, DataFileRefused,

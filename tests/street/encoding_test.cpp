@@ -38,6 +38,17 @@ INSTANTIATE_TEST_SUITE_P(Bytes, Utf8Validity,
                                            Utf8Case{"NoSuchLead", "\xf5\x80\x80\x80", false}),
                          [](const auto &info) { return info.param.name; });
 
+// Only bytes below 0x80, wherever the first one that is not stands: in the eight-byte runs or in
+// the tail after them.
+TEST(Ascii, EveryByteBelow0x80)
+{
+    EXPECT_TRUE(street::IsAscii(""));
+    EXPECT_TRUE(street::IsAscii("Harbour Ward, the docks\x7f"));
+    EXPECT_FALSE(street::IsAscii("Harbour Ward, the d\xc3\xb6" "cks"));
+    EXPECT_FALSE(street::IsAscii("\xe9"));
+    EXPECT_FALSE(street::IsAscii("12345678\x80"));
+}
+
 TEST(Utf8Validator, CharactersMaySpanPieces)
 {
     street::Utf8Validator whole;
