@@ -265,11 +265,15 @@ void MainWindow::Form_Load()
         QFile::encodeName(QDir(m_settings.programFolder).filePath(QStringLiteral("city.dat")))
             .toStdString());
     m_form.txtShops->setText(QStringLiteral("7"));
+    // Only the second start-up street is shown: the clipboard is given its map alone, and the
+    // map picture is not copied away from the clipboard's in between.
+    m_host.holdPublishing();
     runCommand("Load Data", [this] {
         seedNextStreet();
         m_street.LoadStreetData();
     });
     cmdGenerate_Click();
+    m_host.releasePublishing();
     // Start-up's street is the first state: undo goes back to it at most.
     m_history.start(snapshot());
     updateUndoItems();

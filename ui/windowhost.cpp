@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <utility>
 
 WindowHost::WindowHost(QMainWindow &window, MainWindowForm &form, MapImage &map,
                        platform::MessageBoxes &messages, const bool &closing)
@@ -48,6 +49,27 @@ void WindowHost::refreshMap()
 
 void WindowHost::publishMap()
 {
+    if (m_publishingHeld > 0)
+        m_publishPending = true;
+    else
+        putMapOnClipboard();
+}
+
+void WindowHost::holdPublishing()
+{
+    ++m_publishingHeld;
+}
+
+void WindowHost::releasePublishing()
+{
+    if (--m_publishingHeld == 0 && std::exchange(m_publishPending, false))
+        putMapOnClipboard();
+}
+
+void WindowHost::putMapOnClipboard()
+{
+    // The clipboard shares the picture: the next drawing copies it, so drawing the map twice
+    // between two publications copies it once.
     QGuiApplication::clipboard()->setImage(m_map.image());
 }
 

@@ -34,10 +34,19 @@ public:
 
     street::StreetHost streetHost() { return {*this, *this, *this, *this}; }
 
+    // While held, the map goes to the clipboard once, when the last holder lets go, instead of
+    // at every publishMap: start-up makes two streets and shows only the second.
+    void holdPublishing();
+    void releasePublishing();
+
 private:
+    void putMapOnClipboard();
+
     QMainWindow &m_window;
     MainWindowForm &m_form;
     MapImage &m_map;
     platform::MessageBoxes &m_messages;
     const bool &m_closing;
+    int m_publishingHeld = 0;
+    bool m_publishPending = false;
 };

@@ -1,13 +1,30 @@
 #pragma once
 
+#include "bench/programrun.h"
+
 #include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
+#include <cstdio>
 
-// Runs the event loop until `widget` is on the screen and painted, then returns.
-inline void WaitUntilShown(QWidget &widget)
+// Runs the event loop until `window` is on the screen and `content` has been painted in it, the
+// moment a user sees the window's content, and reports that moment on standard output for the
+// benchmark (bench::ProgramOutput::Moment).
+inline void WaitUntilShown(QWidget &window, QWidget &content)
 {
-    while (!widget.windowHandle() || !widget.windowHandle()->isExposed())
+    struct PaintSeen : QObject {
+        bool seen = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            seen = seen || event->type() == QEvent::Paint;
+            return false;
+        }
+    } paint;
+    content.installEventFilter(&paint);
+    while (!window.windowHandle() || !window.windowHandle()->isExposed() || !paint.seen)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    widget.repaint();
+    content.removeEventFilter(&paint);
+    std::printf("%lld\n", static_cast<long long>(bench::MonotonicNanoseconds()));
+    std::fflush(stdout);
 }

@@ -15,6 +15,6 @@ int main(int argc, char *argv[])
     client->setFixedSize(801, 432);
     window.setCentralWidget(client);
     window.show();
-    WaitUntilShown(window);
+    WaitUntilShown(window, *client);
     return 0;
 }

@@ -1,4 +1,4 @@
-// Times a whole start of the program, process start to the first street shown, beside a bare
+// Times a start of the program, from the process start to the first street shown, beside a bare
 // Qt window of the same size, both under the offscreen platform; or on a real X server:
 //   xvfb-run -a env STARTUP_PLATFORM=xcb build/bin/startup_bench
 #include "bench/programrun.h"
@@ -9,16 +9,19 @@
 
 namespace {
 
-// The counter cpu_ms is the program's own CPU time, steadier than the clock on a busy machine.
-void RunToEnd(benchmark::State &state, const char *program)
+// The time from starting the program to its window shown with its content, as the program
+// reports it; the counter cpu_ms is the program's own CPU time to its end, steadier than the clock
+// on a busy machine.
+void RunToShown(benchmark::State &state, const char *program)
 {
     double cpuMs = 0;
     for (auto _ : state) {
-        const bench::ProgramRun run = bench::RunProgram({program});
+        const bench::ProgramRun run = bench::RunProgram({program}, bench::ProgramOutput::Moment);
         if (run.peakKiB < 0) {
             state.SkipWithError("the program failed");
             return;
         }
+        state.SetIterationTime(run.reportedMs / 1e3);
         cpuMs += run.cpuMs;
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
@@ -26,18 +29,18 @@ void RunToEnd(benchmark::State &state, const char *program)
 
 void BM_StartOrvane(benchmark::State &state)
 {
-    RunToEnd(state, ORVANE_STARTUP_PROGRAM);
+    RunToShown(state, ORVANE_STARTUP_PROGRAM);
 }
 
 void BM_StartBareWindow(benchmark::State &state)
 {
-    RunToEnd(state, BARE_STARTUP_PROGRAM);
+    RunToShown(state, BARE_STARTUP_PROGRAM);
 }
 
 } // namespace
 
-BENCHMARK(BM_StartOrvane)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartOrvane)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {

@@ -2,6 +2,7 @@
 #include "app/installeddesktop.h"
 #include "shownwindow.h"
 #include "ui/mainwindow.h"
+#include "ui/streetmapwidget.h"
 
 #include <QApplication>
 
@@ -11,6 +12,6 @@ int main(int argc, char *argv[])
     InstalledDesktop desktop;
     MainWindow window(desktop.services(), InstalledDesktop::startupSettings());
     window.Form_Load();
-    WaitUntilShown(window);
+    WaitUntilShown(window, *window.form().picStreetMap);
     return 0;
 }

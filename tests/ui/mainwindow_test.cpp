@@ -5,6 +5,7 @@
 #include "ui/streetmapwidget.h"
 #include "windowfixture.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -183,7 +185,11 @@ void MainWindowTest::startupShowsSevenPlacedBuildingsOfWardZero()
 void MainWindowTest::mapPictureShowsTheIconOfEveryCell()
 {
     WindowFixture fixture;
+    // Start-up makes two streets and puts only the second, the one shown, on the clipboard.
+    const QSignalSpy published(QGuiApplication::clipboard(), &QClipboard::dataChanged);
     fixture.start();
+    QCOMPARE(published.count(), 1);
+    QCOMPARE(QGuiApplication::clipboard()->image(), fixture.window->mapImage().image());
     const IconSheet sheet;
     const QImage map = fixture.window->mapImage().image();
     for (int column = 0; column < street::kMapColumns; ++column)
