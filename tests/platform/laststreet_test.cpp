@@ -1,22 +1,14 @@
 #include "platform/laststreet.h"
+#include "tests/platform/filebytes.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <stdlib.h>
 
 namespace fs = std::filesystem;
 using platform::LastStreetFiles;
+using platform_test::ReadBytes;
 
 namespace {
-
-std::string ReadBytes(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class LastStreetTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "platform/profilestore.h"
+#include "tests/platform/filebytes.h"
 
 #include <csignal>
 #include <fstream>
@@ -12,22 +13,10 @@
 
 namespace fs = std::filesystem;
 using platform::ProfileStore;
+using platform_test::ReadBytes;
+using platform_test::WriteBytes;
 
 namespace {
-
-std::string ReadBytes(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteBytes(const fs::path &file, std::string_view bytes)
-{
-    std::ofstream(file, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 mode_t Mode(const fs::path &file)
 {
