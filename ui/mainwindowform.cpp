@@ -119,7 +119,6 @@ void MainWindowForm::addControls(QMainWindow *window, const MapImage &map)
 
 void MainWindowForm::addMenus(QMainWindow *window)
 {
-
     mnuFileH = window->menuBar()->addMenu(QStringLiteral("&File"));
     mnuFileH->setObjectName(QStringLiteral("mnuFileH"));
     mnuFile[1] = mnuFileH->addAction(QStringLiteral("&Load Data"));
