@@ -40,6 +40,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -280,8 +281,9 @@ void MainWindow::Form_Load()
 
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - QRect(QPoint(), sizeHint()).center());
-    // The street is kept once it is on the screen: renaming and syncing files must not hold it
-    // back.
+    // The street is kept once it is on the screen, renaming and syncing files must not hold it
+    // back; or when the window closes without ever showing it.
+    m_startupStreetUnkept = true;
     m_form.picStreetMap->installEventFilter(this);
     show();
 }
@@ -334,6 +336,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_closing = true;
     if (m_commandDepth > 0)
         m_settings.quit(); // a command is paused in a yield: unwind it, then end
+    else if (std::exchange(m_startupStreetUnkept, false))
+        keepLastStreet();
     event->accept();
 }
 
@@ -697,7 +701,8 @@ void MainWindow::picStreetMap_CellFocused(int column, int row)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form.picStreetMap && event->type() == QEvent::Paint) {
+    if (watched == m_form.picStreetMap && event->type() == QEvent::Paint &&
+        std::exchange(m_startupStreetUnkept, false)) {
         m_form.picStreetMap->removeEventFilter(this);
         QTimer::singleShot(0, this, &MainWindow::keepLastStreet);
     }

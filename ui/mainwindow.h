@@ -112,4 +112,5 @@ private:
     std::optional<std::uint32_t> m_streetNumber; // of the street shown, when it can be made again
     std::optional<platform::LastStreetFiles> m_lastStreet;
     bool m_lastStreetReported = false;
+    bool m_startupStreetUnkept = false; // until the map is first painted or the window closes
 };

@@ -108,6 +108,7 @@ private slots:
     void theStreetNumberDialogRefusesWhatIsNoNumber_data();
     void theStreetNumberDialogRefusesWhatIsNoNumber();
     void theStreetShownIsKeptForTheNextRun();
+    void aStreetNeverPaintedIsKeptWhenTheWindowCloses();
     void aStateFolderThatCannotBeWrittenIsReportedOnce();
     void theLastRunsStreetIsReopenedAsAStep();
     void openStreetShowsASavedListAndABadOneChangesNothing();
@@ -312,6 +313,20 @@ void StreetMenuTest::theStreetShownIsKeptForTheNextRun()
     Item(fixture, "mnuStreetUndo")->trigger();
     QCOMPARE(ReadAll(state / "last-street.csv"), SavedBytes(fixture));
     QCOMPARE(ReadAll(state / "previous-street.csv"), QByteArray("Old Ward\r\n"));
+}
+
+// The start-up street is kept once it is first painted; a window closed before that, say one
+// started minimized, keeps it as it closes.
+void StreetMenuTest::aStreetNeverPaintedIsKeptWhenTheWindowCloses()
+{
+    WindowFixture fixture;
+    const std::filesystem::path state =
+        std::filesystem::path(fixture.programFolder().toStdString()) / "state";
+    fixture.keepStreetsIn(state);
+    fixture.window->Form_Load();
+    QVERIFY(!std::filesystem::exists(state / "last-street.csv"));
+    fixture.window->close();
+    QCOMPARE(ReadAll(state / "last-street.csv"), SavedBytes(fixture));
 }
 
 void StreetMenuTest::aStateFolderThatCannotBeWrittenIsReportedOnce()
