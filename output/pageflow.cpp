@@ -4,7 +4,6 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <string>
 
 PageFlow::PageFlow(QPainter &painter, QPagedPaintDevice &device)
@@ -28,13 +27,7 @@ void PaintOnPages(QPagedPaintDevice &device, const char *what,
     QPainter painter;
     if (!painter.begin(&device))
         throw street::Failure(street::FailureKind::Platform, "the printer could not be started");
-    try {
-        paint(painter);
-    } catch (const street::Failure &) {
-        if (auto *printer = dynamic_cast<QPrinter *>(&device))
-            printer->abort();
-        throw;
-    }
+    paint(painter);
     if (!painter.end())
         throw street::Failure(street::FailureKind::Platform,
                               std::string("the printer could not finish the ") + what);

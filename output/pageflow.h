@@ -7,9 +7,8 @@ class QPagedPaintDevice;
 class QPainter;
 
 // Paints a document on the device with `paint`, between the painter's begin and end; `what` names
-// it in failures ("report", "document"). A document stopped part-way by a failure is abandoned
-// rather than left pending with the printer. Throws street::Failure(Platform) when the device
-// cannot start or finish.
+// it in failures ("report", "document"). Throws street::Failure(Platform) when the device cannot
+// start or finish.
 void PaintOnPages(QPagedPaintDevice &device, const char *what,
                   const std::function<void(QPainter &)> &paint);
 

@@ -1,20 +1,44 @@
 #pragma once
 
-class QPrinter;
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPagedPaintDevice;
 class QWidget;
 
 namespace platform {
 
+// A printer the user chose, for one document.
+class ChosenPrinter {
+public:
+    virtual ~ChosenPrinter() = default;
+    // Paints the document on the printer with `document`. A document stopped part-way by a
+    // street::Failure is dropped rather than left pending with the printer, and the failure
+    // passes on.
+    void print(const std::function<void(QPagedPaintDevice &)> &document);
+
+private:
+    virtual QPagedPaintDevice &device() = 0;
+    virtual void abort() = 0;
+};
+
 class PrinterDialog {
 public:
     virtual ~PrinterDialog() = default;
-    // Lets the user choose the printer and its settings into `printer`; false when cancelled.
-    virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
+    // Lets the user choose the printer and its settings; nothing when cancelled. The document is
+    // painted at `dotsPerInch`, or at the printer's highest resolution when none is given. Throws
+    // street::Failure(Platform) when the desktop cannot print.
+    virtual std::unique_ptr<ChosenPrinter> choosePrinter(QWidget *parent,
+                                                         std::optional<int> dotsPerInch) = 0;
 };
 
+// The desktop's printer dialog. Qt's printing library is large, so it lives in a module of its
+// own, loaded on the first print: the window starts without it.
 class QtPrinterDialog : public PrinterDialog {
 public:
-    bool choosePrinter(QWidget *parent, QPrinter &printer) override;
+    std::unique_ptr<ChosenPrinter> choosePrinter(QWidget *parent,
+                                                 std::optional<int> dotsPerInch) override;
 };
 
 } // namespace platform

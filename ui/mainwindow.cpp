@@ -33,7 +33,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -374,12 +373,13 @@ void MainWindow::cmdSaveList_click()
 
 void MainWindow::cmdPrint_Click()
 {
-    QPrinter printer(QPrinter::HighResolution);
     try {
-        if (m_services.printer.choosePrinter(this, printer)) {
+        if (const std::unique_ptr<platform::ChosenPrinter> printer =
+                m_services.printer.choosePrinter(this, std::nullopt)) {
             const std::string caption = wardCaption();
-            PrintStreetReport(printer, StreetReportLines(ApplicationVersion().toStdString(),
-                                                         caption, m_street.StreetBuildings()));
+            const std::vector<std::string> report = StreetReportLines(
+                ApplicationVersion().toStdString(), caption, m_street.StreetBuildings());
+            printer->print([&](QPagedPaintDevice &device) { PrintStreetReport(device, report); });
         }
         unsetCursor();
     } catch (const street::Failure &failure) {

@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QWidget>
 
 StreetExports::StreetExports(QWidget &window, DesktopServices services, street::Street &street,
@@ -60,17 +59,16 @@ void StreetExports::printWithMap()
 {
     // A printer's own resolution can reach 1200 dpi, where the map alone fills hundreds of MiB;
     // 300 dpi prints its pixels crisp at every whole factor.
-    QPrinter printer(QPrinter::PrinterResolution);
-    printer.setResolution(kStreetPdfResolution);
-    if (!m_services.printer.choosePrinter(&m_window, printer))
-        return;
-    const std::optional<StreetDocument> street = document();
-    if (!street)
-        return;
     try {
-        PaintStreetDocument(printer, *street);
+        const std::unique_ptr<platform::ChosenPrinter> printer =
+            m_services.printer.choosePrinter(&m_window, kStreetPdfResolution);
+        if (!printer)
+            return;
+        const std::optional<StreetDocument> street = document();
+        if (!street)
+            return;
+        printer->print([&](QPagedPaintDevice &device) { PaintStreetDocument(device, *street); });
     } catch (const street::Failure &failure) {
-        printer.abort();
         m_services.messages.show(&m_window,
                                  QString::fromStdString(street::ErrorReport(failure.description())),
                                  platform::MessageIcon::None);

@@ -1,11 +1,15 @@
 #include "platform/filedialogs.h"
 #include "platform/messageboxes.h"
 #include "platform/printerdialog.h"
+#include "street/failure.h"
 #include "tests/support/modaldialogs.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -40,6 +44,7 @@ private slots:
     void nameFilterHasTheDescriptionAndThePattern();
     void printerDialogReportsTheUsersAnswer_data();
     void printerDialogReportsTheUsersAnswer();
+    void aDocumentThatFailsPartWayIsDroppedAndTheFailurePassesOn();
 
 private:
     FileDialogRequest saveRequest(const QString &proposedName) const;
@@ -192,15 +197,37 @@ void DialogsTest::printerDialogReportsTheUsersAnswer_data()
     QTest::newRow("cancel") << false;
 }
 
+// The dialog comes from the printing module beside the program, loaded on the first print.
 void DialogsTest::printerDialogReportsTheUsersAnswer()
 {
     QFETCH(bool, accept);
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(m_folder.filePath("street.pdf"));
-    WhenModalShown<QPrintDialog>(
-        [accept](QPrintDialog *dialog) { accept ? dialog->accept() : dialog->reject(); });
-    QCOMPARE(QtPrinterDialog().choosePrinter(nullptr, printer), accept);
+    WhenModalShown<QPrintDialog>([this, accept](QPrintDialog *dialog) {
+        dialog->printer()->setOutputFileName(m_folder.filePath("street.pdf"));
+        accept ? dialog->accept() : dialog->reject();
+    });
+    const std::unique_ptr<ChosenPrinter> printer = QtPrinterDialog().choosePrinter(nullptr, 300);
+    QCOMPARE(printer != nullptr, accept);
+}
+
+void DialogsTest::aDocumentThatFailsPartWayIsDroppedAndTheFailurePassesOn()
+{
+    struct RecordingPrinter : ChosenPrinter {
+        QBuffer file;
+        QPdfWriter writer{&file};
+        int aborts = 0;
+        QPagedPaintDevice &device() override { return writer; }
+        void abort() override { ++aborts; }
+    } printer;
+    const auto failPartWay = [](QPagedPaintDevice &device) {
+        QPainter painter(&device);
+        painter.drawText(10, 10, QStringLiteral("Building 1"));
+        throw street::Failure(street::FailureKind::Platform, "no paper");
+    };
+    QVERIFY_THROWS_EXCEPTION(street::Failure, printer.print(failPartWay));
+    QCOMPARE(printer.aborts, 1);
+
+    printer.print([](QPagedPaintDevice &device) { QPainter(&device).drawText(10, 10, "Inn"); });
+    QCOMPARE(printer.aborts, 1);
 }
 
 QTEST_MAIN(DialogsTest)

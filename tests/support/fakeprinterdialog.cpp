@@ -1,17 +1,19 @@
 #include "fakeprinterdialog.h"
 
-#include <QPrinter>
+#include "platform/qtprinter.h"
 
 namespace platform {
 
-bool FakePrinterDialog::choosePrinter(QWidget *parent, QPrinter &printer)
+std::unique_ptr<ChosenPrinter> FakePrinterDialog::choosePrinter(QWidget *parent,
+                                                                std::optional<int> dotsPerInch)
 {
     m_calls.append(parent);
     if (!m_pdfFileName)
-        return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(*m_pdfFileName);
-    return true;
+        return nullptr;
+    auto chosen = std::make_unique<QtChosenPrinter>(dotsPerInch);
+    chosen->printer().setOutputFormat(QPrinter::PdfFormat);
+    chosen->printer().setOutputFileName(*m_pdfFileName);
+    return chosen;
 }
 
 } // namespace platform

@@ -8,14 +8,15 @@
 
 namespace platform {
 
-// Instead of asking the user, points the printer at a PDF file, or cancels (the default).
+// Instead of asking the user, gives Qt's printer pointed at a PDF file, or cancels (the default).
 // Records the parent of every call.
 class FakePrinterDialog : public PrinterDialog {
 public:
     void answerWithPdf(const QString &fileName) { m_pdfFileName = fileName; }
     void answerWithCancel() { m_pdfFileName.reset(); }
 
-    bool choosePrinter(QWidget *parent, QPrinter &printer) override;
+    std::unique_ptr<ChosenPrinter> choosePrinter(QWidget *parent,
+                                                 std::optional<int> dotsPerInch) override;
 
     const QList<QWidget *> &calls() const { return m_calls; }
 
