@@ -4,10 +4,40 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/mman.h>
+
+namespace {
+
+// An RGB32 picture whose memory is mapped in one step. The map is filled and drawn over whole at
+// once, and taking its 160-odd pages of fresh memory one fault at a time costs more than the
+// drawing: about 15 microseconds a page in a virtual machine.
+QImage PrefaultedPicture(int width, int height)
+{
+    struct Mapping {
+        void *memory;
+        std::size_t size;
+    };
+    const qsizetype bytesPerLine = qsizetype(width) * qsizetype(sizeof(QRgb));
+    const auto size = static_cast<std::size_t>(bytesPerLine * height);
+    void *memory = mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED)
+        return QImage(width, height, QImage::Format_RGB32);
+    return QImage(
+        static_cast<uchar *>(memory), width, height, bytesPerLine, QImage::Format_RGB32,
+        [](void *info) {
+            const auto *mapping = static_cast<Mapping *>(info);
+            munmap(mapping->memory, mapping->size);
+            delete mapping;
+        },
+        new Mapping{memory, size});
+}
+
+} // namespace
 
 MapImage::MapImage()
     : m_holder(street::kCellSize, street::kCellSize, QImage::Format_RGB32),
-      m_image(kWidth, kHeight, QImage::Format_RGB32)
+      m_image(PrefaultedPicture(kWidth, kHeight))
 {
     m_holder.fill(Qt::white);
     m_image.fill(QColor(0xC0, 0xC0, 0xC0));
