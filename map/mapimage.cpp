@@ -41,6 +41,7 @@ MapImage::MapImage()
 {
     m_holder.fill(Qt::white);
     m_image.fill(QColor(0xC0, 0xC0, 0xC0));
+    m_shownIcons.fill(kNoIcon);
 }
 
 void MapImage::drawCell(int column, int row, std::int16_t iconCode)
@@ -51,24 +52,18 @@ void MapImage::drawCell(int column, int row, std::int16_t iconCode)
     const int top = row * street::kCellSize;
     const int width = std::min(street::kCellSize, kWidth - left);
     const int height = std::min(street::kCellSize, kHeight - top);
-    if (width <= 0 || height <= 0)
+    if (column < 0 || row < 0 || width <= 0 || height <= 0)
         return;
     const qsizetype fromStride = m_holder.bytesPerLine();
     const qsizetype toStride = m_image.bytesPerLine();
     const qsizetype offset = top * toStride + left * qsizetype(sizeof(QRgb));
     const auto lineBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-    const auto sameLines = [&] {
-        const uchar *from = m_holder.constBits();
-        const uchar *shown = m_image.constBits() + offset;
-        for (int y = 0; y < height; ++y, from += fromStride, shown += toStride)
-            if (std::memcmp(shown, from, lineBytes) != 0)
-                return false;
-        return true;
-    };
     // A cell that already shows the icon is left as it is: the map is drawn twice for every
     // street, and drawing the same pixels again would copy a picture shared with the clipboard.
-    if (sameLines())
+    std::int16_t &shown = m_shownIcons[static_cast<std::size_t>(column * street::kMapRows + row)];
+    if (shown == iconCode)
         return;
+    shown = iconCode;
     const uchar *from = m_holder.constBits();
     uchar *to = m_image.bits() + offset; // detached once a cell at most
     for (int y = 0; y < height; ++y, from += fromStride, to += toStride)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "iconsheet.h"
+#include "street/model.h"
 
 #include <QImage>
+#include <array>
 #include <cstdint>
 
 // The retained picture of the street map: what is drawn stays until it is drawn over. Cells are
@@ -21,7 +23,11 @@ public:
     const QImage &image() const { return m_image; }
 
 private:
+    static constexpr std::int16_t kNoIcon = -1; // the grey of a map not drawn yet
+
     IconSheet m_sheet;
     QImage m_holder;
     QImage m_image;
+    // The icon each cell shows, column by column: only drawCell changes the picture.
+    std::array<std::int16_t, street::kMapColumns * street::kMapRows> m_shownIcons;
 };
