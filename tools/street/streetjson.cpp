@@ -2,63 +2,185 @@
 
 #include "street/encoding.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace {
 
-QString JsonText(std::string_view text)
+// Writes JSON values into a text, in a layout that matches Qt's JSON documents: an item per line
+// indented four spaces a level, an empty container closed on the line after it opens; or all on
+// one line without blanks.
+class JsonWriter {
+public:
+    explicit JsonWriter(JsonLayout layout) : m_indented(layout == JsonLayout::Indented) {}
+
+    void openObject() { open('{'); }
+    void closeObject() { close('}'); }
+    void openArray() { open('['); }
+    void closeArray() { close(']'); }
+    // Starts the next member of the open object; its value follows.
+    void member(std::string_view key)
+    {
+        startItem();
+        appendString(key);
+        m_text += m_indented ? ": " : ":";
+    }
+    // Starts the next element of the open array; its value follows.
+    void element() { startItem(); }
+
+    void string(std::string_view utf8) { appendString(utf8); }
+    void number(std::int64_t value) { m_text += std::to_string(value); }
+    void null() { m_text += "null"; }
+
+    std::string finish() { return std::move(m_text) + "\n"; }
+
+private:
+    void open(char bracket)
+    {
+        m_text += bracket;
+        if (m_indented)
+            m_text += '\n';
+        m_empty.push_back(true);
+    }
+
+    void close(char bracket)
+    {
+        const bool empty = m_empty.back();
+        m_empty.pop_back();
+        if (m_indented) {
+            if (!empty)
+                m_text += '\n';
+            indent();
+        }
+        m_text += bracket;
+    }
+
+    void startItem()
+    {
+        if (!m_empty.back())
+            m_text += ',';
+        if (m_indented) {
+            if (!m_empty.back())
+                m_text += '\n';
+            indent();
+        }
+        m_empty.back() = false;
+    }
+
+    void indent() { m_text.append(4 * m_empty.size(), ' '); }
+
+    // Quotes, backslashes and control characters escaped; everything else, UTF-8 included, as is.
+    void appendString(std::string_view utf8)
+    {
+        static constexpr char kHexDigits[] = "0123456789abcdef";
+        m_text += '"';
+        for (const char c : utf8) {
+            switch (c) {
+            case '"':
+                m_text += "\\\"";
+                break;
+            case '\\':
+                m_text += "\\\\";
+                break;
+            case '\b':
+                m_text += "\\b";
+                break;
+            case '\f':
+                m_text += "\\f";
+                break;
+            case '\n':
+                m_text += "\\n";
+                break;
+            case '\r':
+                m_text += "\\r";
+                break;
+            case '\t':
+                m_text += "\\t";
+                break;
+            default:
+                if (const auto byte = static_cast<unsigned char>(c); byte < 0x20) {
+                    m_text += "\\u00";
+                    m_text += kHexDigits[byte >> 4];
+                    m_text += kHexDigits[byte & 0xF];
+                } else {
+                    m_text += c;
+                }
+            }
+        }
+        m_text += '"';
+    }
+
+    bool m_indented;
+    std::string m_text;
+    std::vector<bool> m_empty; // of each open container, innermost last: nothing in it yet
+};
+
+// Core texts are UTF-8 already; anything else is read as the data file's 8-bit text.
+std::string JsonText(std::string_view text)
 {
-    // Core texts are UTF-8 already; anything else is read as the data file's 8-bit text.
-    const std::string utf8 =
-        street::IsValidUtf8(text) ? std::string(text) : street::DecodeDataText(text);
-    return QString::fromStdString(utf8);
+    return street::IsValidUtf8(text) ? std::string(text) : street::DecodeDataText(text);
 }
 
-QString MapRow(const street::CellGrid &cells, int row)
+std::string MapRow(const street::CellGrid &cells, int row)
 {
-    QString letters;
+    std::string letters;
     for (int column = 0; column < street::kMapColumns; ++column) {
         const int code = cells[column][row];
-        letters += code >= 0 && code < street::kIconCount ? QChar(u'A' + code) : QChar(u'?');
+        letters += code >= 0 && code < street::kIconCount ? static_cast<char>('A' + code) : '?';
     }
     return letters;
 }
 
 } // namespace
 
-QJsonObject StreetJsonObject(const StreetJsonInput &street)
+std::string StreetJson(const StreetJsonInput &street, JsonLayout layout)
 {
-    QJsonArray buildings;
-    int index = 0;
+    JsonWriter json(layout);
+    json.openObject();
+
+    json.member("buildings");
+    json.openArray();
+    std::int64_t index = 0;
     for (const street::BuildingRecord &building : street.buildings) {
-        buildings.append(
-            QJsonObject{{QStringLiteral("index"), index++},
-                        {QStringLiteral("location"), JsonText(building.Location)},
-                        {QStringLiteral("type"), JsonText(building.Type)},
-                        {QStringLiteral("description"), JsonText(building.Description)},
-                        {QStringLiteral("notes"), JsonText(building.Notes)}});
+        json.element();
+        json.openObject();
+        json.member("description");
+        json.string(JsonText(building.Description));
+        json.member("index");
+        json.number(index++);
+        json.member("location");
+        json.string(JsonText(building.Location));
+        json.member("notes");
+        json.string(JsonText(building.Notes));
+        json.member("type");
+        json.string(JsonText(building.Type));
+        json.closeObject();
     }
-    QJsonArray map;
-    for (int row = 0; row < street::kMapRows; ++row)
-        map.append(MapRow(street.cells, row));
-    QJsonArray reports;
-    for (const std::string &report : street.reports)
-        reports.append(JsonText(report));
+    json.closeArray();
 
-    return QJsonObject{
-        {QStringLiteral("ward"), JsonText(street.wardCaption)},
-        {QStringLiteral("wardIndex"), street.wardIndex},
-        {QStringLiteral("seed"),
-         street.seed ? QJsonValue(static_cast<qint64>(*street.seed)) : QJsonValue()},
-        {QStringLiteral("buildings"), buildings},
-        {QStringLiteral("map"), map},
-        {QStringLiteral("reports"), reports},
-    };
-}
+    json.member("map");
+    json.openArray();
+    for (int row = 0; row < street::kMapRows; ++row) {
+        json.element();
+        json.string(MapRow(street.cells, row));
+    }
+    json.closeArray();
 
-std::string StreetJson(const StreetJsonInput &street)
-{
-    return QJsonDocument(StreetJsonObject(street)).toJson(QJsonDocument::Indented).toStdString();
+    json.member("reports");
+    json.openArray();
+    for (const std::string &report : street.reports) {
+        json.element();
+        json.string(JsonText(report));
+    }
+    json.closeArray();
+
+    json.member("seed");
+    if (street.seed)
+        json.number(*street.seed);
+    else
+        json.null();
+    json.member("ward");
+    json.string(JsonText(street.wardCaption));
+    json.member("wardIndex");
+    json.number(street.wardIndex);
+
+    json.closeObject();
+    return json.finish();
 }

@@ -2,7 +2,6 @@
 
 #include "street/model.h"
 
-#include <QJsonObject>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,9 +18,13 @@ struct StreetJsonInput {
     const std::vector<std::string> &reports;
 };
 
-// The street as one JSON object: "ward", "wardIndex", "seed", "buildings" (index, location, type,
-// description, notes), "map" (9 rows of 18 letters, "A" + icon code, "?" outside 0..15) and
-// "reports". Keys come out in alphabetical order, as QJsonObject keeps them.
-QJsonObject StreetJsonObject(const StreetJsonInput &street);
-// The object as indented UTF-8 text.
-std::string StreetJson(const StreetJsonInput &street);
+enum class JsonLayout {
+    Indented, // four spaces a level, for one street
+    OneLine,  // no blanks, for JSON Lines
+};
+
+// The street as one JSON object, with a line end: "buildings" (description, index, location,
+// notes, type), "map" (9 rows of 18 letters, "A" + icon code, "?" outside 0..15), "reports",
+// "seed", "ward" and "wardIndex". Keys come in alphabetical order and the text is laid out byte
+// for byte as Qt's JSON documents write it, which the tool used to build.
+std::string StreetJson(const StreetJsonInput &street, JsonLayout layout);

@@ -7,8 +7,6 @@
 #include "street/streetlist.h"
 #include "streetjson.h"
 
-#include <QJsonDocument>
-
 namespace {
 
 std::string ReportText(StreetRun &run)
@@ -30,10 +28,11 @@ std::span<const street::BuildingRecord> JsonRecords(StreetRun &run)
     }
 }
 
-std::string JsonText(StreetRun &run, const std::vector<std::string> &reportsSoFar)
+std::string JsonOf(StreetRun &run, const std::vector<std::string> &reportsSoFar, JsonLayout layout)
 {
     return StreetJson({run.wardCaption(), run.street().currentWard(), run.seed(), JsonRecords(run),
-                       run.street().mapCells(), reportsSoFar});
+                       run.street().mapCells(), reportsSoFar},
+                      layout);
 }
 
 } // namespace
@@ -44,7 +43,7 @@ std::optional<std::string> StreetOutput(StreetRun &run, StreetFormat format,
 {
     switch (format) {
     case StreetFormat::Json:
-        return JsonText(run, reportsSoFar);
+        return JsonOf(run, reportsSoFar, JsonLayout::Indented);
     case StreetFormat::Text:
         try {
             return ReportText(run);
@@ -68,8 +67,5 @@ std::optional<std::string> StreetOutput(StreetRun &run, StreetFormat format,
 
 std::string StreetJsonLine(StreetRun &run, const std::vector<std::string> &reportsSoFar)
 {
-    const QJsonObject object =
-        StreetJsonObject({run.wardCaption(), run.street().currentWard(), run.seed(),
-                          JsonRecords(run), run.street().mapCells(), reportsSoFar});
-    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n";
+    return JsonOf(run, reportsSoFar, JsonLayout::OneLine);
 }
