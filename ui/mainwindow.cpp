@@ -254,6 +254,12 @@ void MainWindow::keepLastStreet()
         platform::MessageIcon::Exclamation);
 }
 
+void MainWindow::keepStartupStreet()
+{
+    if (std::exchange(m_startupStreetUnkept, false))
+        keepLastStreet();
+}
+
 void MainWindow::Form_Load()
 {
     recordProgramInProfile();
@@ -335,8 +341,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_closing = true;
     if (m_commandDepth > 0)
         m_settings.quit(); // a command is paused in a yield: unwind it, then end
-    else if (std::exchange(m_startupStreetUnkept, false))
-        keepLastStreet();
+    else
+        keepStartupStreet();
     event->accept();
 }
 
@@ -701,10 +707,9 @@ void MainWindow::picStreetMap_CellFocused(int column, int row)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form.picStreetMap && event->type() == QEvent::Paint &&
-        std::exchange(m_startupStreetUnkept, false)) {
+    if (watched == m_form.picStreetMap && event->type() == QEvent::Paint) {
         m_form.picStreetMap->removeEventFilter(this);
-        QTimer::singleShot(0, this, &MainWindow::keepLastStreet);
+        QTimer::singleShot(0, this, &MainWindow::keepStartupStreet);
     }
     // Ctrl+Enter in the notes stores them as the second click on the map does.
     if (watched == m_form.txtNotes && event->type() == QEvent::KeyPress) {

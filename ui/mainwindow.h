@@ -87,6 +87,9 @@ private:
     void updateUndoItems();
     // Writes the street shown for the next run; a folder that cannot be written is reported once.
     void keepLastStreet();
+    // Keeps start-up's street once: just after the map is first painted, or when the window
+    // closes first.
+    void keepStartupStreet();
     // Makes the street the one of a saved street list; a bad file changes nothing.
     void openStreetList(const QString &path, const char *step);
     bool isBusy() const { return m_commandDepth > 0; }
