@@ -2,6 +2,7 @@
 
 #include "checkcontext.h"
 #include "loadcheck.h"
+#include "street/buildingclass.h"
 #include "street/describe.h"
 #include "street/failure.h"
 #include "street/sections.h"
@@ -17,9 +18,7 @@ namespace {
 // Which note tables the building types of "[Function]" can call for.
 struct NoteNeeds {
     bool known = false; // false when "[Function]" could not be read and rolled
-    bool goods = false;
-    bool contents = false;
-    bool temple = false;
+    NoteTables tables;  // those of any type that can be drawn
 };
 
 NoteNeeds CheckFunctionTable(CheckContext &context, const ClassUse &classes)
@@ -40,10 +39,10 @@ NoteNeeds CheckFunctionTable(CheckContext &context, const ClassUse &classes)
         if (!table->canDraw(index))
             continue;
         for (const int column : columns) {
-            const std::string_view type = table->section.table[index].Text[column];
-            needs.goods = needs.goods || type.starts_with("War") || type.starts_with("Sho");
-            needs.contents = needs.contents || type.starts_with("War");
-            needs.temple = needs.temple || type.starts_with("Temple");
+            const NoteTables tables = NoteTablesOf(table->section.table[index].Text[column]);
+            needs.tables.goods = needs.tables.goods || tables.goods;
+            needs.tables.contents = needs.tables.contents || tables.contents;
+            needs.tables.temple = needs.tables.temple || tables.temple;
         }
     }
     return needs;
@@ -108,9 +107,9 @@ std::vector<Finding> CheckDataFile(const std::string &path)
         CheckClassTables(context, classes);
         const NoteNeeds needs = CheckFunctionTable(context, classes);
         CheckRequiredTable(context, kConditionHeader, "every generation fails");
-        CheckNoteTable(context, kGoodsHeader, needs, needs.goods, "\"War\" or \"Sho\"");
-        CheckNoteTable(context, kContentsHeader, needs, needs.contents, "\"War\"");
-        CheckNoteTable(context, kTempleHeader, needs, needs.temple, "\"Temple\"");
+        CheckNoteTable(context, kGoodsHeader, needs, needs.tables.goods, "\"War\" or \"Sho\"");
+        CheckNoteTable(context, kContentsHeader, needs, needs.tables.contents, "\"War\"");
+        CheckNoteTable(context, kTempleHeader, needs, needs.tables.temple, "\"Temple\"");
         CheckRepeatedHeaders(context, load);
     } catch (const Failure &failure) {
         // The file cannot be opened or read: nothing else can be said of it.

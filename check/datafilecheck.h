@@ -13,7 +13,8 @@ struct Finding {
     bool operator==(const Finding &) const = default;
 };
 
-// Reads the data file as the window would and lists every problem found, by line.
+// Reads the data file as the window would and lists every problem found, in the order of their
+// lines (findings of one line in the order they were found).
 std::vector<Finding> CheckDataFile(const std::string &path);
 
 // "FILE:LINE: error: message" or "FILE:LINE: warning: message".

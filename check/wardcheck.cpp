@@ -1,7 +1,9 @@
 #include "wardcheck.h"
 
+#include "street/buildingclass.h"
 #include "street/describe.h"
 #include "street/sections.h"
+#include "street/table.h"
 #include "tablecheck.h"
 
 namespace street::check {
@@ -26,14 +28,14 @@ void CheckClassCode(CheckContext &context, ClassUse &classes, const std::string 
                                 ": the generation stops there");
         return;
     }
-    const char first = code.front();
-    if (first < 'B' || first > 'E')
+    const int column = FunctionColumn(code);
+    if (column < 0 || column >= kTextColumns)
         context.error(line, "the class code " + QuoteForReport(code) + " of " + row + " of " +
                                 header +
                                 " picks no type: its first letter must be \"B\", "
                                 "\"C\", \"D\" or \"E\", so the lookup reports an error");
     else
-        classes.functionColumns.insert(first - 'B');
+        classes.functionColumns.insert(column);
     classes.headers.emplace(ClassHeader(code), line);
 }
 

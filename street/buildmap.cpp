@@ -1,4 +1,5 @@
 #include "basemap.h"
+#include "buildingclass.h"
 #include "buildingdraw.h"
 #include "buildingindex.h"
 #include "describe.h"
@@ -71,11 +72,11 @@ void DrawBuildingNotes(BuildingRecord &building, const std::string &dataFilePath
 {
     if (!building.Notes.empty())
         return;
-    // A copy: a report shown by a draw must not leave a view into a record that changed.
-    const std::string type = building.Type;
-    if (type.starts_with("War") || type.starts_with("Sho")) {
+    // Decided before any draw: a report shown by a draw may let the record change.
+    const NoteTables tables = NoteTablesOf(building.Type);
+    if (tables.goods) {
         const std::string goods = DrawTableEntry(dataFilePath, kGoodsHeader, 3, 0, reports);
-        if (type.starts_with("War")) {
+        if (tables.contents) {
             const std::string contents =
                 DrawTableEntry(dataFilePath, kContentsHeader, 3, 0, reports);
             building.Notes = goods + " " + contents;
@@ -83,7 +84,7 @@ void DrawBuildingNotes(BuildingRecord &building, const std::string &dataFilePath
             building.Notes = goods;
         }
     }
-    if (type.starts_with("Temple"))
+    if (tables.temple)
         building.Notes =
             "Temple to the " + DrawTableEntry(dataFilePath, kTempleHeader, 3, 0, reports);
 }

@@ -1,3 +1,4 @@
+#include "buildingclass.h"
 #include "buildingdraw.h"
 #include "buildingindex.h"
 #include "dice.h"
@@ -23,10 +24,7 @@ std::string DrawBuildingType(const std::string &dataFilePath, const std::string 
     if (classCode.empty())
         throw Failure(FailureKind::InvalidArgument,
                       "invalid argument: the class code drawn from " + wardHeader + " is empty");
-    // The first byte picks the column: "B" is 0, and a leading blank gives a column far below.
-    const auto column =
-        static_cast<std::int16_t>(static_cast<unsigned char>(classCode.front()) - 'B');
-    return LookupTable(roll, functions.table, column, reports);
+    return LookupTable(roll, functions.table, FunctionColumn(classCode), reports);
 }
 
 } // namespace

@@ -15,9 +15,6 @@ namespace street {
 
 namespace {
 
-// The Text entries a row can carry.
-constexpr int kTextColumns = 4;
-
 template <typename Place> std::string NextLine(DataFileReader &file, Place place, const char *what)
 {
     std::string line;

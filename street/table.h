@@ -11,10 +11,13 @@ namespace street {
 
 class DataFileReader;
 
+// The Text entries a row can carry: the columns a lookup can ask for.
+constexpr int kTextColumns = 4;
+
 struct TableRow {
     std::int16_t Low = 0;
-    std::int16_t High = 0;           // the lookup key; Low is kept but never used
-    std::array<std::string, 4> Text; // Text[3] is never filled from a file
+    std::int16_t High = 0;                      // the lookup key; Low is kept but never used
+    std::array<std::string, kTextColumns> Text; // Text[3] is never filled from a file
     bool operator==(const TableRow &) const = default;
 };
 

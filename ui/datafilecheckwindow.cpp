@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 DataFileCheckWindow::DataFileCheckWindow(QWidget *parent) : QDialog(parent)
 {
@@ -44,10 +43,8 @@ DataFileCheckWindow::DataFileCheckWindow(QWidget *parent) : QDialog(parent)
 void DataFileCheckWindow::check(const QString &path)
 {
     m_path = path;
-    std::vector<street::check::Finding> findings =
+    const std::vector<street::check::Finding> findings =
         street::check::CheckDataFile(QFile::encodeName(path).toStdString());
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const auto &a, const auto &b) { return a.line < b.line; });
 
     m_findings->clear();
     for (const street::check::Finding &finding : findings) {
