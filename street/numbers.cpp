@@ -154,6 +154,17 @@ bool HoldsNumber(std::string_view text)
     return ScanNumber(text).hasDigits;
 }
 
+std::optional<std::uint64_t> ParseWholeNumber(std::string_view text, std::uint64_t highest)
+{
+    std::uint64_t value = 0;
+    const char *end = text.data() + text.size();
+    // from_chars takes no sign and no blanks for an unsigned number, and fails beyond 64 bits.
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value > highest)
+        return std::nullopt;
+    return value;
+}
+
 std::int16_t RoundToInt16(double x)
 {
     // The comparison is false for NaN too.

@@ -16,6 +16,10 @@ bool HoldsNumber(std::string_view text);
 // ParseNumber's value when HoldsNumber, else nothing: the text read once.
 std::optional<double> ReadNumber(std::string_view text);
 
+// A whole number typed as plain decimal digits (no sign, blanks or point) from 0 to `highest`;
+// nothing for any other text. For the numbers a user gives: street numbers, counts of runs.
+std::optional<std::uint64_t> ParseWholeNumber(std::string_view text, std::uint64_t highest);
+
 // x rounded to the nearest integer, halves to even; Failure(Overflow) outside -32768..32767.
 std::int16_t RoundToInt16(double x);
 

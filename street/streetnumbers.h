@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <string_view>
 
 namespace street {
 
@@ -20,5 +22,9 @@ public:
 private:
     std::mt19937 m_engine;
 };
+
+// The street number a text holds: 0 to 4294967295 in plain decimal digits, as the window's
+// Street Number and the tool's --seed take it.
+std::optional<std::uint32_t> ParseStreetNumber(std::string_view text);
 
 } // namespace street

@@ -1,27 +1,22 @@
 #include "streetnumberdialog.h"
 
+#include "street/streetnumbers.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <limits>
 
-std::optional<std::uint32_t> ParseStreetNumber(const QString &text)
+namespace {
+
+std::optional<std::uint32_t> TypedNumber(const QLineEdit &typed)
 {
-    if (text.isEmpty() || text.size() > 10)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(c.unicode() - u'0');
-    }
-    if (value > std::numeric_limits<std::uint32_t>::max())
-        return std::nullopt;
-    return static_cast<std::uint32_t>(value);
+    return street::ParseStreetNumber(typed.text().toStdString());
 }
+
+} // namespace
 
 StreetNumberDialog::StreetNumberDialog(std::optional<std::uint32_t> current, QWidget *parent)
     : QDialog(parent)
@@ -64,10 +59,10 @@ StreetNumberDialog::StreetNumberDialog(std::optional<std::uint32_t> current, QWi
 
 std::uint32_t StreetNumberDialog::number() const
 {
-    return ParseStreetNumber(m_typed->text()).value_or(0);
+    return TypedNumber(*m_typed).value_or(0);
 }
 
 void StreetNumberDialog::checkTypedNumber()
 {
-    m_make->setEnabled(ParseStreetNumber(m_typed->text()).has_value());
+    m_make->setEnabled(TypedNumber(*m_typed).has_value());
 }

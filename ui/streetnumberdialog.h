@@ -23,6 +23,3 @@ private:
     QLineEdit *m_typed = nullptr;
     QPushButton *m_make = nullptr;
 };
-
-// The number a text holds when it is 0 to 4294967295 in plain decimal digits.
-std::optional<std::uint32_t> ParseStreetNumber(const QString &text);
