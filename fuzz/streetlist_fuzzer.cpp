@@ -50,7 +50,7 @@ void CheckRecords(const street::StreetList &list)
 
 std::string Saved(const street::StreetList &list)
 {
-    return FormatStreetList(list.wardCaption, list.records, list.encoding);
+    return street::FormatStreetList(list.wardCaption, list.records, list.encoding);
 }
 
 } // namespace

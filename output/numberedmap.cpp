@@ -1,7 +1,7 @@
 #include "numberedmap.h"
 
-#include "maplocation.h"
 #include "scaledmap.h"
+#include "street/locationcell.h"
 
 #include <array>
 #include <string>
@@ -36,7 +36,7 @@ void PutPixel(QImage &image, int x, int y, QRgb colour)
         reinterpret_cast<QRgb *>(image.scanLine(y))[x] = colour;
 }
 
-void DrawPlate(QImage &image, MapCell cell, int number)
+void DrawPlate(QImage &image, street::MapCell cell, int number)
 {
     const QRect plate = NumberPlateRect(number).translated(cell.column * street::kCellSize,
                                                            cell.row * street::kCellSize);
@@ -70,7 +70,7 @@ QImage NumberedMapImage(const QImage &map, std::span<const street::BuildingRecor
 {
     QImage numbered = map.convertToFormat(QImage::Format_RGB32);
     for (std::size_t i = 0; i < records.size(); ++i)
-        if (const std::optional<MapCell> cell = MapCellOf(records[i].Location))
+        if (const std::optional<street::MapCell> cell = street::CellOfLocation(records[i].Location))
             DrawPlate(numbered, *cell, static_cast<int>(i) + 1);
     return NearestScaled(numbered, factor);
 }

@@ -1,10 +1,10 @@
 #include "streetdocument.h"
 
-#include "maplocation.h"
 #include "numberedmap.h"
 #include "pageflow.h"
 #include "printedlines.h"
 #include "street/failure.h"
+#include "street/locationcell.h"
 #include "streetreportlines.h"
 
 #include <QFontMetrics>
@@ -150,7 +150,7 @@ void PaintPages(QPainter &painter, QPagedPaintDevice &device, const StreetDocume
 std::string KeyLine(int number, const street::BuildingRecord &record)
 {
     std::string line = std::to_string(number) + "  " + record.Type;
-    if (MapCellOf(record.Location))
+    if (street::CellOfLocation(record.Location))
         line += "  " + record.Location;
     return line;
 }

@@ -1,6 +1,6 @@
 #include "streetmarkdown.h"
 
-#include "maplocation.h"
+#include "street/locationcell.h"
 
 #include <cctype>
 #include <string>
@@ -112,7 +112,7 @@ std::string StreetMarkdown(std::string_view wardCaption,
         text += "\n| No. | Type | Location |\n| ---: | --- | --- |\n";
         for (std::size_t i = 0; i < records.size(); ++i) {
             const std::string location =
-                MapCellOf(records[i].Location) ? records[i].Location : std::string();
+                street::CellOfLocation(records[i].Location) ? records[i].Location : std::string();
             text += "| " + std::to_string(i + 1) + " | " + OneLine(records[i].Type) + " | " +
                     location + " |\n";
         }
@@ -120,7 +120,7 @@ std::string StreetMarkdown(std::string_view wardCaption,
     for (std::size_t i = 0; i < records.size(); ++i) {
         const street::BuildingRecord &record = records[i];
         text += "\n## " + std::to_string(i + 1) + ". " + OneLine(record.Type) + "\n";
-        if (MapCellOf(record.Location))
+        if (street::CellOfLocation(record.Location))
             text += "\nLocation: " + record.Location + "\n";
         if (!record.Description.empty())
             text += "\n" + Paragraph(record.Description) + "\n";

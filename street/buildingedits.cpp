@@ -46,7 +46,7 @@ void Street::rerollBuilding(int index)
             m_state.MapCells[cell->column][cell->row] = IconCodeForType(building.Type);
             DrawCell(cell->column, cell->row);
         }
-        m_host.canvas.refreshMap();
+        m_host.screen.refreshMap();
         m_host.canvas.publishMap();
     } catch (const Failure &failure) {
         m_host.reports.showErrorReport(ErrorReport(failure.description()));
@@ -79,7 +79,7 @@ bool Street::moveBuilding(int index, int column, int row)
         m_state.MapCells[from->column][from->row] = leftCode;
         DrawCell(from->column, from->row);
         DrawCell(column, row);
-        m_host.canvas.refreshMap();
+        m_host.screen.refreshMap();
         m_host.canvas.publishMap();
         return true;
     } catch (const Failure &failure) {

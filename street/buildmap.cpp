@@ -133,7 +133,7 @@ void Street::BuildMap()
         }
         m_host.canvas.publishMap();
     } catch (const Failure &failure) {
-        m_host.controls.restorePointer();
+        m_host.screen.restorePointer();
         m_host.reports.showErrorReport(BuildMapErrorReport(failure.description()));
     }
 }

@@ -61,7 +61,7 @@ int Street::gatherKeptBuildings()
 void Street::Generate()
 {
     try {
-        m_host.controls.showBusyPointer();
+        m_host.screen.showBusyPointer();
         // Worked out once: a count changed during a yield does not change how many this run draws.
         int last = LastBuildingIndex();
         const int kept = gatherKeptBuildings();
@@ -79,9 +79,9 @@ void Street::Generate()
         }
         BuildMap();
         DrawMap();
-        m_host.controls.restorePointer();
+        m_host.screen.restorePointer();
     } catch (const Failure &failure) {
-        m_host.controls.restorePointer();
+        m_host.screen.restorePointer();
         m_host.reports.showErrorReport(ErrorReport(failure.description()));
     }
 }

@@ -20,8 +20,6 @@ public:
     // Draws icon `iconCode` at (column*32, row*32) into the retained map image, no screen refresh.
     // Throws Failure(InvalidPicture) for a code outside 0..15.
     virtual void drawCell(int column, int row, std::int16_t iconCode) = 0;
-    // Shows the retained map image on the screen now.
-    virtual void refreshMap() = 0;
     // Puts the retained map image on the clipboard as a bitmap.
     virtual void publishMap() = 0;
 };
@@ -30,17 +28,36 @@ public:
 class StreetControls {
 public:
     virtual ~StreetControls() = default;
-    virtual void setFileCaption(const std::string &path) = 0;
     virtual void setWardCaption(int index, const std::string &caption) = 0; // index 0..5
-    // Shows ward option `index` as the selected one. Raises nothing: whether a choice of ward
-    // generates a street is the core's rule, not the controls'.
-    virtual void showSelectedWard(int index) = 0;
     // The text of the building-count box, read afresh at every use.
     virtual std::string buildingCountText() = 0;
     // Shows a new count in the box, when a generation keeps more buildings than it asked for.
     virtual void setBuildingCountText(const std::string &text) = 0;
+};
+
+// What the window shows of a command while it runs; nothing of it is read back, so a host
+// without a screen has none (NoScreen).
+class StreetScreen {
+public:
+    virtual ~StreetScreen() = default;
+    virtual void setFileCaption(const std::string &path) = 0;
+    // Shows ward option `index` as the selected one. Raises nothing: whether a choice of ward
+    // generates a street is the core's rule, not the screen's.
+    virtual void showSelectedWard(int index) = 0;
     virtual void showBusyPointer() = 0;
     virtual void restorePointer() = 0;
+    // Shows the retained map image on the screen now.
+    virtual void refreshMap() = 0;
+};
+
+// For a host without a screen: there is nothing to show.
+class NoScreen : public StreetScreen {
+public:
+    void setFileCaption(const std::string &) override {}
+    void showSelectedWard(int) override {}
+    void showBusyPointer() override {}
+    void restorePointer() override {}
+    void refreshMap() override {}
 };
 
 // Lets the window handle pending events in the middle of a command.
@@ -63,6 +80,7 @@ struct StreetHost {
     ErrorReporter &reports;
     MapCanvas &canvas;
     StreetControls &controls;
+    StreetScreen &screen;
     EventPump &events;
 };
 

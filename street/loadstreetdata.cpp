@@ -29,7 +29,7 @@ void Street::readStreetData(bool generate)
 {
     std::optional<DataFileReader> file;
     try {
-        m_host.controls.setFileCaption(m_state.DataFilePath);
+        m_host.screen.setFileCaption(m_state.DataFilePath);
         file.emplace(m_state.DataFilePath, DataFileReader::Utf8Check::On);
 
         // The free reader of the ward names and the base map, shared with the data file checker.
@@ -47,7 +47,7 @@ void Street::readStreetData(bool generate)
         file->skipToEnd();
         m_state.DataEncoding = file->isValidUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
         m_state.CurrentWard = 0;
-        m_host.controls.showSelectedWard(0);
+        m_host.screen.showSelectedWard(0);
         // The generation runs while the file is still open, as the load ends after it.
         if (generate)
             chooseWard(0);

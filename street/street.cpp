@@ -31,7 +31,7 @@ void Street::DrawMap()
         for (int row = 0; row < kMapRows; ++row)
             DrawCell(column, row);
     }
-    m_host.canvas.refreshMap();
+    m_host.screen.refreshMap();
 }
 
 void Street::chooseWard(std::int16_t ward)

@@ -2,6 +2,8 @@
 
 #include "encoding.h"
 
+namespace street {
+
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
@@ -25,13 +27,12 @@ void AppendQuotedField(std::string &line, std::string_view text)
 
 } // namespace
 
-std::string FormatStreetList(std::string_view wardCaption,
-                             std::span<const street::BuildingRecord> records,
-                             street::TextEncoding encoding)
+std::string FormatStreetList(std::string_view wardCaption, std::span<const BuildingRecord> records,
+                             TextEncoding encoding)
 {
     std::string text(wardCaption);
     text += kLineEnd;
-    for (const street::BuildingRecord &record : records) {
+    for (const BuildingRecord &record : records) {
         AppendQuotedField(text, record.Type);
         text += ',';
         AppendQuotedField(text, record.Location);
@@ -41,5 +42,7 @@ std::string FormatStreetList(std::string_view wardCaption,
         AppendQuotedField(text, record.Notes);
         text += kLineEnd;
     }
-    return street::EncodeText(text, encoding);
+    return EncodeText(text, encoding);
 }
+
+} // namespace street

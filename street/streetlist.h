@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
+namespace street {
+
 // The street list file's bytes: the ward caption bare on line 1, then one line per record
 // "Type","Location","Description","Notes" with inner quotes doubled, every line ended by CR LF.
-std::string FormatStreetList(std::string_view wardCaption,
-                             std::span<const street::BuildingRecord> records,
-                             street::TextEncoding encoding);
+std::string FormatStreetList(std::string_view wardCaption, std::span<const BuildingRecord> records,
+                             TextEncoding encoding);
+
+} // namespace street

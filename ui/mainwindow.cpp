@@ -3,7 +3,7 @@
 #include "aboutdialog.h"
 #include "clickablelabel.h"
 #include "datafilecheckwindow.h"
-#include "output/streetlistfile.h"
+#include "output/pendingfile.h"
 #include "output/streetreport.h"
 #include "output/streetreportlines.h"
 #include "platform/filedialogs.h"
@@ -237,8 +237,8 @@ void MainWindow::keepLastStreet()
         return;
     std::string bytes;
     try {
-        bytes =
-            FormatStreetList(wardCaption(), m_street.StreetBuildings(), m_street.dataEncoding());
+        bytes = street::FormatStreetList(wardCaption(), m_street.StreetBuildings(),
+                                         m_street.dataEncoding());
     } catch (const street::Failure &) {
         return; // a count box that Save would refuse: the street kept before stays
     }
@@ -369,8 +369,8 @@ void MainWindow::cmdSaveList_click()
             return;
         const QString path = *chosen;
         const std::string caption = wardCaption();
-        WriteStreetListFile(
-            path, FormatStreetList(caption, m_street.StreetBuildings(), m_street.dataEncoding()));
+        SaveBytes(path, street::FormatStreetList(caption, m_street.StreetBuildings(),
+                                                 m_street.dataEncoding()));
         m_lastSaveFolder = QFileInfo(path).absolutePath();
     } catch (const street::Failure &failure) {
         showError(FromCoreText(street::SaveErrorReport(failure.description())));

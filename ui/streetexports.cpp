@@ -1,6 +1,7 @@
 #include "streetexports.h"
 
 #include "map/mapimage.h"
+#include "orvane/applicationversion.h"
 #include "output/scaledmap.h"
 #include "output/streetdocument.h"
 #include "output/streetmarkdownfile.h"
@@ -11,7 +12,6 @@
 #include "street/failure.h"
 #include "street/reports.h"
 #include "street/street.h"
-#include "version.h"
 
 #include <QDir>
 #include <QFileInfo>

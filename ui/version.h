@@ -1,12 +1,4 @@
 #pragma once
 
-#include "orvane/version.h"
-
-#include <QString>
-
-// The application's version as the window shows it, e.g. "2.0.1".
-inline QString ApplicationVersion()
-{
-    return QString::fromLatin1(kOrvaneVersion.data(),
-                               static_cast<qsizetype>(kOrvaneVersion.size()));
-}
+// The window's name for the version header it shares with the command-line tool.
+#include "orvane/applicationversion.h"

@@ -9,11 +9,12 @@ namespace platform {
 class MessageBoxes;
 }
 
-// The street core's view of the main window: yields, reports, map drawing and the controls that
-// a load and a generation read and write.
+// The street core's view of the main window: yields, reports, map drawing, the controls that a
+// load and a generation read and write, and what the window shows while they run.
 class WindowHost : public street::ErrorReporter,
                    public street::MapCanvas,
                    public street::StreetControls,
+                   public street::StreetScreen,
                    public street::EventPump {
 public:
     WindowHost(QMainWindow &window, MainWindowForm &form, MapImage &map,
@@ -32,7 +33,7 @@ public:
     void showBusyPointer() override;
     void restorePointer() override;
 
-    street::StreetHost streetHost() { return {*this, *this, *this, *this}; }
+    street::StreetHost streetHost() { return {*this, *this, *this, *this, *this}; }
 
     // While held, the map goes to the clipboard once, when the last holder lets go, instead of
     // at every publishMap: start-up makes two streets and shows only the second.

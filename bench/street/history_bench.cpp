@@ -58,8 +58,8 @@ void KeepLastStreet(benchmark::State &state)
     platform::LastStreetFiles files(folder);
     std::string problem;
     for (auto _ : state) {
-        const std::string bytes = FormatStreetList("Dock Ward", city.street.StreetBuildings(),
-                                                   city.street.dataEncoding());
+        const std::string bytes = street::FormatStreetList(
+            "Dock Ward", city.street.StreetBuildings(), city.street.dataEncoding());
         if (!files.write(bytes, 2024, problem))
             state.SkipWithError(problem.c_str());
     }

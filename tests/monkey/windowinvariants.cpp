@@ -4,6 +4,7 @@
 #include "map/mapimage.h"
 #include "street/failure.h"
 #include "street/iconclass.h"
+#include "street/locationcell.h"
 #include "street/numbers.h"
 #include "tests/ui/windowfixture.h"
 
@@ -19,19 +20,6 @@
 #include <cstring>
 
 namespace {
-
-struct Cell {
-    int column;
-    int row;
-};
-
-std::optional<Cell> CellOf(const std::string &location)
-{
-    if (location.size() != 2 || location[0] < 'A' || location[0] >= 'A' + street::kMapColumns ||
-        location[1] < 'A' || location[1] >= 'A' + street::kMapRows)
-        return std::nullopt;
-    return Cell{location[0] - 'A', location[1] - 'A'};
-}
 
 QString Quoted(const std::string &text)
 {
@@ -182,7 +170,7 @@ QString WindowInvariants::afterAction(const ActionFacts &facts)
     // beyond the street holds no lot: a building moved onto its cell takes it.
     for (int index = 0; facts.reshaped && index < street::kBuildingSlots; ++index) {
         const street::BuildingRecord &record = m_fixture.street().buildings()[index];
-        const std::optional<Cell> cell = CellOf(record.Location);
+        const std::optional<street::MapCell> cell = street::CellOfLocation(record.Location);
         if (!m_placed[index] || !cell)
             continue;
         if (!SamePlace(record, m_before.buildings[index]))
@@ -318,7 +306,7 @@ QString WindowInvariants::updatePlacements(std::optional<int> lastIndex, bool ov
         const bool wasPlaced = placedBefore[index] && unchanged;
         const bool inStreet = lastIndex && index <= *lastIndex;
         bool placed = false;
-        if (!CellOf(record.Location))
+        if (!street::CellOfLocation(record.Location))
             placed = false;
         else if (inStreet && overlapping)
             placed = clean; // the last placement ran over the whole street, after every yield
@@ -354,7 +342,7 @@ QString WindowInvariants::checkCleanStreet(int lastIndex, bool overlapping) cons
     std::array<std::array<bool, street::kMapRows>, street::kMapColumns> keptLots{};
     for (int index = 0; index <= lastIndex && index < street::kBuildingSlots; ++index) {
         const street::BuildingRecord &record = street.buildings()[index];
-        const std::optional<Cell> cell = CellOf(record.Location);
+        const std::optional<street::MapCell> cell = street::CellOfLocation(record.Location);
         if (!cell)
             return QStringLiteral("a generation without a report left %1 unplaced")
                 .arg(Describe(index, record));
@@ -438,7 +426,8 @@ QString WindowInvariants::checkPlacements() const
     for (int index = 0; index < street::kBuildingSlots; ++index) {
         if (!m_placed[index])
             continue;
-        const std::optional<Cell> cell = CellOf(m_placed[index]->location);
+        const std::optional<street::MapCell> cell =
+            street::CellOfLocation(m_placed[index]->location);
         const std::int16_t icon = street::IconCodeForType(m_placed[index]->type);
         if (icon == street::kFreeLot)
             continue;

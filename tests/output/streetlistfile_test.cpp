@@ -1,5 +1,5 @@
 #include "filesizelimit.h"
-#include "output/streetlistfile.h"
+#include "output/pendingfile.h"
 #include "street/failure.h"
 
 #include <QDir>
@@ -34,7 +34,7 @@ protected:
     static void ExpectFailureNaming(const QString &path, const std::string &bytes)
     {
         try {
-            WriteStreetListFile(path, bytes);
+            SaveBytes(path, bytes);
             ADD_FAILURE() << "saving to " << path.toStdString() << " reported success";
         } catch (const street::Failure &failure) {
             EXPECT_EQ(failure.kind(), street::FailureKind::FileCannotBeOpened);
@@ -53,7 +53,7 @@ TEST_F(StreetListFileWrite, ReplacesAnEarlierFileWithTheExactBytes)
     Put(path, QByteArray(500, 'x'));
     const std::string bytes("Dock Ward\r\n\"Inn\",\"DC\",\"Caf\xe9\",\"\"\r\n");
 
-    WriteStreetListFile(path, bytes);
+    SaveBytes(path, bytes);
 
     EXPECT_EQ(Read(path), QByteArray::fromStdString(bytes));
 }
@@ -98,7 +98,7 @@ TEST_F(StreetListFileWrite, WriteCutShortByTheDiskFailsAndLeavesTheEarlierFileWh
 
     try {
         const FileSizeLimit limit(100);
-        WriteStreetListFile(path, std::string(500, 'x'));
+        SaveBytes(path, std::string(500, 'x'));
         ADD_FAILURE() << "a save the disk took only part of reported success";
     } catch (const street::Failure &failure) {
         EXPECT_EQ(failure.kind(), street::FailureKind::Platform);

@@ -19,12 +19,13 @@ using street_data_test::TempDataFile;
 class ReportOnlyHost : public street::ErrorReporter,
                        public street::MapCanvas,
                        public street::StreetControls,
+                       public street::StreetScreen,
                        public street::EventPump {
 public:
     std::vector<std::string> reports;
     bool selected = false;
 
-    operator street::StreetHost() { return {*this, *this, *this, *this}; }
+    operator street::StreetHost() { return {*this, *this, *this, *this, *this}; }
 
     void showErrorReport(const std::string &text) override { reports.push_back(text); }
     void showSelectedWard(int) override { selected = true; }

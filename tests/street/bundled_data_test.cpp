@@ -47,9 +47,10 @@ public:
 class RecordingHost : public street::ErrorReporter,
                       public street::MapCanvas,
                       public street::StreetControls,
+                      public street::StreetScreen,
                       public street::EventPump {
 public:
-    operator street::StreetHost() { return {*this, *this, *this, *this}; }
+    operator street::StreetHost() { return {*this, *this, *this, *this, *this}; }
 
     void showErrorReport(const std::string &text) override { reports.push_back(text); }
     void yieldToEvents() override {}

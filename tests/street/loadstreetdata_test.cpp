@@ -21,12 +21,13 @@ using street_data_test::TempDataFile;
 class LoadRecordingHost : public street::ErrorReporter,
                           public street::MapCanvas,
                           public street::StreetControls,
+                          public street::StreetScreen,
                           public street::EventPump {
 public:
     std::vector<std::string> calls;
     std::function<void()> onSelect; // runs inside showSelectedWard
 
-    operator street::StreetHost() { return {*this, *this, *this, *this}; }
+    operator street::StreetHost() { return {*this, *this, *this, *this, *this}; }
 
     void setFileCaption(const std::string &path) override { calls.push_back("file " + path); }
     void setWardCaption(int index, const std::string &caption) override

@@ -29,7 +29,7 @@ class StreetListFormat : public testing::TestWithParam<StreetListCase> {};
 TEST_P(StreetListFormat, WritesTheExactBytes)
 {
     const StreetListCase &c = GetParam();
-    EXPECT_EQ(FormatStreetList(c.wardCaption, c.records, c.encoding), c.expected);
+    EXPECT_EQ(street::FormatStreetList(c.wardCaption, c.records, c.encoding), c.expected);
 }
 
 const StreetListCase kCases[] = {

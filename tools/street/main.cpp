@@ -1,4 +1,4 @@
-#include "orvane/version.h"
+#include "orvane/applicationversion.h"
 #include "picturemodule.h"
 #include "tooloptions.h"
 #include "toolrun.h"
@@ -46,8 +46,7 @@ int main(int argc, char *argv[])
         pictures ? pictures->makeApplication(argc, argv)
                  : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvane-street"));
-    QCoreApplication::setApplicationVersion(
-        QString::fromLatin1(kOrvaneVersion.data(), static_cast<qsizetype>(kOrvaneVersion.size())));
+    QCoreApplication::setApplicationVersion(ApplicationVersion());
 
     // The bundled data file lies beside the program, as for the window.
     const QString bundled =
@@ -58,15 +57,10 @@ int main(int argc, char *argv[])
         std::fputs(parsed.text.toLocal8Bit().constData(), stdout);
         return 0;
     case ParsedCommandLine::Outcome::Version:
-        std::printf("orvane-street %.*s\n", static_cast<int>(kOrvaneVersion.size()),
-                    kOrvaneVersion.data());
+        std::printf("orvane-street %s\n", qPrintable(ApplicationVersion()));
         return 0;
     case ParsedCommandLine::Outcome::UsageError:
-        std::fprintf(stderr,
-                     "orvane-street: %s\nUsage: orvane-street [options]\n"
-                     "Try 'orvane-street --help' for the options.\n",
-                     parsed.text.toLocal8Bit().constData());
-        return 2;
+        return ReportUsageError(parsed.text);
     case ParsedCommandLine::Outcome::Run:
         break;
     }

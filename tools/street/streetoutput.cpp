@@ -55,8 +55,8 @@ std::optional<std::string> StreetOutput(StreetRun &run, StreetFormat format,
         break; // a note with its picture beside it is written by WriteStreetMarkdown
     case StreetFormat::Csv:
         try {
-            return FormatStreetList(run.wardCaption(), run.streetRecords(),
-                                    run.street().dataEncoding());
+            return street::FormatStreetList(run.wardCaption(), run.streetRecords(),
+                                            run.street().dataEncoding());
         } catch (const street::Failure &failure) {
             reports.showErrorReport(street::SaveErrorReport(failure.description()));
         }

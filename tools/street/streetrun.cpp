@@ -7,6 +7,15 @@
 #include "street/reports.h"
 #include "street/wardcaption.h"
 
+#include <QFile>
+
+StreetRunSettings RunSettingsOf(const ToolOptions &options, std::string countText,
+                                std::optional<std::uint32_t> seed)
+{
+    return {QFile::encodeName(options.dataFile).toStdString(), options.ward, std::move(countText),
+            seed};
+}
+
 std::string CountBoxText(const std::string &typed)
 {
     return street::ExceedsMostBuildings(typed) ? std::to_string(street::kMostBuildings) : typed;

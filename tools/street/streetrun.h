@@ -5,6 +5,7 @@
 #include "street/street.h"
 #include "street/streetlistreader.h"
 #include "toolhost.h"
+#include "tooloptions.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,10 @@ struct StreetRunSettings {
     std::string countText;             // the count box's text, already kept to 30
     std::optional<std::uint32_t> seed; // none for a street read from a list
 };
+
+// The settings of a street run of these options, with the count box holding `countText`.
+StreetRunSettings RunSettingsOf(const ToolOptions &options, std::string countText,
+                                std::optional<std::uint32_t> seed);
 
 // The count box's text for what was typed: the window keeps its count box to 30 as it is typed in.
 std::string CountBoxText(const std::string &typed);

@@ -1,7 +1,6 @@
 #include "streetseries.h"
 
 #include "output/pendingfile.h"
-#include "output/streetlistfile.h"
 #include "reportlog.h"
 #include "street/failure.h"
 #include "street/random.h"
@@ -10,7 +9,6 @@
 #include "streetoutput.h"
 #include "streetrun.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
 #include <optional>
@@ -40,7 +38,7 @@ public:
     void write(int index, const std::string &bytes)
     {
         if (m_options.format == StreetFormat::Csv)
-            WriteStreetListFile(IndexedPath(m_options.outputFile, index), bytes);
+            SaveBytes(IndexedPath(m_options.outputFile, index), bytes);
         else if (m_file)
             m_file->write(bytes);
         else if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
@@ -62,11 +60,6 @@ private:
     std::optional<PendingFile> m_file;
 };
 
-std::string PathBytes(const QString &path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 } // namespace
 
 int RunStreetSeries(const ToolOptions &options)
@@ -75,9 +68,9 @@ int RunStreetSeries(const ToolOptions &options)
     street::StreetNumbers numbers(options.seed ? *options.seed : street::SeedRandomFromClock());
     try {
         SeriesSink sink(options);
-        StreetRun run({PathBytes(options.dataFile), options.ward,
-                       CountBoxText(options.countText.toStdString()), numbers.next()},
-                      reports);
+        StreetRun run(
+            RunSettingsOf(options, CountBoxText(options.countText.toStdString()), numbers.next()),
+            reports);
         bool reported = false;
         for (int index = 0; index < options.streets && !reported; ++index) {
             if (index == 0)

@@ -11,25 +11,19 @@
 
 // The window's part in a load and a generation, without a window: the map's cells are kept, and
 // so are those of the map put on the "clipboard", to be painted only when a picture is wanted; and
-// reports go to a ReportLog. There are no events to yield to, no pointer and no file caption to
-// show.
+// reports go to a ReportLog. There is no screen to show anything on and no events to yield to.
 class ToolHost : public street::MapCanvas, public street::StreetControls {
 public:
     // `countText` is the building-count box as the window would hold it.
     ToolHost(std::string countText, ReportLog &reports);
 
     void drawCell(int column, int row, std::int16_t iconCode) override;
-    void refreshMap() override {}
     void publishMap() override { m_published = m_map.codes(); }
-    void setFileCaption(const std::string &) override {}
     void setWardCaption(int index, const std::string &caption) override;
-    void showSelectedWard(int) override {}
     std::string buildingCountText() override { return m_countText; }
     void setBuildingCountText(const std::string &text) override { m_countText = text; }
-    void showBusyPointer() override {}
-    void restorePointer() override {}
 
-    street::StreetHost streetHost() { return {m_reports, *this, *this, m_noEvents}; }
+    street::StreetHost streetHost() { return {m_reports, *this, *this, m_noScreen, m_noEvents}; }
 
     // The caption of ward option `index` (0..5), "Option1" until a load names it.
     const std::string &wardCaption(int index) const;
@@ -42,6 +36,7 @@ public:
 private:
     std::string m_countText;
     ReportLog &m_reports;
+    street::NoScreen m_noScreen;
     street::NoEvents m_noEvents;
     DrawnMap m_map;
     std::optional<DrawnMap::Codes> m_published;

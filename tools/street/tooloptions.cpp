@@ -1,27 +1,21 @@
 #include "tooloptions.h"
 
+#include "street/model.h"
+#include "street/numbers.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <cstdio>
 
 namespace {
 
 constexpr std::uint64_t kMostTimes = 10'000'000;
 constexpr std::uint64_t kMostStreets = 1'000'000;
 
-// A plain decimal number up to `highest`: digits only, no sign or blanks.
+// A whole number given on the command line, in the core's plain decimal digits.
 std::optional<std::uint64_t> ParseDecimal(const QString &text, std::uint64_t highest)
 {
-    if (text.isEmpty() || text.size() > 20)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(c.unicode() - '0');
-        if (value > highest)
-            return std::nullopt;
-    }
-    return value;
+    return street::ParseWholeNumber(text.toStdString(), highest);
 }
 
 struct ToolParser {
@@ -40,11 +34,14 @@ struct ToolParser {
                             QStringLiteral("With --from: make a new street that keeps buildings "
                                            "N,N... (from 1)."),
                             QStringLiteral("N[,N...]")};
-    QCommandLineOption ward{QStringLiteral("ward"), QStringLiteral("The ward, 0 to 5 (default 0)."),
-                            QStringLiteral("N")};
+    QCommandLineOption ward{
+        QStringLiteral("ward"),
+        QStringLiteral("The ward, 0 to %1 (default 0).").arg(street::kWardCount - 1),
+        QStringLiteral("N")};
     QCommandLineOption count{QStringLiteral("count"),
                              QStringLiteral("The building count, read as the window's count box "
-                                            "reads it (default 7, at most 30)."),
+                                            "reads it (default 7, at most %1).")
+                                 .arg(street::kMostBuildings),
                              QStringLiteral("TEXT")};
     QCommandLineOption seed{QStringLiteral("seed"),
                             QStringLiteral("Seed of the random generator, 0 to 4294967295 "
@@ -146,13 +143,13 @@ void RefuseStrayOptions(const ToolParser &tool, ToolMode mode)
 }
 
 std::uint64_t NumberOption(const ToolParser &tool, const QCommandLineOption &option,
-                           std::uint64_t highest, const char *range)
+                           std::uint64_t highest, const QString &range)
 {
     const QString text = tool.parser.value(option);
     const std::optional<std::uint64_t> value = ParseDecimal(text, highest);
     if (!value)
         throw UsageError{QStringLiteral("--%1 takes a whole number %2, not \"%3\"")
-                             .arg(option.names().constFirst(), QLatin1String(range), text)};
+                             .arg(option.names().constFirst(), range, text)};
     return *value;
 }
 
@@ -179,7 +176,8 @@ void ReadWindowOutputs(const ToolParser &tool, ToolOptions &options)
     if (tool.parser.isSet(tool.scale)) {
         if (!tool.parser.isSet(tool.map))
             throw UsageError{QStringLiteral("--scale goes with --map only")};
-        options.mapScale = static_cast<int>(NumberOption(tool, tool.scale, 4, "from 1 to 4"));
+        options.mapScale =
+            static_cast<int>(NumberOption(tool, tool.scale, 4, QStringLiteral("from 1 to 4")));
         if (options.mapScale < 1)
             throw UsageError{QStringLiteral("--scale takes a whole number from 1 to 4, not \"%1\"")
                                  .arg(tool.parser.value(tool.scale))};
@@ -198,8 +196,8 @@ void ReadStreetSeries(const ToolParser &tool, ToolOptions &options)
 {
     if (!tool.parser.isSet(tool.streets))
         return;
-    options.streets =
-        static_cast<int>(NumberOption(tool, tool.streets, kMostStreets, "from 1 to 1000000"));
+    options.streets = static_cast<int>(
+        NumberOption(tool, tool.streets, kMostStreets, QStringLiteral("from 1 to 1000000")));
     if (options.streets < 1)
         throw UsageError{QStringLiteral("--streets takes a whole number from 1 to 1000000, not "
                                         "\"%1\"")
@@ -215,6 +213,28 @@ void ReadStreetSeries(const ToolParser &tool, ToolOptions &options)
                                         "(or %03d) for the street's index")};
 }
 
+// The buildings of a street read with --from that are drawn anew or kept, counted from 1 there.
+void ReadListShaping(const ToolParser &tool, ToolOptions &options)
+{
+    const std::uint64_t most = street::kMostBuildings;
+    const QString range = QStringLiteral("from 1 to %1").arg(most);
+    if (tool.parser.isSet(tool.reroll)) {
+        const std::uint64_t number = NumberOption(tool, tool.reroll, most, range);
+        if (number == 0)
+            throw UsageError{
+                QStringLiteral("--reroll takes a whole number %1, not \"0\"").arg(range)};
+        options.reroll = static_cast<int>(number) - 1;
+    }
+    for (const QString &number :
+         tool.parser.value(tool.keep).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const std::optional<std::uint64_t> value = ParseDecimal(number, most);
+        if (!value || *value == 0)
+            throw UsageError{QStringLiteral("--keep takes whole numbers %1, not \"%2\"")
+                                 .arg(range, tool.parser.value(tool.keep))};
+        options.keep.push_back(static_cast<int>(*value) - 1);
+    }
+}
+
 ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
 {
     if (!tool.parser.positionalArguments().isEmpty())
@@ -227,25 +247,17 @@ ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
         tool.parser.isSet(tool.data) ? tool.parser.value(tool.data) : defaultDataFile;
     if (tool.parser.isSet(tool.from))
         options.listFile = tool.parser.value(tool.from);
-    if (tool.parser.isSet(tool.reroll))
-        options.reroll = static_cast<int>(NumberOption(tool, tool.reroll, 30, "from 1 to 30")) - 1;
-    for (const QString &number :
-         tool.parser.value(tool.keep).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const std::optional<std::uint64_t> value = ParseDecimal(number, 30);
-        if (!value || *value == 0)
-            throw UsageError{QStringLiteral("--keep takes whole numbers from 1 to 30, not \"%1\"")
-                                 .arg(tool.parser.value(tool.keep))};
-        options.keep.push_back(static_cast<int>(*value) - 1);
+    ReadListShaping(tool, options);
+    if (tool.parser.isSet(tool.ward)) {
+        const int highest = street::kWardCount - 1;
+        options.ward = static_cast<int>(
+            NumberOption(tool, tool.ward, highest, QStringLiteral("from 0 to %1").arg(highest)));
     }
-    if (options.reroll && *options.reroll < 0)
-        throw UsageError{QStringLiteral("--reroll takes a whole number from 1 to 30, not \"0\"")};
-    if (tool.parser.isSet(tool.ward))
-        options.ward = static_cast<int>(NumberOption(tool, tool.ward, 5, "from 0 to 5"));
     if (tool.parser.isSet(tool.count))
         options.countText = tool.parser.value(tool.count);
     if (tool.parser.isSet(tool.seed))
         options.seed = static_cast<std::uint32_t>(
-            NumberOption(tool, tool.seed, 0xFFFFFFFFu, "from 0 to 4294967295"));
+            NumberOption(tool, tool.seed, 0xFFFFFFFFu, QStringLiteral("from 0 to 4294967295")));
     if (tool.parser.isSet(tool.format))
         options.format = FormatOption(tool);
     options.outputFile = tool.parser.value(tool.output);
@@ -253,8 +265,8 @@ ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
     ReadStreetSeries(tool, options);
     options.rollExpression = tool.parser.value(tool.roll);
     if (tool.parser.isSet(tool.times))
-        options.times =
-            static_cast<int>(NumberOption(tool, tool.times, kMostTimes, "from 0 to 10000000"));
+        options.times = static_cast<int>(
+            NumberOption(tool, tool.times, kMostTimes, QStringLiteral("from 0 to 10000000")));
     return options;
 }
 
@@ -286,4 +298,13 @@ ParsedCommandLine ParseToolOptions(const QStringList &arguments, const QString &
         parsed.text = error.message;
     }
     return parsed;
+}
+
+int ReportUsageError(const QString &problem)
+{
+    std::fprintf(stderr,
+                 "orvane-street: %s\nUsage: orvane-street [options]\n"
+                 "Try 'orvane-street --help' for the options.\n",
+                 problem.toLocal8Bit().constData());
+    return 2;
 }

@@ -38,3 +38,7 @@ struct ParsedCommandLine {
 // Reads the program's arguments (the program name first). `defaultDataFile` is the bundled
 // street data file.
 ParsedCommandLine ParseToolOptions(const QStringList &arguments, const QString &defaultDataFile);
+
+// Tells on standard error what is wrong with the command line, with the usage line, and gives the
+// exit status of a usage error, 2.
+int ReportUsageError(const QString &problem);

@@ -2,8 +2,8 @@
 
 #include "check/datafilecheck.h"
 #include "check/tableodds.h"
-#include "orvane/version.h"
-#include "output/streetlistfile.h"
+#include "orvane/applicationversion.h"
+#include "output/pendingfile.h"
 #include "output/streetmarkdown.h"
 #include "reportlog.h"
 #include "street/dice.h"
@@ -44,7 +44,7 @@ bool WriteResult(const QString &file, const std::string &bytes, street::ErrorRep
         return false;
     }
     try {
-        WriteStreetListFile(file, bytes);
+        SaveBytes(file, bytes);
         return true;
     } catch (const street::Failure &failure) {
         reports.showErrorReport(street::SaveErrorReport(failure.description()));
@@ -70,12 +70,6 @@ std::optional<StreetPaper> PaperOf(StreetRun &run, street::ErrorReporter &report
         reports.showErrorReport(street::ErrorReport(failure.description()));
         return std::nullopt;
     }
-}
-
-QString ToolVersion()
-{
-    return QString::fromLatin1(kOrvaneVersion.data(),
-                               static_cast<qsizetype>(kOrvaneVersion.size()));
 }
 
 std::uint32_t SeedRandom(const std::optional<std::uint32_t> &seed)
@@ -126,7 +120,7 @@ bool WritePdf(const QString &file, StreetRun &run, StreetPictures *pictures, Rep
     if (file.isEmpty())
         return true;
     const std::optional<StreetPaper> paper = PaperOf(run, reports);
-    return paper && Written(pictures->writePdf(file, *paper, ToolVersion()), reports);
+    return paper && Written(pictures->writePdf(file, *paper, ApplicationVersion()), reports);
 }
 
 // The note and its numbered map beside it; on standard output the note alone, linking the name
@@ -156,10 +150,10 @@ int RunStreet(const ToolOptions &options, StreetPictures *pictures)
         }
     }
     // A street read from a list counts its records; the count box shows that many.
-    StreetRun run({PathBytes(options.dataFile), options.ward,
-                   list ? std::to_string(list->records.size())
-                        : CountBoxText(options.countText.toStdString()),
-                   list ? std::nullopt : std::optional(SeedRandom(options.seed))},
+    StreetRun run(RunSettingsOf(options,
+                                list ? std::to_string(list->records.size())
+                                     : CountBoxText(options.countText.toStdString()),
+                                list ? std::nullopt : std::optional(SeedRandom(options.seed))),
                   reports);
     if (list) {
         NoteListOpening(options, *list, run.openList(*list));

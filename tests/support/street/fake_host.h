@@ -43,7 +43,11 @@ struct HostCall {
 // A window without a display: records every call in order, keeps the count box text and the
 // retained map picture as icon codes, and runs a callback on a yield or on a ward option the
 // user selects, the way the window runs the handlers of pending events.
-class FakeHost : public ErrorReporter, public MapCanvas, public StreetControls, public EventPump {
+class FakeHost : public ErrorReporter,
+                 public MapCanvas,
+                 public StreetControls,
+                 public StreetScreen,
+                 public EventPump {
 public:
     using Picture = std::array<std::array<int, kMapRows>, kMapColumns>; // [column][row], -1 undrawn
 
@@ -59,7 +63,7 @@ public:
     std::function<void(int index)> onWardSelected;
 
     // The host the street core is given: every concern is this one fake.
-    operator StreetHost() { return StreetHost{*this, *this, *this, *this}; }
+    operator StreetHost() { return StreetHost{*this, *this, *this, *this, *this}; }
 
     std::vector<HostCall> calls;
     Picture picture{};

@@ -1,8 +1,0 @@
-#include "streetlistfile.h"
-
-#include "pendingfile.h"
-
-void WriteStreetListFile(const QString &path, const std::string &bytes)
-{
-    SaveBytes(path, bytes);
-}
