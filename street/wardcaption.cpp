@@ -37,4 +37,11 @@ std::optional<int> MatchWardCaption(std::string_view caption,
     return std::nullopt;
 }
 
+std::optional<int> MatchWardName(std::string_view name, std::span<const std::string> wardCaptions)
+{
+    if (const std::optional<int> ward = MatchWardCaption(name, wardCaptions))
+        return ward;
+    return MatchWardCaption(std::string(TrimBlanks(name)) + " Ward", wardCaptions);
+}
+
 } // namespace street

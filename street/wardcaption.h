@@ -12,4 +12,9 @@ namespace street {
 std::optional<int> MatchWardCaption(std::string_view caption,
                                     std::span<const std::string> wardCaptions);
 
+// The index of the first ward caption that a ward's name, as a user types it, names: the caption
+// itself, or the caption without its " Ward", as MatchWardCaption compares them; nothing when none
+// does.
+std::optional<int> MatchWardName(std::string_view name, std::span<const std::string> wardCaptions);
+
 } // namespace street

@@ -186,15 +186,15 @@ TEST_P(StreetListRoundTrip, GeneratedStreetComesBackWhole)
         saved.chooseWard(static_cast<std::int16_t>(c.ward));
         savedHost.countText = std::to_string(c.shownCount);
 
-        const std::string bytes = FormatStreetList(savedHost.wardCaptions[c.ward],
-                                                   saved.StreetBuildings(), saved.dataEncoding());
+        const std::string bytes = street::FormatStreetList(
+            savedHost.wardCaptions[c.ward], saved.StreetBuildings(), saved.dataEncoding());
         const TempDataFile file(bytes, "street.csv");
         const StreetList list = ReadStreetList(file.path());
         EXPECT_EQ(list.wardCaption, savedHost.wardCaptions[c.ward]);
         ASSERT_EQ(list.records.size(), saved.StreetBuildings().size());
         EXPECT_TRUE(
             std::equal(list.records.begin(), list.records.end(), saved.StreetBuildings().begin()));
-        EXPECT_EQ(FormatStreetList(list.wardCaption, list.records, list.encoding), bytes);
+        EXPECT_EQ(street::FormatStreetList(list.wardCaption, list.records, list.encoding), bytes);
 
         FakeHost openedHost;
         Street opened(openedHost);
@@ -253,6 +253,29 @@ TEST(WardCaptionMatch, NoCaptionsNoWard)
 {
     EXPECT_EQ(MatchWardCaption("Dock Ward", {}), std::nullopt);
 }
+
+class WardNameMatch : public ::testing::TestWithParam<CaptionCase> {};
+
+// A name typed for a ward (the tool's --ward) names its caption whole or without " Ward".
+TEST_P(WardNameMatch, FindsTheWardWithOrWithoutWard)
+{
+    const std::vector<std::string> captions{"Dock Ward", "Market Ward", "Old Ward Ward",
+                                            "Caf\u00e9 Ward"};
+    EXPECT_EQ(MatchWardName(GetParam().caption, captions), GetParam().ward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WardNameMatch,
+                         ::testing::Values(CaptionCase{"WholeCaption", "Market Ward", 1},
+                                           CaptionCase{"WithoutWard", "Market", 1},
+                                           CaptionCase{"CaseAside", "mARKET", 1},
+                                           CaptionCase{"BlanksAside", " market\t", 1},
+                                           CaptionCase{"WardInTheName", "Old Ward", 2},
+                                           CaptionCase{"BeyondAscii", "Caf\u00e9", 3},
+                                           CaptionCase{"WardAlone", "Ward", std::nullopt},
+                                           CaptionCase{"PartOfAName", "Mark", std::nullopt},
+                                           CaptionCase{"Unknown", "Hill", std::nullopt},
+                                           CaptionCase{"Empty", "", std::nullopt}),
+                         [](const auto &info) { return info.param.name; });
 
 } // namespace
 } // namespace street::testing

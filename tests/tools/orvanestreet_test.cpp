@@ -130,9 +130,9 @@ QStringList MessageTexts(const platform::FakeMessageBoxes &messages)
     return texts;
 }
 
-// Makes a street in the window the way a user does: the count typed, then the ward's option
-// clicked (or Generate, for the ward already chosen).
-// Makes a street of `ward` in the window and gives its number, which makes it again.
+// Makes a street of `ward` in the window the way a user does: the count typed, then the ward's
+// option clicked (or Generate, for the ward already chosen). Gives the street's number, which
+// makes it again.
 std::uint32_t GenerateInWindow(WindowFixture &fixture, int ward, const QString &count)
 {
     fixture.form().txtShops->setText(count);
@@ -209,6 +209,10 @@ private slots:
     void rollCountsFollowTheDice_data();
     void rollCountsFollowTheDice();
     void badRollIsReported();
+    void wardByNameIsThatWard_data();
+    void wardByNameIsThatWard();
+    void unknownWardListsTheFilesWards_data();
+    void unknownWardListsTheFilesWards();
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
     void outputFileIsReplacedInOneStep();
@@ -330,6 +334,7 @@ void OrvaneStreetTest::streetIsTheWindowsStreet()
         const QJsonObject record = records[index].toObject();
         const street::BuildingRecord &expected = fixture.street().buildings()[index];
         QCOMPARE(record.value(QStringLiteral("index")).toInt(), index);
+        QCOMPARE(record.value(QStringLiteral("number")).toInt(), index + 1);
         QCOMPARE(record.value(QStringLiteral("location")).toString().toStdString(),
                  expected.Location);
         QCOMPARE(record.value(QStringLiteral("type")).toString().toStdString(), expected.Type);
@@ -398,9 +403,9 @@ void OrvaneStreetTest::errorReportsAreTheWindows()
     if (data.isEmpty())
         QFile::remove(path);
     fixture.start();
-    // A load that fails raises no generation, so start-up makes the one street the tool makes.
-    // Otherwise the window's later Generate is the tool's generation.
-    // Some faults show only in some streets (a temple's notes): streets are made until one shows.
+    // A load that fails raises no generation, so start-up's street is the tool's. Otherwise the
+    // tool's street is one of the window's later ones: some faults (a temple's notes) show only
+    // in some streets, so streets are made until one shows its fault.
     std::uint32_t seed = fixture.window->streetNumber().value_or(0);
     for (int tries = 0;
          !loadFails && tries < 20 && (tries == 0 || fixture.messages.shown().isEmpty()); ++tries) {
@@ -547,6 +552,91 @@ void OrvaneStreetTest::badRollIsReported()
     QCOMPARE(result.errorLines(),
              QStringList{QStringLiteral("Error: invalid argument: a sign stands before the \"d\" "
                                         "in dice expression \"+1d6\" has occured.")});
+}
+
+void OrvaneStreetTest::wardByNameIsThatWard_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("shape"); // a street made, or one read from a list
+    const QStringList listed{QStringLiteral("--from"), QStringLiteral("street.csv")};
+    QTest::newRow("name") << "Hill" << QStringList();
+    QTest::newRow("caption") << "Hill Ward" << QStringList();
+    QTest::newRow("any case, blanks aside") << " hILL wARD " << QStringList();
+    QTest::newRow("list whose caption names no ward") << "hill" << listed;
+}
+
+// A ward named makes the street that its number makes; for a list, the ward its caption does not
+// name.
+void OrvaneStreetTest::wardByNameIsThatWard()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, shape);
+    QTemporaryDir folder;
+    const QString town = WriteFile(folder, QStringLiteral("town.dat"), kToolTown);
+    WriteFile(folder, QStringLiteral("street.csv"),
+              "Harbour Ward\r\n\"Inn\",\"BA\",\"x\",\"\"\r\n");
+    for (QString &argument : shape)
+        if (argument.endsWith(QLatin1String(".csv")))
+            argument = folder.filePath(argument);
+    const QStringList street =
+        QStringList{QStringLiteral("--data"), town, QStringLiteral("--format"),
+                    QStringLiteral("json")} +
+        (shape.isEmpty() ? QStringList{QStringLiteral("--seed"), QStringLiteral("17")} : shape);
+
+    const ToolResult named = RunTool(street + QStringList{QStringLiteral("--ward"), name});
+    const ToolResult numbered =
+        RunTool(street + QStringList{QStringLiteral("--ward"), QStringLiteral("1")});
+    QCOMPARE(named.exitCode, numbered.exitCode);
+    QCOMPARE(named.err, numbered.err);
+    QCOMPARE(named.out, numbered.out);
+    const QJsonObject object = QJsonDocument::fromJson(named.out).object();
+    QCOMPARE(object.value(QStringLiteral("wardIndex")).toInt(), 1);
+    QCOMPARE(object.value(QStringLiteral("ward")).toString(), QStringLiteral("Hill Ward"));
+}
+
+void OrvaneStreetTest::unknownWardListsTheFilesWards_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QStringList>("shape");
+    QTest::addColumn<QString>("says"); // after "--ward: FILE has no ward "Harbour""
+    const QString wards = QStringLiteral("; its wards are 0 \"Quay Ward\", 1 \"Hill Ward\"");
+    QTest::newRow("street") << kToolTown << QStringList() << wards;
+    QTest::newRow("many streets") << kToolTown
+                                  << QStringList{QStringLiteral("--streets"), QStringLiteral("2")}
+                                  << wards;
+    QTest::newRow("street list") << kToolTown
+                                 << QStringList{QStringLiteral("--from"),
+                                                QStringLiteral("street.csv")}
+                                 << wards;
+    QTest::newRow("no names") << Replaced(kToolTown, "2\r\nQuay\r\nHill\r\n", "0\r\n")
+                              << QStringList() << "; it names no wards";
+}
+
+// A name that no ward of the data file answers to is a usage error listing the wards by number,
+// as the window's options are not laid out in their order; nothing is written.
+void OrvaneStreetTest::unknownWardListsTheFilesWards()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QStringList, shape);
+    QFETCH(QString, says);
+    QTemporaryDir folder;
+    const QString town = WriteFile(folder, QStringLiteral("town.dat"), data);
+    WriteFile(folder, QStringLiteral("street.csv"), "Quay Ward\r\n\"Inn\",\"BA\",\"x\",\"\"\r\n");
+    for (QString &argument : shape)
+        if (argument.endsWith(QLatin1String(".csv")))
+            argument = folder.filePath(argument);
+    const QString output = folder.filePath(QStringLiteral("out.json"));
+    const ToolResult result =
+        RunTool(QStringList{QStringLiteral("--data"), town, QStringLiteral("--ward"),
+                            QStringLiteral("Harbour"), QStringLiteral("--format"),
+                            QStringLiteral("json"), QStringLiteral("--output"), output} +
+                shape);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.errorLines().value(0), QStringLiteral("orvane-street: --ward: ") + town +
+                                               QStringLiteral(" has no ward \"Harbour\"") + says);
+    QVERIFY(result.err.contains("Usage: orvane-street [options]"));
+    QVERIFY(!QFile::exists(output));
 }
 
 void OrvaneStreetTest::usageErrorsExitWithTwo_data()

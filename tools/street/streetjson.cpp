@@ -144,11 +144,14 @@ std::string StreetJson(const StreetJsonInput &street, JsonLayout layout)
         json.member("description");
         json.string(JsonText(building.Description));
         json.member("index");
-        json.number(index++);
+        json.number(index);
         json.member("location");
         json.string(JsonText(building.Location));
         json.member("notes");
         json.string(JsonText(building.Notes));
+        // As --reroll, --keep and every printed list count them.
+        json.member("number");
+        json.number(++index);
         json.member("type");
         json.string(JsonText(building.Type));
         json.closeObject();

@@ -23,8 +23,8 @@ enum class JsonLayout {
     OneLine,  // no blanks, for JSON Lines
 };
 
-// The street as one JSON object, with a line end: "buildings" (description, index, location,
-// notes, type), "map" (9 rows of 18 letters, "A" + icon code, "?" outside 0..15), "reports",
-// "seed", "ward" and "wardIndex". Keys come in alphabetical order and the text is laid out byte
-// for byte as Qt's JSON documents write it, which the tool used to build.
+// The street as one JSON object, with a line end: "buildings" (description, index from 0,
+// location, notes, number from 1, type), "map" (9 rows of 18 letters, "A" + icon code, "?" outside
+// 0..15), "reports", "seed", "ward" and "wardIndex". Keys come in alphabetical order and the text
+// is laid out byte for byte as Qt's JSON documents write it, which the tool used to build.
 std::string StreetJson(const StreetJsonInput &street, JsonLayout layout);

@@ -12,8 +12,11 @@
 StreetRunSettings RunSettingsOf(const ToolOptions &options, std::string countText,
                                 std::optional<std::uint32_t> seed)
 {
-    return {QFile::encodeName(options.dataFile).toStdString(), options.ward, std::move(countText),
-            seed};
+    std::optional<std::string> wardName;
+    if (options.wardName)
+        wardName = options.wardName->toStdString();
+    return {QFile::encodeName(options.dataFile).toStdString(), options.ward, std::move(wardName),
+            std::move(countText), seed};
 }
 
 std::string CountBoxText(const std::string &typed)
@@ -23,7 +26,7 @@ std::string CountBoxText(const std::string &typed)
 
 StreetRun::StreetRun(const StreetRunSettings &settings, ReportLog &reports)
     : m_reports(reports), m_host(settings.countText, reports), m_street(m_host.streetHost()),
-      m_ward(settings.ward), m_seed(settings.seed)
+      m_ward(settings.ward), m_wardName(settings.wardName), m_seed(settings.seed)
 {
     m_street.setDataFilePath(settings.dataFilePath);
 }
@@ -35,7 +38,19 @@ void StreetRun::run()
     // The data alone, then one street: a click on the ward's option, whether or not the load
     // succeeded.
     m_street.ReadStreetData();
+    takeNamedWard();
     m_street.chooseWard(static_cast<std::int16_t>(m_ward));
+}
+
+void StreetRun::takeNamedWard()
+{
+    if (!m_wardName)
+        return;
+    const std::span<const std::string> named = m_host.namedWardCaptions();
+    const std::optional<int> ward = street::MatchWardName(*m_wardName, named);
+    if (!ward)
+        throw UnknownWard{*m_wardName, {named.begin(), named.end()}};
+    m_ward = *ward;
 }
 
 void StreetRun::runAgain(std::uint32_t seed)
@@ -48,6 +63,7 @@ void StreetRun::runAgain(std::uint32_t seed)
 ListOpening StreetRun::openList(const street::StreetList &list)
 {
     m_street.ReadStreetData();
+    takeNamedWard();
     ListOpening opening;
     const std::optional<int> named =
         street::MatchWardCaption(list.wardCaption, m_host.wardCaptions());

@@ -14,10 +14,11 @@
 #include <vector>
 
 struct StreetRunSettings {
-    std::string dataFilePath;          // in the file system's encoding
-    int ward = 0;                      // 0..5
-    std::string countText;             // the count box's text, already kept to 30
-    std::optional<std::uint32_t> seed; // none for a street read from a list
+    std::string dataFilePath;            // in the file system's encoding
+    int ward = 0;                        // 0..5
+    std::optional<std::string> wardName; // instead of `ward`: a name the data file's wards answer
+    std::string countText;               // the count box's text, already kept to 30
+    std::optional<std::uint32_t> seed;   // none for a street read from a list
 };
 
 // The settings of a street run of these options, with the count box holding `countText`.
@@ -26,6 +27,13 @@ StreetRunSettings RunSettingsOf(const ToolOptions &options, std::string countTex
 
 // The count box's text for what was typed: the window keeps its count box to 30 as it is typed in.
 std::string CountBoxText(const std::string &typed);
+
+// A ward asked for by a name that none of the data file's wards answers to: the name, and the
+// captions of the wards the file names, ward 0 first.
+struct UnknownWard {
+    std::string name;
+    std::vector<std::string> wardCaptions;
+};
 
 // What opening a street list found besides error reports.
 struct ListOpening {
@@ -39,6 +47,8 @@ class StreetRun {
 public:
     StreetRun(const StreetRunSettings &settings, ReportLog &reports);
 
+    // Throws UnknownWard, once the data file is read, for a ward name it does not have; so does
+    // openList.
     void run();
     // Makes the next street of the run, as the window's Generate does, from its own number.
     void runAgain(std::uint32_t seed);
@@ -64,9 +74,13 @@ public:
     std::span<const street::BuildingRecord> streetRecords();
 
 private:
+    // Takes the ward the settings name, among the wards the data file just read names.
+    void takeNamedWard();
+
     ReportLog &m_reports;
     ToolHost m_host;
     street::Street m_street;
     int m_ward;
+    std::optional<std::string> m_wardName;
     std::optional<std::uint32_t> m_seed;
 };

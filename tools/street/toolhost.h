@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 // The window's part in a load and a generation, without a window: the map's cells are kept, and
@@ -28,6 +29,11 @@ public:
     // The caption of ward option `index` (0..5), "Option1" until a load names it.
     const std::string &wardCaption(int index) const;
     const std::array<std::string, street::kWardCount> &wardCaptions() const { return m_captions; }
+    // The captions the data file named, wards 0 on: the others keep their design caption.
+    std::span<const std::string> namedWardCaptions() const
+    {
+        return std::span(m_captions).first(m_namedWards);
+    }
     // The map as drawn so far, as the window shows it.
     const DrawnMap::Codes &mapCodes() const { return m_map.codes(); }
     // The map of the last successful map build, as the window puts it on the clipboard.
@@ -41,4 +47,5 @@ private:
     DrawnMap m_map;
     std::optional<DrawnMap::Codes> m_published;
     std::array<std::string, street::kWardCount> m_captions;
+    std::size_t m_namedWards = 0;
 };

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -34,10 +35,12 @@ struct ToolParser {
                             QStringLiteral("With --from: make a new street that keeps buildings "
                                            "N,N... (from 1)."),
                             QStringLiteral("N[,N...]")};
-    QCommandLineOption ward{
-        QStringLiteral("ward"),
-        QStringLiteral("The ward, 0 to %1 (default 0).").arg(street::kWardCount - 1),
-        QStringLiteral("N")};
+    QCommandLineOption ward{QStringLiteral("ward"),
+                            QStringLiteral("The ward: its number, 0 to %1, or its name as the data "
+                                           "file gives it, in any case, with or without \" Ward\" "
+                                           "(default 0).")
+                                .arg(street::kWardCount - 1),
+                            QStringLiteral("WARD")};
     QCommandLineOption count{QStringLiteral("count"),
                              QStringLiteral("The building count, read as the window's count box "
                                             "reads it (default 7, at most %1).")
@@ -235,6 +238,19 @@ void ReadListShaping(const ToolParser &tool, ToolOptions &options)
     }
 }
 
+// A ward by its number, checked now, or by its name, looked up once the data file is read.
+void ReadWard(const ToolParser &tool, ToolOptions &options)
+{
+    const QString text = tool.parser.value(tool.ward);
+    if (!ParseDecimal(text, std::numeric_limits<std::uint64_t>::max())) {
+        options.wardName = text;
+        return;
+    }
+    const int highest = street::kWardCount - 1;
+    options.ward = static_cast<int>(
+        NumberOption(tool, tool.ward, highest, QStringLiteral("from 0 to %1").arg(highest)));
+}
+
 ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
 {
     if (!tool.parser.positionalArguments().isEmpty())
@@ -248,11 +264,8 @@ ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
     if (tool.parser.isSet(tool.from))
         options.listFile = tool.parser.value(tool.from);
     ReadListShaping(tool, options);
-    if (tool.parser.isSet(tool.ward)) {
-        const int highest = street::kWardCount - 1;
-        options.ward = static_cast<int>(
-            NumberOption(tool, tool.ward, highest, QStringLiteral("from 0 to %1").arg(highest)));
-    }
+    if (tool.parser.isSet(tool.ward))
+        ReadWard(tool, options);
     if (tool.parser.isSet(tool.count))
         options.countText = tool.parser.value(tool.count);
     if (tool.parser.isSet(tool.seed))

@@ -16,6 +16,7 @@ struct ToolOptions {
     std::optional<int> reroll;       // with listFile: the building (from 0) drawn anew
     std::vector<int> keep;           // with listFile: the buildings (from 0) a new street keeps
     int ward = 0;                    // 0..5
+    std::optional<QString> wardName; // a ward by name, found among the data file's once it is read
     QString countText = QStringLiteral("7");
     std::optional<std::uint32_t> seed; // none: from the clock
     StreetFormat format = StreetFormat::Text;

@@ -80,15 +80,31 @@ std::uint32_t SeedRandom(const std::optional<std::uint32_t> &seed)
     return *seed;
 }
 
-// Tells on standard error what opening the list decided without an error report.
+// What is wrong with a ward name, with the wards to choose from by number: the window lays its
+// ward options out in columns, so their order on screen does not tell their numbers.
+std::string UnknownWardText(const ToolOptions &options, const UnknownWard &unknown)
+{
+    std::string text =
+        "--ward: " + options.dataFile.toStdString() + " has no ward \"" + unknown.name + "\"";
+    if (unknown.wardCaptions.empty())
+        return text + "; it names no wards";
+    text += "; its wards are";
+    for (std::size_t ward = 0; ward < unknown.wardCaptions.size(); ++ward)
+        text += (ward == 0 ? " " : ", ") + std::to_string(ward) + " \"" +
+                unknown.wardCaptions[ward] + "\"";
+    return text;
+}
+
+// Tells on standard error what opening the list decided without an error report; the street has
+// ward `ward`.
 void NoteListOpening(const ToolOptions &options, const street::StreetList &list,
-                     const ListOpening &opening)
+                     const ListOpening &opening, int ward)
 {
     const std::string file = options.listFile->toStdString();
     if (!opening.captionNamesWard)
         Complain("the caption \"" + list.wardCaption + "\" of " + file +
                  " names no ward of the data file, so the street is given ward " +
-                 std::to_string(options.ward));
+                 std::to_string(ward));
     if (opening.offFreeLots > 0)
         Complain(std::to_string(opening.offFreeLots) + " of the buildings of " + file +
                  " stand where the data file's base map has no free lot");
@@ -156,7 +172,8 @@ int RunStreet(const ToolOptions &options, StreetPictures *pictures)
                                 list ? std::nullopt : std::optional(SeedRandom(options.seed))),
                   reports);
     if (list) {
-        NoteListOpening(options, *list, run.openList(*list));
+        const ListOpening opening = run.openList(*list);
+        NoteListOpening(options, *list, opening, run.street().currentWard());
         const int records = static_cast<int>(list->records.size());
         for (const int index : options.keep) {
             if (index >= records) {
@@ -249,5 +266,9 @@ int RunTool(const ToolOptions &options, StreetPictures *pictures)
     case ToolMode::Street:
         break;
     }
-    return options.streets > 0 ? RunStreetSeries(options) : RunStreet(options, pictures);
+    try {
+        return options.streets > 0 ? RunStreetSeries(options) : RunStreet(options, pictures);
+    } catch (const UnknownWard &unknown) {
+        return ReportUsageError(QString::fromStdString(UnknownWardText(options, unknown)));
+    }
 }
