@@ -86,20 +86,6 @@ std::uint32_t SeedRandom(const std::optional<std::uint32_t> &seed)
     return *seed;
 }
 
-// Tells on standard error what opening the list decided without an error report.
-void NoteListOpening(const ToolOptions &options, const street::StreetList &list,
-                     const ListOpening &opening)
-{
-    const std::string file = options.listFile->toStdString();
-    if (!opening.captionNamesWard)
-        Complain("the caption \"" + list.wardCaption + "\" of " + file +
-                 " names no ward of the data file, so the street is given ward " +
-                 std::to_string(options.ward));
-    if (opening.offFreeLots > 0)
-        Complain(std::to_string(opening.offFreeLots) + " of the buildings of " + file +
-                 " stand where the data file's base map has no free lot");
-}
-
 bool WriteStreet(const ToolOptions &options, StreetRun &run, ReportLog &reports)
 {
     const std::optional<std::string> bytes =
@@ -162,7 +148,9 @@ int RunStreet(const ToolOptions &options, StreetPictures *pictures)
                    list ? std::nullopt : std::optional(SeedRandom(options.seed))},
                   reports);
     if (list) {
-        NoteListOpening(options, *list, run.openList(*list));
+        // Told on standard error: the output stays the street alone.
+        for (const std::string &note : run.openList(*list, options.listFile->toStdString()).notes)
+            Complain(note);
         const int records = static_cast<int>(list->records.size());
         for (const int index : options.keep) {
             if (index >= records) {
