@@ -3,8 +3,6 @@
 #include "aboutdialog.h"
 #include "clickablelabel.h"
 #include "datafilecheckwindow.h"
-#include "output/streetlistfile.h"
-#include "platform/filedialogs.h"
 #include "platform/helpviewer.h"
 #include "platform/messageboxes.h"
 #include "platform/profilestore.h"
@@ -21,7 +19,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -156,7 +153,11 @@ void MainWindow::connectStreetMenu()
 
 template <typename Command> void MainWindow::runGeneration(const char *step, Command &&command)
 {
-    m_session.run(step, std::forward<Command>(command));
+    storeTypedNotes();
+    m_session.run(step, [this, &command] {
+        m_session.seedNextStreet(!m_mapEditing.keepsBuildings());
+        command();
+    });
     m_details.showEditingPointer();
 }
 
@@ -220,10 +221,7 @@ void MainWindow::Form_Load()
     // Only the second start-up street is shown: the clipboard is given its map alone, and the
     // map picture is not copied away from the clipboard's in between.
     m_host.holdPublishing();
-    runGeneration("Load Data", [this] {
-        m_session.seedNextStreet(!m_mapEditing.keepsBuildings());
-        m_street.LoadStreetData();
-    });
+    runGeneration("Load Data", [this] { m_street.LoadStreetData(); });
     cmdGenerate_Click();
     m_host.releasePublishing();
     m_session.start();
@@ -248,20 +246,13 @@ void MainWindow::recordProgramInProfile()
 
 void MainWindow::cmdGenerate_Click()
 {
-    storeTypedNotes();
-    runGeneration("Generate", [this] {
-        m_session.seedNextStreet(!m_mapEditing.keepsBuildings());
-        m_street.Generate();
-    });
+    runGeneration("Generate", [this] { m_street.Generate(); });
 }
 
 void MainWindow::optWard_Click(int index)
 {
-    storeTypedNotes();
-    runGeneration("Ward Choice", [this, index] {
-        m_session.seedNextStreet(!m_mapEditing.keepsBuildings());
-        m_street.chooseWard(static_cast<std::int16_t>(index));
-    });
+    runGeneration("Ward Choice",
+                  [this, index] { m_street.chooseWard(static_cast<std::int16_t>(index)); });
 }
 
 void MainWindow::txtShops_Change()
@@ -314,22 +305,11 @@ void MainWindow::cmdPrint_Click()
 void MainWindow::mnuFileLoad_Click()
 {
     storeTypedNotes();
-    const QString dataFolder =
-        QFileInfo(QFile::decodeName(m_street.dataFilePath().c_str())).absolutePath();
-    const std::optional<QString> chosen =
-        m_services.files.openFile(this, {QStringLiteral("Load Street Data"),
-                                         QStringLiteral("city.dat"),
-                                         QStringLiteral("Text Files (*.dat)"),
-                                         QStringLiteral("*.dat"),
-                                         dataFolder,
-                                         {}});
+    const std::optional<QString> chosen = m_files.chooseDataFile();
     if (!chosen)
         return;
     m_street.setDataFilePath(QFile::encodeName(*chosen).toStdString());
-    runGeneration("Load Data", [this] {
-        m_session.seedNextStreet(!m_mapEditing.keepsBuildings());
-        m_street.LoadStreetData();
-    });
+    runGeneration("Load Data", [this] { m_street.LoadStreetData(); });
 }
 
 void MainWindow::mnuHelpContents_Click()
@@ -362,12 +342,13 @@ void MainWindow::mnuStreetNumber_Click()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::uint32_t number = dialog.number();
-    runGeneration("Street Number", [this, number] {
+    m_session.run("Street Number", [this, number] {
         street::Random().seed(number);
         const bool keeps = m_mapEditing.keepsBuildings();
         m_street.Generate();
         m_session.setNumber(keeps ? std::nullopt : std::optional(number));
     });
+    m_details.showEditingPointer();
 }
 
 void MainWindow::mnuStreetCheckDataFile_Click()

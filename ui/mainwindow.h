@@ -62,7 +62,8 @@ private:
 
     // Every command that ends editing first stores the notes typed, as a click on the map does.
     void storeTypedNotes();
-    // Runs a command that generates; the I-beam comes back afterwards when notes are edited.
+    // Stores the notes typed, then runs a command that generates from the next street's number;
+    // the I-beam comes back afterwards when notes are edited meanwhile.
     template <typename Command> void runGeneration(const char *step, Command &&command);
     void recordProgramInProfile();
     // The street as the user sees it, and how to bring one back.

@@ -79,6 +79,18 @@ void StreetFiles::print()
     }
 }
 
+std::optional<QString> StreetFiles::chooseDataFile()
+{
+    const QString dataFolder =
+        QFileInfo(QFile::decodeName(m_street.dataFilePath().c_str())).absolutePath();
+    return m_services.files.openFile(&m_window, {QStringLiteral("Load Street Data"),
+                                                 QStringLiteral("city.dat"),
+                                                 QStringLiteral("Text Files (*.dat)"),
+                                                 QStringLiteral("*.dat"),
+                                                 dataFolder,
+                                                 {}});
+}
+
 void StreetFiles::openStreet()
 {
     const std::optional<QString> chosen =

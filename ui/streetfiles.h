@@ -30,6 +30,8 @@ public:
     void print();
     void openStreet();
     void reopenLastStreet();
+    // The data file Load Data reads next, or nothing when the dialog was cancelled.
+    std::optional<QString> chooseDataFile();
 
 private:
     // Makes the street the one of a saved street list, whose number is `number`, as step `step`;
