@@ -183,8 +183,8 @@ void NotesEditingTest::typingFollowsTheNotesAlreadyThere()
 {
     WindowFixture fixture;
     fixture.start();
-    int index = 0;
-    while (fixture.street().buildings()[index].Notes.empty())
+    int index = 0; // the first building of the street with notes of its own (goods, contents)
+    while (index < 7 && fixture.street().buildings()[index].Notes.empty())
         ++index;
     QVERIFY(index < 7);
     const QString before = QString::fromStdString(fixture.street().buildings()[index].Notes);
