@@ -4,8 +4,10 @@
 #include "userfolders.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <utility>
 
 namespace platform {
@@ -53,6 +55,19 @@ bool LastStreetFiles::write(std::string_view listBytes, std::optional<std::uint3
                   : errno != 0 ? std::strerror(errno)
                                : "the file cannot be written";
     return kept;
+}
+
+std::optional<std::uint32_t> LastStreetFiles::previousNumber() const
+{
+    std::ifstream file(NumberFile(previousStreet()));
+    std::string text;
+    if (!std::getline(file, text))
+        return std::nullopt;
+    std::uint32_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
 }
 
 std::filesystem::path UserStateFolder()

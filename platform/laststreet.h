@@ -25,6 +25,8 @@ public:
                std::string &problem);
 
     std::filesystem::path previousStreet() const { return m_folder / "previous-street.csv"; }
+    // The number kept with the previous street; nothing when it had none or the file is unreadable.
+    std::optional<std::uint32_t> previousNumber() const;
     std::filesystem::path lastStreet() const { return m_folder / "last-street.csv"; }
     const std::filesystem::path &folder() const { return m_folder; }
 

@@ -1,4 +1,5 @@
 #include "basemap.h"
+#include "buildingat.h"
 #include "buildingdraw.h"
 #include "buildingindex.h"
 #include "failure.h"
@@ -11,19 +12,6 @@
 #include <span>
 
 namespace street {
-
-namespace {
-
-bool LotTaken(std::span<const BuildingRecord> shown, const std::string &location)
-{
-    for (const BuildingRecord &building : shown) {
-        if (building.Location == location)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 void Street::setKept(int index, bool kept)
 {
@@ -64,7 +52,7 @@ bool Street::moveBuilding(int index, int column, int row)
         BuildingRecord &building = m_state.Buildings[static_cast<std::size_t>(index)];
         const std::optional<MapCell> from = CellOfLocation(building.Location);
         const std::string to = LocationCode(column, row);
-        if (!from || BaseMapCode(m_state.MapRows, column, row) != kFreeLot || LotTaken(shown, to))
+        if (!from || BaseMapCode(m_state.MapRows, column, row) != kFreeLot || BuildingAt(shown, to))
             return false;
 
         const std::string left = building.Location;

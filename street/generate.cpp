@@ -60,6 +60,7 @@ int Street::gatherKeptBuildings()
 
 void Street::Generate()
 {
+    ++m_generationsStarted;
     try {
         m_host.screen.showBusyPointer();
         // Worked out once: a count changed during a yield does not change how many this run draws.

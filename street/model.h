@@ -6,13 +6,14 @@
 
 namespace street {
 
-constexpr int kBuildingSlots = 33; // Buildings 0 to 32
-constexpr int kMostBuildings = 30; // the count box holds at most this many
-constexpr int kWardCount = 6;      // ward options 0 to 5
-constexpr int kMapColumns = 18;    // drawn columns 0 to 17
-constexpr int kMapRows = 9;        // drawn rows 0 to 8
-constexpr int kCellSize = 32;      // pixels
-constexpr int kIconCount = 16;     // icon codes 0 to 15
+constexpr int kBuildingSlots = 33;     // Buildings 0 to 32
+constexpr int kMostBuildings = 30;     // the count box holds at most this many
+constexpr int kStartBuildingCount = 7; // the count box's number when the programs start
+constexpr int kWardCount = 6;          // ward options 0 to 5
+constexpr int kMapColumns = 18;        // drawn columns 0 to 17
+constexpr int kMapRows = 9;            // drawn rows 0 to 8
+constexpr int kCellSize = 32;          // pixels
+constexpr int kIconCount = 16;         // icon codes 0 to 15
 constexpr std::int16_t kFreeLot = 10;
 constexpr std::int16_t kStreetIcon = 9;
 

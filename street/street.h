@@ -25,6 +25,8 @@ public:
     const MapRowList &mapRows() const { return m_state.MapRows; }
     const CellGrid &mapCells() const { return m_state.MapCells; }
     TextEncoding dataEncoding() const { return m_state.DataEncoding; }
+    // How many generations have started, those a failure ended included.
+    std::uint64_t generationsStarted() const { return m_generationsStarted; }
 
     // The data file the next load and every draw read.
     void setDataFilePath(std::string path) { m_state.DataFilePath = std::move(path); }
@@ -87,6 +89,7 @@ private:
 
     StreetHost m_host;
     StreetState m_state;
+    std::uint64_t m_generationsStarted = 0;
 };
 
 } // namespace street

@@ -3,13 +3,16 @@
 #include "mainwindowform.h"
 #include "platform/messageboxes.h"
 #include "platform/programlauncher.h"
+#include "street/buildingat.h"
 #include "street/failure.h"
 #include "street/street.h"
 
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -33,9 +36,27 @@ BuildingDetails::BuildingDetails(QWidget &window, MainWindowForm &form, street::
 {
 }
 
-bool BuildingDetails::isEditing() const
+void BuildingDetails::startEditing()
 {
-    return m_window.cursor().shape() == Qt::IBeamCursor;
+    m_editing = true;
+    m_form.txtNotes->setEnabled(true);
+    m_form.txtNotes->setFocus();
+    // The words typed follow the notes already there.
+    m_form.txtNotes->moveCursor(QTextCursor::End);
+    m_window.setCursor(Qt::IBeamCursor);
+}
+
+void BuildingDetails::endEditing()
+{
+    m_editing = false;
+    m_window.unsetCursor();
+    m_form.txtNotes->setEnabled(false);
+}
+
+void BuildingDetails::showEditingPointer()
+{
+    if (m_editing)
+        m_window.setCursor(Qt::IBeamCursor);
 }
 
 void BuildingDetails::picStreetMap_MouseMove(double x, double y)
@@ -48,15 +69,16 @@ void BuildingDetails::picStreetMap_MouseMove(double x, double y)
     } catch (const street::Failure &) {
         return; // a count far below zero: no record to scan
     }
+    if (last < 0)
+        return; // no record to scan: the boxes keep what they show
+    const std::span<const street::BuildingRecord> scanned =
+        std::span(m_street.buildings()).first(std::min(last + 1, street::kBuildingSlots));
     const std::optional<std::string> code = CellCodeAt(x, y);
-    for (int index = 0; index <= last && index < street::kBuildingSlots; ++index) {
-        if (code && m_street.buildings()[index].Location == *code) {
-            SelectedBuilding = static_cast<std::int16_t>(index);
-            showRecord(index);
-            return;
-        }
+    if (const std::optional<int> index = code ? street::BuildingAt(scanned, *code) : std::nullopt) {
+        SelectedBuilding = static_cast<std::int16_t>(*index);
+        showRecord(*index);
+    } else
         clearBoxes();
-    }
 }
 
 std::optional<int> BuildingDetails::shownBuilding() const
@@ -68,27 +90,21 @@ std::optional<int> BuildingDetails::shownBuilding() const
 
 void BuildingDetails::forgetShownBuilding()
 {
-    if (isEditing()) {
-        m_window.unsetCursor();
-        m_form.txtNotes->setEnabled(false);
-    }
+    if (m_editing)
+        endEditing();
     clearBoxes();
 }
 
 void BuildingDetails::picStreetMap_Click()
 {
-    if (isEditing()) {
-        m_window.unsetCursor();
-        m_form.txtNotes->setEnabled(false);
+    if (m_editing) {
+        endEditing();
         const bool shown = shownBuilding().has_value();
         m_street.storeNotes(SelectedBuilding, m_form.txtNotes->toPlainText().toStdString());
         if (shown)
             m_shownRecord = m_street.buildings()[SelectedBuilding];
-    } else if (!m_form.txtType->toPlainText().isEmpty()) {
-        m_form.txtNotes->setEnabled(true);
-        m_form.txtNotes->setFocus();
-        m_window.setCursor(Qt::IBeamCursor);
-    }
+    } else if (!m_form.txtType->toPlainText().isEmpty())
+        startEditing();
 }
 
 void BuildingDetails::picStreetMap_DblClick()

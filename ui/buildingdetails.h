@@ -17,8 +17,8 @@ class ProgramLauncher;
 } // namespace platform
 
 // Shows the building under the pointer in the four detail boxes, lets the user write its notes
-// and starts the companion program from an Inn. The window's pointer is the one record of
-// editing: notes are being edited exactly while it is the I-beam.
+// and starts the companion program from an Inn. It is either browsing or editing notes; while
+// editing, the window's pointer is the I-beam.
 class BuildingDetails {
 public:
     BuildingDetails(QWidget &window, MainWindowForm &form, street::Street &street,
@@ -28,7 +28,9 @@ public:
     void picStreetMap_Click();
     void picStreetMap_DblClick();
 
-    bool isEditing() const;
+    bool isEditing() const { return m_editing; }
+    // Shows the I-beam again while editing, after a command set the window's pointer back.
+    void showEditingPointer();
     // The building whose record the boxes show, if any. A street drawn or changed since the
     // record was shown leaves the boxes as they were, showing no building of it.
     std::optional<int> shownBuilding() const;
@@ -41,6 +43,8 @@ public:
     std::int16_t SelectedBuilding = 0; // the record the hover last found
 
 private:
+    void startEditing();
+    void endEditing();
     void showRecord(int index);
     void clearBoxes();
 
@@ -49,6 +53,7 @@ private:
     street::Street &m_street;
     platform::ProgramLauncher &m_launcher;
     platform::MessageBoxes &m_messages;
+    bool m_editing = false;
     std::optional<int> m_shown;
     street::BuildingRecord m_shownRecord; // the record as the boxes show it
 };

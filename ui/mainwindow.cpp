@@ -3,23 +3,15 @@
 #include "aboutdialog.h"
 #include "clickablelabel.h"
 #include "datafilecheckwindow.h"
-#include "output/pendingfile.h"
-#include "output/streetreport.h"
-#include "output/streetreportlines.h"
-#include "platform/filedialogs.h"
 #include "platform/helpviewer.h"
 #include "platform/messageboxes.h"
-#include "platform/printerdialog.h"
 #include "platform/profilestore.h"
 #include "street/dice.h"
 #include "street/failure.h"
-#include "street/locationcell.h"
 #include "street/numbers.h"
 #include "street/random.h"
 #include "street/reports.h"
 #include "street/streetlist.h"
-#include "street/streetlistreader.h"
-#include "street/wardcaption.h"
 #include "streetmapwidget.h"
 #include "streetnumberdialog.h"
 #include "version.h"
@@ -27,7 +19,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -46,18 +37,21 @@ namespace {
 constexpr char kProfileSection[] = "KarvoSoftware";
 const QColor kWindowGrey(0xC0, 0xC0, 0xC0);
 
-QString FromCoreText(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_settings(std::move(settings)),
       m_host(*this, m_form, m_map, services.messages, m_closing), m_street(m_host.streetHost()),
       m_details(*this, m_form, m_street, services.launcher, services.messages),
-      m_exports(*this, services, m_street, m_map, [this] { return wardCaption(); })
+      m_exports(*this, services, m_street, m_map, [this] { return wardCaption(); }),
+      m_session(*this, services.messages, m_streetMenu, m_closing,
+                {[this] { return snapshot(); },
+                 [this](const street::StreetSnapshot &shown) { showSnapshot(shown); },
+                 [this] { return streetListBytes(); }}),
+      m_mapEditing(m_form, m_street, m_details, m_streetMenu, m_session,
+                   [this] { picStreetMap_Click(); }),
+      m_files(*this, services, m_form, m_street, m_host, m_details, m_session,
+              [this] { return wardCaption(); })
 {
     setFont(WindowFont());
     QPalette grey = palette();
@@ -70,15 +64,12 @@ MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidg
     m_form.setupUi(this, m_map);
     m_streetMenu.setupUi(*this, *m_form.mnuHelpH);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    m_buildingMenu = new QMenu(this);
-    m_buildingMenu->setObjectName(QStringLiteral("mnuBuilding"));
-    m_buildingMenu->addAction(m_streetMenu.rerollBuilding);
-    m_buildingMenu->addAction(m_streetMenu.keepBuilding);
-    m_form.picStreetMap->setBuildingCells([this] { return buildingCells(); });
+    m_form.picStreetMap->setBuildingCells([this] { return m_mapEditing.buildingCells(); });
     m_form.picStreetMap->setCellDescriber(
-        [this](int column, int row) { return describeCell(column, row); });
+        [this](int column, int row) { return m_mapEditing.describeCell(column, row); });
     m_form.txtNotes->installEventFilter(this);
     connectHandlers();
+    connectStreetMenu();
 }
 
 void MainWindow::connectHandlers()
@@ -97,84 +88,83 @@ void MainWindow::connectHandlers()
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, m_form.cmdExit, &QPushButton::click);
 
-    for (int index : {1, 2, 3, 5})
-        connect(m_form.mnuFile[index], &QAction::triggered, this,
-                [this, index] { mnuFile_Click(index); });
+    connect(m_form.mnuFile[1], &QAction::triggered, this, &MainWindow::mnuFileLoad_Click);
+    connect(m_form.mnuFile[2], &QAction::triggered, this, &MainWindow::cmdSaveList_click);
+    connect(m_form.mnuFile[3], &QAction::triggered, this, &MainWindow::cmdPrint_Click);
+    connect(m_form.mnuFile[5], &QAction::triggered, this, &QWidget::close);
     connect(m_form.mnuHelpContents, &QAction::triggered, this, &MainWindow::mnuHelpContents_Click);
     connect(m_form.mnuHelpAbout, &QAction::triggered, this, &MainWindow::mnuHelpAbout_Click);
 
     connect(m_form.picStreetMap, &StreetMapWidget::mouseMoved, this, [this](QPointF at) {
         m_details.picStreetMap_MouseMove(at.x(), at.y());
-        updateBuildingItems();
+        m_mapEditing.updateBuildingItems();
     });
     connect(m_form.picStreetMap, &StreetMapWidget::clicked, this, &MainWindow::picStreetMap_Click);
     connect(m_form.picStreetMap, &StreetMapWidget::doubleClicked, this,
             [this] { m_details.picStreetMap_DblClick(); });
     connect(m_form.picStreetMap, &StreetMapWidget::cellDragged, this,
-            &MainWindow::picStreetMap_Dragged);
+            [this](std::optional<QPoint> from, std::optional<QPoint> to) {
+                m_mapEditing.picStreetMap_Dragged(from, to);
+            });
     connect(m_form.picStreetMap, &StreetMapWidget::menuRequested, this,
-            &MainWindow::picStreetMap_Menu);
+            [this](QPoint cell, QPoint at) { m_mapEditing.picStreetMap_Menu(cell, at); });
     connect(m_form.picStreetMap, &StreetMapWidget::cellFocused, this,
             &MainWindow::picStreetMap_CellFocused);
     auto *toMap = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(toMap, &QShortcut::activated, this,
             [this] { m_form.picStreetMap->setFocus(Qt::ShortcutFocusReason); });
+}
 
-    connect(m_streetMenu.undo, &QAction::triggered, this, &MainWindow::mnuStreetUndo_Click);
-    connect(m_streetMenu.redo, &QAction::triggered, this, &MainWindow::mnuStreetRedo_Click);
-    connect(m_streetMenu.openStreet, &QAction::triggered, this, &MainWindow::mnuStreetOpen_Click);
-    connect(m_streetMenu.reopenLastStreet, &QAction::triggered, this,
-            &MainWindow::mnuStreetReopenLast_Click);
-    connect(m_streetMenu.streetNumber, &QAction::triggered, this,
-            &MainWindow::mnuStreetNumber_Click);
-    connect(m_streetMenu.printWithMap, &QAction::triggered, this, [this] {
-        if (!isBusy())
-            m_exports.printWithMap();
-    });
-    connect(m_streetMenu.exportPdf, &QAction::triggered, this, [this] {
-        if (!isBusy())
-            m_exports.exportPdf();
-    });
-    for (int scale = 1; scale <= static_cast<int>(m_streetMenu.mapPictureScales.size()); ++scale)
-        connect(m_streetMenu.mapPictureScales[scale - 1], &QAction::triggered, this, [this, scale] {
-            if (!isBusy())
-                m_exports.exportMapPicture(scale);
+void MainWindow::connectStreetMenu()
+{
+    const auto unlessBusy = [this](QAction *item, auto command) {
+        connect(item, &QAction::triggered, this, [this, command] {
+            if (!m_session.isBusy())
+                command();
         });
-    connect(m_streetMenu.exportMarkdown, &QAction::triggered, this, [this] {
-        if (!isBusy())
-            m_exports.exportMarkdown();
-    });
+    };
+    unlessBusy(m_streetMenu.undo, [this] { m_session.undo(); });
+    unlessBusy(m_streetMenu.redo, [this] { m_session.redo(); });
+    unlessBusy(m_streetMenu.openStreet, [this] { mnuStreetOpen_Click(); });
+    unlessBusy(m_streetMenu.reopenLastStreet, [this] { mnuStreetReopenLast_Click(); });
+    unlessBusy(m_streetMenu.streetNumber, [this] { mnuStreetNumber_Click(); });
+    // The exports write what the screen shows, notes being typed included.
+    const auto exporting = [this, unlessBusy](QAction *item, auto write) {
+        unlessBusy(item, [this, write] {
+            storeTypedNotes();
+            write();
+        });
+    };
+    exporting(m_streetMenu.printWithMap, [this] { m_exports.printWithMap(); });
+    exporting(m_streetMenu.exportPdf, [this] { m_exports.exportPdf(); });
+    for (int scale = 1; scale <= static_cast<int>(m_streetMenu.mapPictureScales.size()); ++scale)
+        exporting(m_streetMenu.mapPictureScales[scale - 1],
+                  [this, scale] { m_exports.exportMapPicture(scale); });
+    exporting(m_streetMenu.exportMarkdown, [this] { m_exports.exportMarkdown(); });
     connect(m_streetMenu.checkDataFile, &QAction::triggered, this,
             &MainWindow::mnuStreetCheckDataFile_Click);
     connect(m_streetMenu.rerollBuilding, &QAction::triggered, this,
-            &MainWindow::mnuStreetReroll_Click);
-    connect(m_streetMenu.keepBuilding, &QAction::triggered, this, &MainWindow::mnuStreetKeep_Click);
-    connect(m_streetMenu.menu, &QMenu::aboutToShow, this, &MainWindow::updateBuildingItems);
+            [this] { m_mapEditing.mnuStreetReroll_Click(); });
+    connect(m_streetMenu.keepBuilding, &QAction::triggered, this,
+            [this] { m_mapEditing.mnuStreetKeep_Click(); });
+    connect(m_streetMenu.menu, &QMenu::aboutToShow, this,
+            [this] { m_mapEditing.updateBuildingItems(); });
 }
 
-template <typename Command> void MainWindow::runCommand(const char *step, Command &&command)
+template <typename Command> void MainWindow::runGeneration(const char *step, Command &&command)
 {
-    ++m_commandDepth;
-    try {
+    storeTypedNotes();
+    m_session.run(step, [this, &command] {
+        m_session.seedNextStreet(!m_mapEditing.keepsBuildings());
         command();
-    } catch (const street::Abandoned &) {
-        // The window is closing; the event loop ends the program once this unwinds.
-    }
-    --m_commandDepth;
-    if (m_commandDepth == 0 && !m_closing)
-        recordStep(step);
+    });
+    m_details.showEditingPointer();
 }
 
-void MainWindow::seedNextStreet()
+void MainWindow::storeTypedNotes()
 {
-    const std::uint32_t number = m_streetNumbers.next();
-    street::Random().seed(number);
-    // A street made while another is being made mixes the two, and kept buildings are not drawn
-    // from the number: no number makes such a street again.
-    if (m_commandDepth > 1 || keepsBuildings())
-        m_streetNumber.reset();
-    else
-        m_streetNumber = number;
+    if (m_details.isEditing())
+        picStreetMap_Click();
 }
 
 street::StreetSnapshot MainWindow::snapshot() const
@@ -183,7 +173,7 @@ street::StreetSnapshot MainWindow::snapshot() const
                                  m_form.txtShops->text().toStdString(),
                                  m_form.lblFileName->text().toStdString(),
                                  {},
-                                 m_streetNumber};
+                                 m_session.number()};
     for (int index = 0; index < MainWindowForm::kWardCount; ++index)
         shown.wardCaptions[index] = m_form.optWard[index]->text().toStdString();
     return shown;
@@ -201,94 +191,47 @@ void MainWindow::showSnapshot(const street::StreetSnapshot &shown)
     for (int index = 0; index < MainWindowForm::kWardCount; ++index)
         m_host.setWardCaption(index, shown.wardCaptions[index]);
     m_host.showSelectedWard(shown.street.CurrentWard);
-    m_streetNumber = shown.number;
+    m_session.setNumber(shown.number);
     try {
         m_street.DrawMap();
         m_host.publishMap();
     } catch (const street::Failure &failure) {
-        showError(FromCoreText(street::ErrorReport(failure.description())));
+        m_host.showErrorReport(street::ErrorReport(failure.description()));
     }
 }
 
-void MainWindow::recordStep(const char *step)
+std::optional<std::string> MainWindow::streetListBytes()
 {
-    if (!m_history.isStarted() || !m_history.record(step, snapshot()))
-        return;
-    updateUndoItems();
-    keepLastStreet();
-}
-
-void MainWindow::updateUndoItems()
-{
-    const auto itemText = [](const char *command, const std::string &step) {
-        return step.empty() ? QString::fromLatin1(command)
-                            : QStringLiteral("%1 %2").arg(QString::fromLatin1(command),
-                                                          QString::fromStdString(step));
-    };
-    m_streetMenu.undo->setText(itemText("&Undo", m_history.undoName()));
-    m_streetMenu.undo->setEnabled(m_history.canUndo());
-    m_streetMenu.redo->setText(itemText("&Redo", m_history.redoName()));
-    m_streetMenu.redo->setEnabled(m_history.canRedo());
-}
-
-void MainWindow::keepLastStreet()
-{
-    if (!m_lastStreet)
-        return;
-    std::string bytes;
     try {
-        bytes = street::FormatStreetList(wardCaption(), m_street.StreetBuildings(),
-                                         m_street.dataEncoding());
+        return street::FormatStreetList(wardCaption(), m_street.StreetBuildings(),
+                                        m_street.dataEncoding());
     } catch (const street::Failure &) {
-        return; // a count box that Save would refuse: the street kept before stays
+        return std::nullopt;
     }
-    std::string problem;
-    if (m_lastStreet->write(bytes, m_streetNumber, problem) || m_lastStreetReported)
-        return;
-    m_lastStreetReported = true;
-    m_services.messages.show(
-        this,
-        QStringLiteral("Orvane cannot keep the street for the next run in %1: %2.")
-            .arg(QString::fromStdString(m_lastStreet->folder().string()),
-                 QString::fromStdString(problem)),
-        platform::MessageIcon::Exclamation);
-}
-
-void MainWindow::keepStartupStreet()
-{
-    if (std::exchange(m_startupStreetUnkept, false))
-        keepLastStreet();
 }
 
 void MainWindow::Form_Load()
 {
     recordProgramInProfile();
-    m_streetNumbers.seed(m_settings.seed ? *m_settings.seed : street::SeedRandomFromClock());
-    if (!m_settings.stateFolder.empty())
-        m_lastStreet.emplace(m_settings.stateFolder);
-    m_streetMenu.reopenLastStreet->setEnabled(m_lastStreet.has_value());
+    m_session.setUp(m_settings.seed ? *m_settings.seed : street::SeedRandomFromClock(),
+                    m_settings.stateFolder);
     m_street.setDataFilePath(
         QFile::encodeName(QDir(m_settings.programFolder).filePath(QStringLiteral("city.dat")))
             .toStdString());
-    m_form.txtShops->setText(QStringLiteral("7"));
+    m_form.txtShops->setText(QString::number(street::kStartBuildingCount));
     // Only the second start-up street is shown: the clipboard is given its map alone, and the
     // map picture is not copied away from the clipboard's in between.
     m_host.holdPublishing();
-    runCommand("Load Data", [this] {
-        seedNextStreet();
-        m_street.LoadStreetData();
-    });
+    runGeneration("Load Data", [this] { m_street.LoadStreetData(); });
     cmdGenerate_Click();
     m_host.releasePublishing();
-    // Start-up's street is the first state: undo goes back to it at most.
-    m_history.start(snapshot());
-    updateUndoItems();
+    m_session.start();
 
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - QRect(QPoint(), sizeHint()).center());
     // The street is kept once it is on the screen, renaming and syncing files must not hold it
     // back; or when the window closes without ever showing it.
-    m_startupStreetUnkept = true;
+    m_session.keepStartupStreetLater();
     m_form.picStreetMap->installEventFilter(this);
     show();
 }
@@ -304,18 +247,13 @@ void MainWindow::recordProgramInProfile()
 
 void MainWindow::cmdGenerate_Click()
 {
-    runCommand("Generate", [this] {
-        seedNextStreet();
-        m_street.Generate();
-    });
+    runGeneration("Generate", [this] { m_street.Generate(); });
 }
 
 void MainWindow::optWard_Click(int index)
 {
-    runCommand("Ward Choice", [this, index] {
-        seedNextStreet();
-        m_street.chooseWard(static_cast<std::int16_t>(index));
-    });
+    runGeneration("Ward Choice",
+                  [this, index] { m_street.chooseWard(static_cast<std::int16_t>(index)); });
 }
 
 void MainWindow::txtShops_Change()
@@ -331,6 +269,7 @@ void MainWindow::lblShops_Click()
 
 void MainWindow::cmdExit_Click()
 {
+    storeTypedNotes();
     m_closing = true;
     hide();
     m_settings.quit();
@@ -338,11 +277,12 @@ void MainWindow::cmdExit_Click()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    storeTypedNotes();
     m_closing = true;
-    if (m_commandDepth > 0)
+    if (m_session.isBusy())
         m_settings.quit(); // a command is paused in a yield: unwind it, then end
     else
-        keepStartupStreet();
+        m_session.keepStartupStreet();
     event->accept();
 }
 
@@ -351,83 +291,26 @@ std::string MainWindow::wardCaption() const
     return m_form.optWard[m_street.currentWard()]->text().toStdString();
 }
 
-void MainWindow::showError(const QString &text)
-{
-    m_services.messages.show(this, text, platform::MessageIcon::None);
-}
-
 void MainWindow::cmdSaveList_click()
 {
-    try {
-        const QString startFolder =
-            m_lastSaveFolder.isEmpty() ? QDir::homePath() : m_lastSaveFolder;
-        const std::optional<QString> chosen = m_services.files.saveFile(
-            this, {QStringLiteral("Save Street Info"), QStringLiteral("street.csv"),
-                   QStringLiteral("Comma Separated Files (*.csv)"), QStringLiteral("*.csv"),
-                   startFolder, QStringLiteral("csv")});
-        if (!chosen)
-            return;
-        const QString path = *chosen;
-        const std::string caption = wardCaption();
-        SaveBytes(path, street::FormatStreetList(caption, m_street.StreetBuildings(),
-                                                 m_street.dataEncoding()));
-        m_lastSaveFolder = QFileInfo(path).absolutePath();
-    } catch (const street::Failure &failure) {
-        showError(FromCoreText(street::SaveErrorReport(failure.description())));
-    }
+    storeTypedNotes();
+    m_files.save();
 }
 
 void MainWindow::cmdPrint_Click()
 {
-    try {
-        if (const std::unique_ptr<platform::ChosenPrinter> printer =
-                m_services.printer.choosePrinter(this, std::nullopt)) {
-            const std::string caption = wardCaption();
-            const std::vector<std::string> report = StreetReportLines(
-                ApplicationVersion().toStdString(), caption, m_street.StreetBuildings());
-            printer->print([&](QPagedPaintDevice &device) { PrintStreetReport(device, report); });
-        }
-        unsetCursor();
-    } catch (const street::Failure &failure) {
-        unsetCursor();
-        showError(FromCoreText(street::ErrorReport(failure.description())));
-    }
+    storeTypedNotes();
+    m_files.print();
 }
 
-void MainWindow::mnuFile_Click(int index)
+void MainWindow::mnuFileLoad_Click()
 {
-    switch (index) {
-    case 1: {
-        const QString currentFolder =
-            QFileInfo(QFile::decodeName(m_street.dataFilePath().c_str())).absolutePath();
-        const std::optional<QString> chosen =
-            m_services.files.openFile(this, {QStringLiteral("Load Street Data"),
-                                             QStringLiteral("city.dat"),
-                                             QStringLiteral("Text Files (*.dat)"),
-                                             QStringLiteral("*.dat"),
-                                             currentFolder,
-                                             {}});
-        if (!chosen)
-            return;
-        m_street.setDataFilePath(QFile::encodeName(*chosen).toStdString());
-        runCommand("Load Data", [this] {
-            seedNextStreet();
-            m_street.LoadStreetData();
-        });
-        break;
-    }
-    case 2:
-        cmdSaveList_click();
-        break;
-    case 3:
-        cmdPrint_Click();
-        break;
-    case 5:
-        close();
-        break;
-    default:
-        break;
-    }
+    storeTypedNotes();
+    const std::optional<QString> chosen = m_files.chooseDataFile();
+    if (!chosen)
+        return;
+    m_street.setDataFilePath(QFile::encodeName(*chosen).toStdString());
+    runGeneration("Load Data", [this] { m_street.LoadStreetData(); });
 }
 
 void MainWindow::mnuHelpContents_Click()
@@ -441,128 +324,32 @@ void MainWindow::mnuHelpAbout_Click()
     about.exec();
 }
 
-void MainWindow::mnuStreetUndo_Click()
-{
-    if (isBusy())
-        return;
-    // A count typed since the last step is a change of its own, the first one undo takes back.
-    recordStep("Building Count");
-    if (!m_history.canUndo())
-        return;
-    showSnapshot(m_history.undo());
-    updateUndoItems();
-    keepLastStreet();
-}
-
-void MainWindow::mnuStreetRedo_Click()
-{
-    if (isBusy() || !m_history.canRedo())
-        return;
-    showSnapshot(m_history.redo());
-    updateUndoItems();
-    keepLastStreet();
-}
-
 void MainWindow::mnuStreetOpen_Click()
 {
-    if (isBusy())
-        return;
-    const QString startFolder = m_lastSaveFolder.isEmpty() ? QDir::homePath() : m_lastSaveFolder;
-    const std::optional<QString> chosen =
-        m_services.files.openFile(this, {QStringLiteral("Open Street"),
-                                         QStringLiteral("street.csv"),
-                                         QStringLiteral("Comma Separated Files (*.csv)"),
-                                         QStringLiteral("*.csv"),
-                                         startFolder,
-                                         {}});
-    if (chosen)
-        openStreetList(*chosen, "Open Street");
+    storeTypedNotes();
+    m_files.openStreet();
 }
 
 void MainWindow::mnuStreetReopenLast_Click()
 {
-    if (isBusy() || !m_lastStreet)
-        return;
-    m_lastStreet->keepPreviousRun();
-    const QString path = QString::fromStdString(m_lastStreet->previousStreet().string());
-    if (!QFileInfo::exists(path)) {
-        m_services.messages.show(this,
-                                 QStringLiteral("There is no street of an earlier run to reopen."),
-                                 platform::MessageIcon::None);
-        return;
-    }
-    openStreetList(path, "Reopen Last Street");
-}
-
-void MainWindow::openStreetList(const QString &path, const char *step)
-{
-    street::StreetList list;
-    try {
-        list = street::ReadStreetList(QFile::encodeName(path).toStdString());
-    } catch (const street::Failure &failure) {
-        showError(FromCoreText(street::ErrorReport(failure.description())));
-        return;
-    }
-    std::vector<std::string> captions;
-    for (const QRadioButton *option : m_form.optWard)
-        captions.push_back(option->text().toStdString());
-    const std::optional<int> ward = street::MatchWardCaption(list.wardCaption, captions);
-
-    int offTheLots = 0;
-    bool opened = false;
-    runCommand(step, [&] {
-        m_details.forgetShownBuilding();
-        if (ward) {
-            m_street.setCurrentWard(static_cast<std::int16_t>(*ward));
-            m_host.showSelectedWard(*ward);
-        }
-        {
-            const QSignalBlocker quiet(m_form.txtShops);
-            m_form.txtShops->setText(QString::number(list.records.size()));
-        }
-        m_streetNumber.reset();
-        try {
-            offTheLots = m_street.OpenStreetList(list);
-            opened = true;
-        } catch (const street::Failure &failure) {
-            showSnapshot(m_history.current());
-            showError(FromCoreText(street::ErrorReport(failure.description())));
-        }
-    });
-    if (!opened)
-        return;
-
-    QStringList notes;
-    const QString file = QFileInfo(path).fileName();
-    if (!ward)
-        notes << QStringLiteral("The ward \"%1\" of %2 is none of this data file's wards, so the "
-                                "street is shown in the ward chosen before.")
-                     .arg(QString::fromStdString(list.wardCaption), file);
-    if (offTheLots > 0)
-        notes << QStringLiteral("%1 %2 of %3 on cells that are not free lots of this data file's "
-                                "map.")
-                     .arg(offTheLots)
-                     .arg(offTheLots == 1 ? QStringLiteral("building stands")
-                                          : QStringLiteral("buildings stand"))
-                     .arg(file);
-    if (!notes.isEmpty())
-        m_services.messages.show(this, notes.join(QLatin1Char('\n')), platform::MessageIcon::None);
+    storeTypedNotes();
+    m_files.reopenLastStreet();
 }
 
 void MainWindow::mnuStreetNumber_Click()
 {
-    if (isBusy())
-        return;
-    StreetNumberDialog dialog(m_streetNumber, this);
+    storeTypedNotes();
+    StreetNumberDialog dialog(m_session.number(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::uint32_t number = dialog.number();
-    runCommand("Street Number", [this, number] {
+    m_session.run("Street Number", [this, number] {
         street::Random().seed(number);
-        const bool keeps = keepsBuildings();
+        const bool keeps = m_mapEditing.keepsBuildings();
         m_street.Generate();
-        m_streetNumber = keeps ? std::nullopt : std::optional(number);
+        m_session.setNumber(keeps ? std::nullopt : std::optional(number));
     });
+    m_details.showEditingPointer();
 }
 
 void MainWindow::mnuStreetCheckDataFile_Click()
@@ -575,141 +362,24 @@ void MainWindow::mnuStreetCheckDataFile_Click()
     m_checkWindow->activateWindow();
 }
 
-bool MainWindow::keepsBuildings() const
-{
-    const auto &kept = m_street.state().Kept;
-    return std::find(kept.begin(), kept.end(), true) != kept.end();
-}
-
-std::optional<int> MainWindow::buildingAt(QPoint cell)
-{
-    const std::string code = street::LocationCode(cell.x(), cell.y());
-    try {
-        const std::span<const street::BuildingRecord> shown = m_street.StreetBuildings();
-        for (std::size_t index = 0; index < shown.size(); ++index) {
-            if (shown[index].Location == code)
-                return static_cast<int>(index);
-        }
-    } catch (const street::Failure &) {
-        // a count box no street can have: no building to find
-    }
-    return std::nullopt;
-}
-
-std::vector<StreetMapWidget::BuildingCell> MainWindow::buildingCells()
-{
-    std::vector<StreetMapWidget::BuildingCell> cells;
-    try {
-        const std::span<const street::BuildingRecord> shown = m_street.StreetBuildings();
-        for (std::size_t index = 0; index < shown.size(); ++index) {
-            if (const auto cell = street::CellOfLocation(shown[index].Location))
-                cells.push_back({cell->column, cell->row, m_street.state().Kept[index]});
-        }
-    } catch (const street::Failure &) {
-        // a count box no street can have: no building to show
-    }
-    return cells;
-}
-
-QString MainWindow::describeCell(int column, int row)
-{
-    const QString at = QString::fromStdString(street::LocationCode(column, row));
-    if (const std::optional<int> index = buildingAt({column, row})) {
-        const street::BuildingRecord &building = m_street.buildings()[*index];
-        const QString notes = QString::fromStdString(building.Notes);
-        return QStringLiteral("%1 at %2: %3. Notes: %4")
-            .arg(QString::fromStdString(building.Type), at,
-                 QString::fromStdString(building.Description),
-                 notes.isEmpty() ? QStringLiteral("none") : notes);
-    }
-    switch (m_street.mapCells()[column][row]) {
-    case street::kStreetIcon:
-        return QStringLiteral("Street at %1").arg(at);
-    case street::kFreeLot:
-        return QStringLiteral("Free lot at %1").arg(at);
-    default:
-        return QStringLiteral("Building of the map at %1").arg(at);
-    }
-}
-
-void MainWindow::updateBuildingItems()
-{
-    const std::optional<int> index = m_details.shownBuilding();
-    const bool usable = index && !isBusy() && !m_details.isEditing();
-    m_streetMenu.rerollBuilding->setEnabled(usable);
-    m_streetMenu.keepBuilding->setEnabled(usable);
-    m_streetMenu.keepBuilding->setChecked(index && m_street.state().Kept[*index]);
-}
-
-void MainWindow::mnuStreetReroll_Click()
-{
-    const std::optional<int> index = m_details.shownBuilding();
-    if (isBusy() || !index || m_details.isEditing())
-        return;
-    runCommand("Reroll", [this, index] {
-        seedNextStreet();
-        m_street.rerollBuilding(*index);
-        m_streetNumber.reset(); // a street of its number no longer
-    });
-    m_details.showBuilding(*index);
-    m_form.picStreetMap->update();
-}
-
-void MainWindow::mnuStreetKeep_Click()
-{
-    const std::optional<int> index = m_details.shownBuilding();
-    if (!isBusy() && index && !m_details.isEditing()) {
-        const bool keep = !m_street.state().Kept[*index];
-        runCommand("Keep", [this, index, keep] { m_street.setKept(*index, keep); });
-        m_form.picStreetMap->update();
-    }
-    updateBuildingItems();
-}
-
 void MainWindow::picStreetMap_Click()
 {
     m_details.picStreetMap_Click();
-    if (!isBusy())
-        recordStep("Notes");
-}
-
-void MainWindow::picStreetMap_Dragged(std::optional<QPoint> from, std::optional<QPoint> to)
-{
-    // While notes are being written, a drag is the click that stores them, wherever it ends.
-    if (m_details.isEditing())
-        return picStreetMap_Click();
-    if (!from || !to || *from == *to)
-        return;
-    const std::optional<int> index = buildingAt(*from);
-    if (isBusy() || !index)
-        return;
-    runCommand("Move", [this, index, to] { m_street.moveBuilding(*index, to->x(), to->y()); });
-    if (const std::optional<int> shown = buildingAt(*to))
-        m_details.showBuilding(*shown);
-}
-
-void MainWindow::picStreetMap_Menu(QPoint cell, QPoint globalPos)
-{
-    const std::optional<int> index = buildingAt(cell);
-    if (isBusy() || !index || m_details.isEditing())
-        return;
-    m_details.showBuilding(*index);
-    updateBuildingItems();
-    m_buildingMenu->popup(globalPos);
+    m_session.record("Notes");
 }
 
 void MainWindow::picStreetMap_CellFocused(int column, int row)
 {
     m_details.picStreetMap_MouseMove(column * street::kCellSize + street::kCellSize / 2,
                                      row * street::kCellSize + street::kCellSize / 2);
-    updateBuildingItems();
+    m_mapEditing.updateBuildingItems();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_form.picStreetMap && event->type() == QEvent::Paint) {
         m_form.picStreetMap->removeEventFilter(this);
-        QTimer::singleShot(0, this, &MainWindow::keepStartupStreet);
+        QTimer::singleShot(0, this, [this] { m_session.keepStartupStreet(); });
     }
     // Ctrl+Enter in the notes stores them as the second click on the map does.
     if (watched == m_form.txtNotes && event->type() == QEvent::KeyPress) {

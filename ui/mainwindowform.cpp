@@ -46,6 +46,11 @@ QPlainTextEdit *AddDetailBox(QWidget *parent, const char *name, int left, int to
     box->setVerticalScrollBarPolicy(height > 40 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     box->document()->setDocumentMargin(1);
     box->setTabChangesFocus(true);
+    // Disabled, yet read: the text keeps the normal colour instead of the pale disabled one.
+    QPalette readable = box->palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text,
+                      readable.color(QPalette::Active, QPalette::Text));
+    box->setPalette(readable);
     return box;
 }
 

@@ -59,4 +59,9 @@ void StreetMenu::setupUi(QMainWindow &window, QMenu &before)
         AddItem(*menu, QStringLiteral("Export Street as Mar&kdown..."), "mnuStreetExportMarkdown");
     menu->addSeparator();
     checkDataFile = AddItem(*menu, QStringLiteral("&Check Data File..."), "mnuStreetCheckDataFile");
+
+    buildingMenu = new QMenu(&window);
+    buildingMenu->setObjectName(QStringLiteral("mnuBuilding"));
+    buildingMenu->addAction(rerollBuilding);
+    buildingMenu->addAction(keepBuilding);
 }

@@ -25,4 +25,5 @@ struct StreetMenu {
     std::array<QAction *, 4> mapPictureScales{}; // 1x to 4x
     QAction *exportMarkdown = nullptr;
     QAction *checkDataFile = nullptr;
+    QMenu *buildingMenu = nullptr; // the map's menu of a building: Reroll and Keep
 };

@@ -71,13 +71,6 @@ std::optional<int> LastIndexFor(const QString &countText)
 WindowInvariants::WindowInvariants(WindowFixture &fixture, const IconSheet &icons)
     : m_fixture(fixture), m_icons(icons)
 {
-    // A generation is the only thing that shows the hourglass; seeing it is seeing one start.
-    m_fixture.window->installEventFilter(this);
-}
-
-WindowInvariants::~WindowInvariants()
-{
-    m_fixture.window->removeEventFilter(this);
 }
 
 QString WindowInvariants::adoptStartUpStreet()
@@ -85,9 +78,9 @@ QString WindowInvariants::adoptStartUpStreet()
     // Counted as a generation that just ended, with a report when start-up showed one.
     beforeAction();
     m_before.messages = 0;
-    m_generations = 1;
+    --m_generationsBefore;
     const QString problem = updatePlacements(streetLastIndex(), false);
-    m_generations = 0;
+    ++m_generationsBefore;
     return problem.isEmpty() ? checkPicture() : problem;
 }
 
@@ -100,20 +93,14 @@ std::optional<int> WindowInvariants::streetLastIndex() const
     }
 }
 
-bool WindowInvariants::eventFilter(QObject *watched, QEvent *event)
+int WindowInvariants::generations() const
 {
-    if (watched == m_fixture.window.get() && event->type() == QEvent::CursorChange) {
-        const bool busy = m_fixture.window->cursor().shape() == Qt::WaitCursor;
-        if (busy && !m_busy)
-            ++m_generations;
-        m_busy = busy;
-    }
-    return false;
+    return static_cast<int>(m_fixture.street().generationsStarted() - m_generationsBefore);
 }
 
 bool WindowInvariants::editing() const
 {
-    return m_fixture.window->cursor().shape() == Qt::IBeamCursor;
+    return m_fixture.window->buildingDetails().isEditing();
 }
 
 QStringList WindowInvariants::boxes() const
@@ -137,7 +124,7 @@ void WindowInvariants::beforeAction()
                 boxes(),
                 editing(),
                 m_fixture.messages.shown().size()};
-    m_generations = 0;
+    m_generationsBefore = m_fixture.street().generationsStarted();
 }
 
 std::vector<int> WindowInvariants::keptBefore() const
@@ -162,9 +149,9 @@ bool WindowInvariants::keptGathered() const
 QString WindowInvariants::afterAction(const ActionFacts &facts)
 {
     const std::optional<int> last = streetLastIndex();
-    if (facts.generations && m_generations != *facts.generations)
+    if (facts.generations && generations() != *facts.generations)
         return QStringLiteral("%1 generations ran, expected %2")
-            .arg(m_generations)
+            .arg(generations())
             .arg(*facts.generations);
     // A building moved or rerolled by hand is vouched for where it stands now, as before. A record
     // beyond the street holds no lot: a building moved onto its cell takes it.
@@ -183,7 +170,7 @@ QString WindowInvariants::afterAction(const ActionFacts &facts)
     // A street brought back by undo may be one a failed generation left half made.
     if (facts.restored)
         m_placed = {};
-    const bool keptMayChange = m_generations > 0 || facts.keeping || facts.restored;
+    const bool keptMayChange = generations() > 0 || facts.keeping || facts.restored;
     if (!keptMayChange && m_fixture.street().state().Kept != m_before.kept)
         return QStringLiteral("the kept buildings changed without Keep, Undo or a generation");
     for (QString problem :
@@ -227,6 +214,9 @@ QString WindowInvariants::checkWindow() const
         return QStringLiteral("the pointer has shape %1").arg(pointer);
     if (editing() && !m_fixture.form().txtNotes->isEnabled())
         return QStringLiteral("editing notes with the notes box disabled");
+    if (editing() != (pointer == Qt::IBeamCursor))
+        return editing() ? QStringLiteral("editing notes without the I-beam pointer")
+                         : QStringLiteral("the I-beam pointer while no notes are edited");
     const int ward = m_fixture.street().currentWard();
     if (ward < 0 || ward >= MainWindowForm::kWardCount ||
         !m_fixture.form().optWard[static_cast<std::size_t>(ward)]->isChecked())
@@ -256,14 +246,14 @@ QString WindowInvariants::checkRecordsKept(const ActionFacts &facts,
                                            std::optional<int> lastIndex) const
 {
     const street::Street &street = m_fixture.street();
-    if (m_generations == 0 && street.mapCells() != m_before.cells)
+    if (generations() == 0 && street.mapCells() != m_before.cells)
         return QStringLiteral("MapCells changed without a generation");
     for (int index = 0; index < street::kBuildingSlots; ++index) {
         const street::BuildingRecord &now = street.buildings()[index];
         const street::BuildingRecord &before = m_before.buildings[index];
         if (now == before)
             continue;
-        if (m_generations > 0) {
+        if (generations() > 0) {
             if (!facts.overlapping && (!lastIndex || index > *lastIndex))
                 return QStringLiteral("a generation changed %1, beyond the street")
                     .arg(Describe(index, now));
@@ -287,7 +277,7 @@ QString WindowInvariants::checkRecordsKept(const ActionFacts &facts,
 QString WindowInvariants::updatePlacements(std::optional<int> lastIndex, bool overlapping)
 {
     const street::Street &street = m_fixture.street();
-    if (m_generations == 0)
+    if (generations() == 0)
         return {};
     const bool clean = newMessages() == 0;
     const bool cellsChanged = street.mapCells() != m_before.cells;

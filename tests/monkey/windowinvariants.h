@@ -2,10 +2,10 @@
 
 #include "street/model.h"
 
-#include <QObject>
 #include <QPointF>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -38,10 +38,9 @@ struct ActionFacts {
 //
 // A generation that ends with a report may leave the street half made; then only the buildings
 // it placed, and those of the earlier street it left alone on an unchanged map, are checked.
-class WindowInvariants : public QObject {
+class WindowInvariants {
 public:
     WindowInvariants(WindowFixture &fixture, const IconSheet &icons);
-    ~WindowInvariants() override;
 
     // Takes the street that start-up generated as the one to check from; a broken promise, or
     // empty.
@@ -52,11 +51,8 @@ public:
     QString afterAction(const ActionFacts &facts);
 
     // Generations started and message boxes shown since beforeAction().
-    int generations() const { return m_generations; }
+    int generations() const;
     qsizetype newMessages() const;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Snapshot {
@@ -101,6 +97,5 @@ private:
     const IconSheet &m_icons;
     Snapshot m_before;
     std::array<std::optional<Placement>, street::kBuildingSlots> m_placed;
-    int m_generations = 0;
-    bool m_busy = false; // the pointer is the hourglass
+    std::uint64_t m_generationsBefore = 0; // the street's count of generations started
 };

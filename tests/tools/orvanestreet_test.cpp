@@ -818,7 +818,7 @@ void OrvaneStreetTest::unknownCaptionKeepsTheGivenWard()
     const QStringList errors = result.errorLines();
     QCOMPARE(errors.size(), 2);
     QVERIFY2(errors[0].contains(QStringLiteral("\"Harbour Ward\"")), qPrintable(errors[0]));
-    QVERIFY2(errors[1].startsWith(QStringLiteral("orvane-street: 1 of the buildings")),
+    QVERIFY2(errors[1].startsWith(QStringLiteral("orvane-street: 1 building stands")),
              qPrintable(errors[1]));
     const QJsonObject object = QJsonDocument::fromJson(result.out).object();
     QCOMPARE(object.value(QStringLiteral("wardIndex")).toInt(), 1);

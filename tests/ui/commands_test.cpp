@@ -41,7 +41,7 @@ QByteArray ExpectedList(WindowFixture &fixture, int count)
     const std::string caption =
         fixture.form().optWard[fixture.street().currentWard()]->text().toStdString();
     return QByteArray::fromStdString(
-        FormatStreetList(caption, std::span(fixture.street().buildings()).first(count),
+        street::FormatStreetList(caption, std::span(fixture.street().buildings()).first(count),
                          fixture.street().dataEncoding()));
 }
 

@@ -64,7 +64,7 @@ QByteArray SavedBytes(WindowFixture &fixture)
 {
     const std::string caption =
         fixture.form().optWard[fixture.street().currentWard()]->text().toStdString();
-    return QByteArray::fromStdString(FormatStreetList(caption, fixture.street().StreetBuildings(),
+    return QByteArray::fromStdString(street::FormatStreetList(caption, fixture.street().StreetBuildings(),
                                                       fixture.street().dataEncoding()));
 }
 
@@ -355,6 +355,8 @@ void StreetMenuTest::theLastRunsStreetIsReopenedAsAStep()
     QTest::mouseClick(fixture.form().cmdGenerate, Qt::LeftButton);
     const Shown ended = ShownBy(fixture);
     const QByteArray endedBytes = SavedBytes(fixture);
+    const std::optional<std::uint32_t> endedNumber = fixture.window->streetNumber();
+    QVERIFY(endedNumber);
 
     // The next run: start-up makes a new street and keeps the last one aside, even when the
     // command comes before the new street is on the screen and kept.
@@ -367,7 +369,8 @@ void StreetMenuTest::theLastRunsStreetIsReopenedAsAStep()
     QCOMPARE(SavedBytes(fixture), endedBytes);
     QVERIFY(fixture.street().mapCells() == ended.cells);
     QCOMPARE(fixture.window->mapImage().image(), ended.map);
-    QCOMPARE(fixture.window->streetNumber(), std::nullopt);
+    // The number kept beside the street comes back with it.
+    QCOMPARE(fixture.window->streetNumber(), endedNumber);
     QCOMPARE(Item(fixture, "mnuStreetUndo")->text(), QStringLiteral("&Undo Reopen Last Street"));
     Item(fixture, "mnuStreetUndo")->trigger();
     QVERIFY(ShownBy(fixture) == startUp);

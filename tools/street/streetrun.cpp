@@ -60,21 +60,17 @@ void StreetRun::runAgain(std::uint32_t seed)
     m_street.Generate();
 }
 
-ListOpening StreetRun::openList(const street::StreetList &list)
+street::ListOpening StreetRun::openList(const street::StreetList &list, std::string_view file)
 {
     m_street.ReadStreetData();
     takeNamedWard();
-    ListOpening opening;
-    const std::optional<int> named =
-        street::MatchWardCaption(list.wardCaption, m_host.wardCaptions());
-    opening.captionNamesWard = named.has_value();
-    m_street.setCurrentWard(static_cast<std::int16_t>(named.value_or(m_ward)));
+    m_street.setCurrentWard(static_cast<std::int16_t>(m_ward));
     try {
-        opening.offFreeLots = m_street.OpenStreetList(list);
+        return street::OpenStreetListInWard(m_street, list, m_host.wardCaptions(), file);
     } catch (const street::Failure &failure) {
         m_reports.showErrorReport(street::ErrorReport(failure.description()));
+        return {};
     }
-    return opening;
 }
 
 void StreetRun::reroll(int index, const std::optional<std::uint32_t> &seed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reportlog.h"
+#include "street/listopening.h"
 #include "street/model.h"
 #include "street/street.h"
 #include "street/streetlistreader.h"
@@ -11,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct StreetRunSettings {
@@ -35,12 +37,6 @@ struct UnknownWard {
     std::vector<std::string> wardCaptions;
 };
 
-// What opening a street list found besides error reports.
-struct ListOpening {
-    bool captionNamesWard = false; // else the street has the settings' ward
-    int offFreeLots = 0;           // buildings where the base map has no free lot
-};
-
 // One street as the window has it: made (the data file loaded, the ward set, one generation) or
 // read from a street list.
 class StreetRun {
@@ -54,9 +50,10 @@ public:
     void runAgain(std::uint32_t seed);
     // Loads the data file for its base map and ward captions, takes the ward the list's caption
     // names (else the settings' ward) without generating, and makes the street the list's. A
-    // failure is reported in the words of a command's own error trap. The count box text of the
-    // settings must be the list's number of records.
-    ListOpening openList(const street::StreetList &list);
+    // failure is reported in the words of a command's own error trap, and then there is nothing
+    // else to tell. `file` names the list to the user. The count box text of the settings must be
+    // the list's number of records.
+    street::ListOpening openList(const street::StreetList &list, std::string_view file);
 
     // Draws building `index` of the opened street anew, or makes a new street keeping the
     // buildings `keep`, as the window's Reroll Building and Keep Building then Generate do.

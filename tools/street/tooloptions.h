@@ -1,5 +1,7 @@
 #pragma once
 
+#include "street/model.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -17,7 +19,7 @@ struct ToolOptions {
     std::vector<int> keep;           // with listFile: the buildings (from 0) a new street keeps
     int ward = 0;                    // 0..5
     std::optional<QString> wardName; // a ward by name, found among the data file's once it is read
-    QString countText = QStringLiteral("7");
+    QString countText = QString::number(street::kStartBuildingCount);
     std::optional<std::uint32_t> seed; // none: from the clock
     StreetFormat format = StreetFormat::Text;
     QString outputFile; // empty: standard output

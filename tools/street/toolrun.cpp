@@ -95,21 +95,6 @@ std::string UnknownWardText(const ToolOptions &options, const UnknownWard &unkno
     return text;
 }
 
-// Tells on standard error what opening the list decided without an error report; the street has
-// ward `ward`.
-void NoteListOpening(const ToolOptions &options, const street::StreetList &list,
-                     const ListOpening &opening, int ward)
-{
-    const std::string file = options.listFile->toStdString();
-    if (!opening.captionNamesWard)
-        Complain("the caption \"" + list.wardCaption + "\" of " + file +
-                 " names no ward of the data file, so the street is given ward " +
-                 std::to_string(ward));
-    if (opening.offFreeLots > 0)
-        Complain(std::to_string(opening.offFreeLots) + " of the buildings of " + file +
-                 " stand where the data file's base map has no free lot");
-}
-
 bool WriteStreet(const ToolOptions &options, StreetRun &run, ReportLog &reports)
 {
     const std::optional<std::string> bytes =
@@ -172,8 +157,9 @@ int RunStreet(const ToolOptions &options, StreetPictures *pictures)
                                 list ? std::nullopt : std::optional(SeedRandom(options.seed))),
                   reports);
     if (list) {
-        const ListOpening opening = run.openList(*list);
-        NoteListOpening(options, *list, opening, run.street().currentWard());
+        // Told on standard error: the output stays the street alone.
+        for (const std::string &note : run.openList(*list, options.listFile->toStdString()).notes)
+            Complain(note);
         const int records = static_cast<int>(list->records.size());
         for (const int index : options.keep) {
             if (index >= records) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "desktopservices.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class BuildingDetails;
+class QWidget;
+class StreetSession;
+class WindowHost;
+struct MainWindowForm;
+namespace street {
+class Street;
+}
+
+// The commands that put the street in a file or on paper and read a street list back: Save,
+// Print, Open Street and Reopen Last Street. Each reports its own failure; a cancelled dialog
+// does nothing.
+class StreetFiles {
+public:
+    StreetFiles(QWidget &window, DesktopServices services, MainWindowForm &form,
+                street::Street &street, WindowHost &host, BuildingDetails &details,
+                StreetSession &session, std::function<std::string()> wardCaption);
+
+    void save();
+    void print();
+    void openStreet();
+    void reopenLastStreet();
+    // The data file Load Data reads next, or nothing when the dialog was cancelled.
+    std::optional<QString> chooseDataFile();
+
+private:
+    // Makes the street the one of a saved street list, whose number is `number`, as step `step`;
+    // a bad file changes nothing.
+    void openStreetList(const QString &path, const char *step, std::optional<std::uint32_t> number);
+    QString startFolder() const;
+    void showError(const std::string &report);
+
+    QWidget &m_window;
+    DesktopServices m_services;
+    MainWindowForm &m_form;
+    street::Street &m_street;
+    WindowHost &m_host;
+    BuildingDetails &m_details;
+    StreetSession &m_session;
+    std::function<std::string()> m_wardCaption;
+    QString m_lastSaveFolder;
+};
