@@ -123,8 +123,18 @@ void WindowInvariants::beforeAction()
                 m_fixture.form().txtShops->text(),
                 boxes(),
                 editing(),
-                m_fixture.messages.shown().size()};
+                m_fixture.messages.shown().size(),
+                m_fixture.window->buildingDetails().SelectedBuilding,
+                m_fixture.form().txtNotes->toPlainText().toStdString()};
     m_generationsBefore = m_fixture.street().generationsStarted();
+}
+
+street::BuildingRecord WindowInvariants::shownBefore(int index) const
+{
+    street::BuildingRecord shown = m_before.buildings[index];
+    if (m_before.editing && index == m_before.edited)
+        shown.Notes = m_before.typed;
+    return shown;
 }
 
 std::vector<int> WindowInvariants::keptBefore() const
@@ -385,9 +395,9 @@ QString WindowInvariants::checkKeptStreet(int lastIndex) const
         return QStringLiteral("after a generation the %1 kept buildings are not the first ones")
             .arg(keptCount);
     for (int slot = 0; slot < keptCount; ++slot)
-        if (street.buildings()[slot] != m_before.buildings[kept[slot]])
+        if (street.buildings()[slot] != shownBefore(kept[slot]))
             return QStringLiteral("kept %1 became %2")
-                .arg(DescribeFully(kept[slot], m_before.buildings[kept[slot]]),
+                .arg(DescribeFully(kept[slot], shownBefore(kept[slot])),
                      DescribeFully(slot, street.buildings()[slot]));
     const std::optional<int> askedLast = LastIndexFor(m_before.countText);
     if (!askedLast)

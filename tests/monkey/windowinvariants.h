@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class WindowFixture;
@@ -63,6 +64,8 @@ private:
         QStringList boxes;
         bool editing = false;
         qsizetype messages = 0;
+        int edited = 0;    // the building whose notes are being written, when editing
+        std::string typed; // the notes box's text
     };
     struct Hover {
         QStringList boxes;
@@ -75,6 +78,9 @@ private:
     };
 
     std::optional<int> streetLastIndex() const; // nothing when the count box overflows it
+    // Record `index` as the user saw it before the action: notes being written are stored first
+    // by any command that ends their editing.
+    street::BuildingRecord shownBefore(int index) const;
     // The indices the kept buildings had before the action, in their order.
     std::vector<int> keptBefore() const;
     // Whether the generation moved the kept buildings to the front, as it does before drawing.
