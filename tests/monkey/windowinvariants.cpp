@@ -5,7 +5,7 @@
 #include "street/failure.h"
 #include "street/iconclass.h"
 #include "street/numbers.h"
-#include "tests/ui/windowfixture.h"
+#include "tests/support/windowfixture.h"
 
 #include <QClipboard>
 #include <QEvent>
