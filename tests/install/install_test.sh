@@ -1,12 +1,13 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks that what a user gets there starts on
-# its bundled data file: the window records its installed path in the profile, and the
-# command-line tool makes a street from the bundled city.dat without a report.
+# its bundled data file: the window records its installed path in the profile and keeps its
+# street in the state folder (both the test's own), and the command-line tool makes a street from
+# the bundled city.dat without a report.
 #   install_test.sh BUILD_DIR
 set -eu
 build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+. "$(dirname "$0")/../support/scratch_home.sh"
+prefix="$scratch/prefix"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/orvane bin/orvane-street lib/orvane/city.dat lib/orvane/street.hlp \
@@ -16,10 +17,11 @@ for file in bin/orvane bin/orvane-street lib/orvane/city.dat lib/orvane/street.h
     [ -e "$prefix/$file" ] || { echo "missing after install: $file" >&2; exit 1; }
 done
 
-XDG_CONFIG_HOME="$prefix/config" QT_QPA_PLATFORM=offscreen "$prefix/bin/orvane" &
+QT_QPA_PLATFORM=offscreen "$prefix/bin/orvane" &
 window=$!
 tries=0
-until grep -q "^Orvane=$prefix/lib/orvane/orvane\$" "$prefix/config/win.ini" 2>/dev/null; do
+until grep -q "^Orvane=$prefix/lib/orvane/orvane\$" "$XDG_CONFIG_HOME/win.ini" 2>/dev/null &&
+    [ -s "$XDG_STATE_HOME/orvane/last-street.csv" ]; do
     tries=$((tries + 1))
     if [ "$tries" -gt 100 ]; then
         kill "$window"

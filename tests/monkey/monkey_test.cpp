@@ -1,5 +1,6 @@
 #include "platform/profilestore.h"
-#include "tests/ui/windowfixture.h"
+#include "tests/support/readfile.h"
+#include "tests/support/windowfixture.h"
 #include "windowmonkey.h"
 
 #include <QtTest>
@@ -13,12 +14,6 @@ std::optional<std::uint32_t> EnvironmentNumber(const char *name)
     bool ok = false;
     const std::uint32_t value = qEnvironmentVariable(name).toUInt(&ok);
     return ok ? std::optional<std::uint32_t>(value) : std::nullopt;
-}
-
-QByteArray BundledData()
-{
-    QFile file(QStringLiteral(ORVANE_MONKEY_BUNDLED_DATA));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -56,8 +51,8 @@ void MonkeyTest::randomActionsKeepTheWindowConsistent()
             .writeString("KarvoSoftware", "mervick", "/opt/mervick/mervick");
     fixture.start();
     QTemporaryDir work;
-    const QByteArray bundled = BundledData();
-    QVERIFY2(!bundled.isEmpty(), ORVANE_MONKEY_BUNDLED_DATA);
+    QVERIFY2(QFile::exists(QStringLiteral(ORVANE_MONKEY_BUNDLED_DATA)), ORVANE_MONKEY_BUNDLED_DATA);
+    const QByteArray bundled = ReadFile(QStringLiteral(ORVANE_MONKEY_BUNDLED_DATA));
     WindowMonkey monkey(fixture, seed, work.path(), bundled);
     const QString startUp = monkey.checkStartUp();
     QVERIFY2(startUp.isEmpty(), qPrintable(startUp));

@@ -1,6 +1,6 @@
 #include "monkeydatafiles.h"
 
-#include "tests/ui/windowfixture.h"
+#include "tests/support/windowfixture.h"
 
 #include <QDir>
 #include <QFile>

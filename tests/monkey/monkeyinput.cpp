@@ -18,14 +18,6 @@ void TypeText(QWidget *widget, const QString &text)
     }
 }
 
-void RightClick(QWidget *widget, QPoint at)
-{
-    // QTest hands a widget its mouse events directly; only the window turns a press of the right
-    // button into a context menu event.
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {},
-                      widget->mapTo(widget->window(), at));
-}
-
 void PostClick(QWidget *widget, QPoint at)
 {
     const QPointF global = widget->mapToGlobal(QPointF(at));

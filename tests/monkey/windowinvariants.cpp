@@ -6,7 +6,7 @@
 #include "street/iconclass.h"
 #include "street/locationcell.h"
 #include "street/numbers.h"
-#include "tests/ui/windowfixture.h"
+#include "tests/support/windowfixture.h"
 
 #include <QClipboard>
 #include <QEvent>

@@ -3,8 +3,9 @@
 #include "monkeyinput.h"
 #include "street/failure.h"
 #include "street/numbers.h"
+#include "tests/support/mappointer.h"
 #include "tests/support/modaldialogs.h"
-#include "tests/ui/windowfixture.h"
+#include "tests/support/windowfixture.h"
 #include "ui/clickablelabel.h"
 #include "ui/streetmapwidget.h"
 
@@ -34,11 +35,6 @@ using Variant = MonkeyDataFiles::Variant;
 // The map surface's widget pixels: the 575 x 287 picture inside a one-pixel border.
 constexpr int kMapWidgetWidth = 577;
 constexpr int kMapWidgetHeight = 289;
-
-QPoint CellCentre(int column, int row)
-{
-    return {1 + column * street::kCellSize + 16, 1 + row * street::kCellSize + 16};
-}
 
 QString Visible(const QString &text)
 {

@@ -1,6 +1,7 @@
 #include "filesizelimit.h"
 #include "output/pendingfile.h"
 #include "street/failure.h"
+#include "tests/support/readfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +23,6 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    static QByteArray Read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
 
     // The save must fail as a file that cannot be created, with a description naming it.
@@ -55,7 +50,7 @@ TEST_F(StreetListFileWrite, ReplacesAnEarlierFileWithTheExactBytes)
 
     SaveBytes(path, bytes);
 
-    EXPECT_EQ(Read(path), QByteArray::fromStdString(bytes));
+    EXPECT_EQ(ReadFile(path), QByteArray::fromStdString(bytes));
 }
 
 TEST_F(StreetListFileWrite, MissingFolderFailsAndCreatesNothing)
@@ -74,7 +69,7 @@ TEST_F(StreetListFileWrite, FolderThatIsAFileFailsAndLeavesThatFileWhole)
 
     ExpectFailureNaming(notAFolder + QStringLiteral("/street.csv"), "Dock Ward\r\n");
 
-    EXPECT_EQ(Read(notAFolder), QByteArray("earlier text"));
+    EXPECT_EQ(ReadFile(notAFolder), QByteArray("earlier text"));
 }
 
 TEST_F(StreetListFileWrite, ReadOnlyFileFailsAndStaysWhole)
@@ -87,7 +82,7 @@ TEST_F(StreetListFileWrite, ReadOnlyFileFailsAndStaysWhole)
 
     ExpectFailureNaming(path, "Dock Ward\r\n");
 
-    EXPECT_EQ(Read(path), QByteArray("earlier text"));
+    EXPECT_EQ(ReadFile(path), QByteArray("earlier text"));
 }
 
 // A disk that takes only part of the bytes must not leave a cut-short list behind as if saved.
@@ -107,7 +102,7 @@ TEST_F(StreetListFileWrite, WriteCutShortByTheDiskFailsAndLeavesTheEarlierFileWh
             << failure.description();
     }
 
-    EXPECT_EQ(Read(path), QByteArray("earlier text"));
+    EXPECT_EQ(ReadFile(path), QByteArray("earlier text"));
     EXPECT_EQ(QDir(m_folder.path(), {}, QDir::Name, QDir::Files | QDir::Hidden).entryList(),
               QStringList{QStringLiteral("street.csv")});
 }

@@ -4,6 +4,7 @@
 #include "output/streetmarkdownfile.h"
 #include "street/failure.h"
 #include "streetfixture.h"
+#include "tests/support/readfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +16,6 @@ using street::BuildingRecord;
 namespace {
 
 const std::string kWard = "Dock Ward";
-
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 void Put(const QString &path, const QByteArray &bytes)
 {
@@ -65,7 +60,7 @@ TEST_F(StreetMarkdownFile, WritesTheNoteAndReplacesItsPictureBesideIt)
     const QString picture = WriteStreetMarkdown(note, {kWard, m_records, m_map});
 
     EXPECT_EQ(picture, pathOf(QStringLiteral("dock street.png")));
-    EXPECT_EQ(Read(note).toStdString(), StreetMarkdown(kWard, m_records, "dock street.png"));
+    EXPECT_EQ(ReadFile(note).toStdString(), StreetMarkdown(kWard, m_records, "dock street.png"));
     EXPECT_EQ(QImage(picture).convertToFormat(QImage::Format_RGB32),
               NumberedMapImage(m_map, m_records, kMarkdownMapScale));
     EXPECT_EQ(entries(), QStringList({"dock street.md", "dock street.png"}));
@@ -85,7 +80,7 @@ TEST_F(StreetMarkdownFile, NoteNamedLikeItsPictureIsRefused)
 
     expectFailure(pathOf(QStringLiteral("street.png")), street::FailureKind::InvalidArgument);
 
-    EXPECT_EQ(Read(pathOf(QStringLiteral("street.png"))), QByteArray("earlier picture"));
+    EXPECT_EQ(ReadFile(pathOf(QStringLiteral("street.png"))), QByteArray("earlier picture"));
 }
 
 // As on a full disk: the files this process may write are cut short.
@@ -99,8 +94,8 @@ TEST_F(StreetMarkdownFile, WriteCutShortLeavesBothEarlierFilesWhole)
         expectFailure(pathOf(QStringLiteral("street.md")), street::FailureKind::Platform);
     }
 
-    EXPECT_EQ(Read(pathOf(QStringLiteral("street.md"))), QByteArray("earlier note"));
-    EXPECT_EQ(Read(pathOf(QStringLiteral("street.png"))), QByteArray("earlier picture"));
+    EXPECT_EQ(ReadFile(pathOf(QStringLiteral("street.md"))), QByteArray("earlier note"));
+    EXPECT_EQ(ReadFile(pathOf(QStringLiteral("street.png"))), QByteArray("earlier picture"));
     EXPECT_EQ(entries(), QStringList({"street.md", "street.png"}));
 }
 

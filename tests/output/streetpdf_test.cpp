@@ -1,52 +1,41 @@
 #include "filesizelimit.h"
+#include "map/iconsheet.h"
 #include "output/numberedmap.h"
 #include "output/streetdocument.h"
 #include "output/streetpdffile.h"
+#include "output/streetreport.h"
 #include "street/failure.h"
 #include "streetfixture.h"
-#include "map/iconsheet.h"
+#include "tests/support/pdftext.h"
 
 #include <QDir>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <vector>
 
 using street::BuildingRecord;
 
+// Something put on paper: the printed report or the street document.
+using Printing = std::function<void(QPrinter &)>;
+
 Q_DECLARE_METATYPE(street::FailureKind)
+Q_DECLARE_METATYPE(Printing)
 
 namespace {
 
 const std::string kWard = "Dock Ward";
 
-QString RunTool(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(tool, process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The text of each page, blanks and line ends folded into single blanks.
 QStringList PageTexts(const QString &pdf)
 {
-    QStringList pages = RunTool(QStringLiteral("pdftotext"), {pdf, "-"}).split('\f');
+    QStringList pages = RunPdfTool(QStringLiteral("pdftotext"), {pdf, "-"}).split('\f');
     for (QString &page : pages)
         page = page.simplified();
     while (!pages.isEmpty() && pages.last().isEmpty())
         pages.removeLast();
     return pages;
-}
-
-QString Info(const QString &pdf, const QString &field)
-{
-    const QRegularExpression line(QStringLiteral("^%1:\\s+(.*)$").arg(field),
-                                  QRegularExpression::MultilineOption);
-    return line.match(RunTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed();
 }
 
 QString Block(int number, const BuildingRecord &record)
@@ -142,6 +131,7 @@ private slots:
     void pdfHoldsTitleMapKeyAndWholeBlocks_data();
     void pdfHoldsTitleMapKeyAndWholeBlocks();
     void printerGetsTheSameDocument();
+    void printerThatCannotStartIsAFailure_data();
     void printerThatCannotStartIsAFailure();
     void failedWriteLeavesNoNewFileAndTheEarlierFileWhole_data();
     void failedWriteLeavesNoNewFileAndTheEarlierFileWhole();
@@ -184,14 +174,14 @@ void StreetPdfTest::pdfHoldsTitleMapKeyAndWholeBlocks()
 
     WriteStreetPdf(pdf, {kWard, records, m_map}, QStringLiteral("2.0.1"), layout);
 
-    QCOMPARE(Info(pdf, "Title"), QString::fromStdString(kWard));
-    QCOMPARE(Info(pdf, "Creator"), QStringLiteral("Orvane 2.0.1"));
+    QCOMPARE(PdfInfo(pdf, "Title"), QString::fromStdString(kWard));
+    QCOMPARE(PdfInfo(pdf, "Creator"), QStringLiteral("Orvane 2.0.1"));
     const QSizeF points = layout.fullRectPoints().size();
-    QVERIFY2(Info(pdf, "Page size")
+    QVERIFY2(PdfInfo(pdf, "Page size")
                  .startsWith(QStringLiteral("%1 x %2 pts")
                                  .arg(points.width(), 0, 'g', 6)
                                  .arg(points.height(), 0, 'g', 6)),
-             qPrintable(Info(pdf, "Page size")));
+             qPrintable(PdfInfo(pdf, "Page size")));
 
     const QStringList pages = PageTexts(pdf);
     QCOMPARE(pages.join(' '), DocumentText(records));
@@ -207,10 +197,10 @@ void StreetPdfTest::pdfHoldsTitleMapKeyAndWholeBlocks()
     // pdftoppm widens every picture by a device pixel and smooths it; its sibling pdftocairo
     // draws a picture lying on whole device pixels as it is.
     const QString prefix = m_folder.filePath(QStringLiteral("page"));
-    QCOMPARE(
-        RunTool(QStringLiteral("pdftocairo"), {"-r", QString::number(kStreetPdfResolution), "-f",
-                                               "1", "-l", "1", "-png", "-singlefile", pdf, prefix}),
-        QString());
+    QCOMPARE(RunPdfTool(QStringLiteral("pdftocairo"),
+                        {"-r", QString::number(kStreetPdfResolution), "-f", "1", "-l", "1", "-png",
+                         "-singlefile", pdf, prefix}),
+             QString());
     const QImage page = QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
     const int factor = layout.paintRectPixels(kStreetPdfResolution).width() / MapImage::kWidth;
     QVERIFY2(factor >= 3, qPrintable(QString::number(factor)));
@@ -233,15 +223,28 @@ void StreetPdfTest::printerGetsTheSameDocument()
     QCOMPARE(PageTexts(pdf).join(' '), DocumentText(records));
 }
 
+void StreetPdfTest::printerThatCannotStartIsAFailure_data()
+{
+    QTest::addColumn<Printing>("print");
+
+    QTest::newRow("report") << Printing([](QPrinter &printer) {
+        PrintStreetReport(printer, {"Karvo Orvane Version: 2.0.1", "", "Ward: Dock Ward", ""});
+    });
+    QTest::newRow("document") << Printing([this](QPrinter &printer) {
+        PaintStreetDocument(printer, {kWard, {}, m_map});
+    });
+}
+
 void StreetPdfTest::printerThatCannotStartIsAFailure()
 {
+    QFETCH(Printing, print);
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_folder.filePath(QStringLiteral("no such folder/street.pdf")));
 
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     try {
-        PaintStreetDocument(printer, {kWard, {}, m_map});
+        print(printer);
         QFAIL("printing into a missing folder reported success");
     } catch (const street::Failure &failure) {
         QCOMPARE(failure.kind(), street::FailureKind::Platform);

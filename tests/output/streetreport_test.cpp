@@ -1,9 +1,8 @@
 #include "output/streetreport.h"
 #include "output/streetreportlines.h"
-#include "street/failure.h"
+#include "tests/support/pdftext.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,42 +33,12 @@ QStringList ToQt(const std::vector<std::string> &lines)
     return converted;
 }
 
-QString RunTool(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished() || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(tool, process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The text lines of a PDF, trailing blanks cut and page breaks dropped.
-QStringList PrintedText(const QString &pdf)
-{
-    QStringList lines;
-    for (QString line : RunTool(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n')) {
-        line.remove(QLatin1Char('\f'));
-        line.remove(QRegularExpression(QStringLiteral("\\s+$")));
-        lines.append(line);
-    }
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 QStringList WithoutBlanks(QStringList lines)
 {
     lines.removeAll(QString());
     for (QString &line : lines)
         line = line.trimmed();
     return lines;
-}
-
-int PageCount(const QString &pdf)
-{
-    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                   QRegularExpression::MultilineOption);
-    return pages.match(RunTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
 }
 
 } // namespace
@@ -83,7 +52,6 @@ private slots:
     void longReportRunsOverPagesInOrder();
     void notesTooLongOrBrokenPrintOnSeveralLines_data();
     void notesTooLongOrBrokenPrintOnSeveralLines();
-    void printerThatCannotStartIsAFailure();
 
 private:
     QString printToPdf(const std::vector<std::string> &lines);
@@ -118,10 +86,10 @@ void StreetReportTest::printsOneLinePerLineWithBlanks()
 {
     const QString pdf = printToPdf(WorkedExampleLines());
 
-    QCOMPARE(PageCount(pdf), 1);
-    QCOMPARE(PrintedText(pdf), QStringList({"Karvo Orvane Version: 2.0.1", "", "Ward: Dock Ward",
-                                            "", "Shop Type: Inn", "Shop Location: DC",
-                                            "Shop Description: Large Clean", "Shop Notes:"}));
+    QCOMPARE(PdfInfo(pdf, "Pages").toInt(), 1);
+    QCOMPARE(PdfLines(pdf), QStringList({"Karvo Orvane Version: 2.0.1", "", "Ward: Dock Ward", "",
+                                         "Shop Type: Inn", "Shop Location: DC",
+                                         "Shop Description: Large Clean", "Shop Notes:"}));
 }
 
 void StreetReportTest::longReportRunsOverPagesInOrder()
@@ -135,8 +103,9 @@ void StreetReportTest::longReportRunsOverPagesInOrder()
 
     const QString pdf = printToPdf(lines);
 
-    QVERIFY2(PageCount(pdf) > 1, qPrintable(QString::number(PageCount(pdf))));
-    QCOMPARE(WithoutBlanks(PrintedText(pdf)), WithoutBlanks(ToQt(lines)));
+    QVERIFY2(PdfInfo(pdf, "Pages").toInt() > 1,
+             qPrintable(QString::number(PdfInfo(pdf, "Pages").toInt())));
+    QCOMPARE(WithoutBlanks(PdfLines(pdf)), WithoutBlanks(ToQt(lines)));
 }
 
 void StreetReportTest::notesTooLongOrBrokenPrintOnSeveralLines_data()
@@ -162,7 +131,7 @@ void StreetReportTest::notesTooLongOrBrokenPrintOnSeveralLines()
     const BuildingRecord shop = Building("Shop", "KF", "Small Dirty", notes.toStdString());
 
     const QStringList printed =
-        PrintedText(printToPdf(StreetReportLines("2.0.1", "Dock Ward", {&shop, 1})));
+        PdfLines(printToPdf(StreetReportLines("2.0.1", "Dock Ward", {&shop, 1})));
 
     const qsizetype first = printed.indexOf(QRegularExpression(QStringLiteral("Shop Notes:.*")));
     QVERIFY2(first >= 0, qPrintable(printed.join('\n')));
@@ -177,21 +146,6 @@ void StreetReportTest::notesTooLongOrBrokenPrintOnSeveralLines()
         QCOMPARE(noteLines.join(' '), expected);
     else
         QCOMPARE(noteLines.join(""), expected);
-}
-
-void StreetReportTest::printerThatCannotStartIsAFailure()
-{
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(m_folder.filePath(QStringLiteral("no such folder/report.pdf")));
-
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    try {
-        PrintStreetReport(printer, WorkedExampleLines());
-        QFAIL("printing into a missing folder reported success");
-    } catch (const street::Failure &failure) {
-        QCOMPARE(failure.kind(), street::FailureKind::Platform);
-    }
 }
 
 QTEST_MAIN(StreetReportTest)

@@ -1,5 +1,5 @@
 #include "platform/laststreet.h"
-#include "tests/platform/filebytes.h"
+#include "tests/support/filebytes.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

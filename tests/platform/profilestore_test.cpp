@@ -1,5 +1,5 @@
 #include "platform/profilestore.h"
-#include "tests/platform/filebytes.h"
+#include "tests/support/filebytes.h"
 
 #include <csignal>
 #include <fstream>

@@ -1,10 +1,10 @@
 #include "platform/programlauncher.h"
 #include "tests/support/fakecompanion.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace platform;
@@ -89,11 +89,12 @@ void ProgramLauncherTest::startsTheProgramDetachedInItsOwnFolderWithoutWaiting()
     qputenv("ORVANE_FAKE_COMPANION_LOG", QFile::encodeName(log));
     qunsetenv("ORVANE_FAKE_COMPANION_WINDOW");
 
-    QElapsedTimer clock;
-    clock.start();
+    // Off an X11 desktop there is no window to bring forward, so nothing to wait for: waiting
+    // would run the event loop that keeps the windows painted, and a pending timer would fire.
+    bool waited = false;
+    QTimer::singleShot(0, [&waited] { waited = true; });
     const LaunchResult result = QtProgramLauncher().start(FakeCompanionPath());
-    // Off an X11 desktop there is no window to bring forward, so nothing to wait for.
-    QVERIFY2(clock.elapsed() < 2000, "the launcher waited for a window it cannot activate");
+    QVERIFY2(!waited, "the launcher waited for a window it cannot activate");
 
     QVERIFY2(result.started, qPrintable(result.error));
     QVERIFY(result.pid > 0);

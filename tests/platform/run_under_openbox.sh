@@ -1,8 +1,10 @@
 #!/bin/sh
-# Runs a test program on a private X server under openbox:
+# Runs a test program on a private X server under openbox, with a home of its own:
 #   run_under_openbox.sh OPENBOX_CONFIG PROGRAM [ARGUMENTS...]
 set -eu
-exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh -c '
+. "$(dirname "$0")/../support/scratch_home.sh"
+status=0
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh -c '
     config=$1
     shift
     openbox --config-file "$config" >/dev/null 2>&1 &
@@ -18,4 +20,5 @@ exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh -c '
         sleep 0.1
     done
     QT_QPA_PLATFORM=xcb "$@"
-' run_under_openbox "$@"
+' run_under_openbox "$@" || status=$?
+exit "$status"

@@ -3,7 +3,6 @@
 // empty lines. Each gives its report or its street in good time, and a draw reads no more of the
 // file than its own section.
 
-#include "finisheswithin.h"
 #include "platform/profilestore.h"
 #include "processprobe.h"
 #include "street/failure.h"
@@ -11,6 +10,8 @@
 #include "street/street.h"
 #include "street/table.h"
 #include "tests/support/street/fake_host.h"
+#include "tests/support/street/finishes_within.h"
+#include "tests/support/street/refused_paths.h"
 #include "tests/support/street/street_data_fixture.h"
 
 #include <chrono>
@@ -20,35 +21,20 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
 using namespace std::chrono_literals;
-using reliability::FinishesWithin;
 using street::testing::FakeHost;
+using street::testing::FinishesWithin;
 using street::testing::FixedStreetData;
+using street::testing::RefusedPath;
 
 constexpr std::int64_t kMebibyte = 1024 * 1024;
 // A load or a generation of a sane file takes well under a second; this is for a slow sanitizer
 // build on a busy machine.
 constexpr auto kPatience = 60s;
-
-enum class NotAFile { Folder, Device, NamedPipe };
-
-std::string NotAFileName(const ::testing::TestParamInfo<NotAFile> &info)
-{
-    switch (info.param) {
-    case NotAFile::Folder:
-        return "Folder";
-    case NotAFile::Device:
-        return "DevZero";
-    case NotAFile::NamedPipe:
-        return "NamedPipe";
-    }
-    return {};
-}
 
 // A folder of the test's own in which the hostile path is made; removed at the end.
 class HostilePlace : public ::testing::Test {
@@ -60,20 +46,9 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::string pathOf(NotAFile kind) const
+    std::string pathOf(const RefusedPath &refused) const
     {
-        switch (kind) {
-        case NotAFile::Folder:
-            return folder;
-        case NotAFile::Device:
-            return "/dev/zero";
-        case NotAFile::NamedPipe: {
-            const std::string pipe = folder + "/pipe.dat";
-            EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-            return pipe;
-        }
-        }
-        return {};
+        return street::testing::MakeRefusedPath(refused, folder, "pipe.dat");
     }
 
     // Writes `head`, then `tailBytes` more bytes of `tail` repeated, as the file `name`.
@@ -128,7 +103,7 @@ Outcome LoadAndGenerate(const std::string &path, const std::string &count = "7")
     return outcome;
 }
 
-class NotAFileCases : public HostilePlace, public ::testing::WithParamInterface<NotAFile> {};
+class NotAFileCases : public HostilePlace, public ::testing::WithParamInterface<RefusedPath> {};
 
 TEST_P(NotAFileCases, IsRefusedAtOnceByTheLoadTheGenerationAndADraw)
 {
@@ -153,9 +128,8 @@ TEST_P(NotAFileCases, IsRefusedAtOnceByTheLoadTheGenerationAndADraw)
     EXPECT_EQ(kind, street::FailureKind::FileCannotBeOpened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, NotAFileCases,
-                         ::testing::Values(NotAFile::Folder, NotAFile::Device, NotAFile::NamedPipe),
-                         NotAFileName);
+INSTANTIATE_TEST_SUITE_P(Paths, NotAFileCases, ::testing::ValuesIn(street::testing::kNotAFile),
+                         street::testing::RefusedPathName);
 
 // A whole data file with 100 MiB of notes after it: the street comes out, and a draw reads its
 // section and no further (one read block of 64 KiB at most) and holds little memory.
@@ -223,7 +197,7 @@ TEST_F(HostilePlace, MillionEmptyLinesBeforeTheSectionsStillGiveTheStreet)
 
 // The shared profile: a folder, a device or a named pipe where the profile file should be is read
 // as holding no keys and is never written, and neither blocks start-up.
-class HostileProfile : public HostilePlace, public ::testing::WithParamInterface<NotAFile> {};
+class HostileProfile : public HostilePlace, public ::testing::WithParamInterface<RefusedPath> {};
 
 TEST_P(HostileProfile, ReadsAsEmptyAndIsNeverWritten)
 {
@@ -233,7 +207,7 @@ TEST_P(HostileProfile, ReadsAsEmptyAndIsNeverWritten)
         return store.readString("KarvoSoftware", "mervick", "(none)");
     });
     EXPECT_EQ(value, "(none)");
-    if (GetParam() == NotAFile::Device)
+    if (GetParam().path == "/dev/zero")
         return; // writing would put a lock file beside /dev/zero
     const bool written = FinishesWithin(kPatience, "a write of the profile " + path, [&] {
         return store.writeString("KarvoSoftware", "Orvane", "/usr/bin/orvane");
@@ -242,8 +216,7 @@ TEST_P(HostileProfile, ReadsAsEmptyAndIsNeverWritten)
     EXPECT_FALSE(std::filesystem::is_regular_file(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, HostileProfile,
-                         ::testing::Values(NotAFile::Folder, NotAFile::Device, NotAFile::NamedPipe),
-                         NotAFileName);
+INSTANTIATE_TEST_SUITE_P(Paths, HostileProfile, ::testing::ValuesIn(street::testing::kNotAFile),
+                         street::testing::RefusedPathName);
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "street/datafilereader.h"
 #include "street/describe.h"
 #include "street/failure.h"
+#include "tests/support/street/refused_paths.h"
 #include "tests/support/street/temp_data_file.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -137,40 +136,17 @@ TEST(DataFileReader, Utf8CheckCoversTheWholeFile)
     EXPECT_FALSE(invalid.isValidUtf8());
 }
 
-struct RefusedCase {
-    std::string name;
-    std::string path; // empty: a folder made by the test; "fifo": a named pipe made by the test
-    std::string reason;
-};
+class DataFileRefused : public ::testing::TestWithParam<street::testing::RefusedPath> {};
 
-class DataFileRefused : public ::testing::TestWithParam<RefusedCase> {};
-
-// Only regular files are read, and refusing never waits: a pipe without a writer must not hang.
 TEST_P(DataFileRefused, RefusesAtOnceWithAClearReason)
 {
-    const TempDataFile folder("");
-    std::string path = GetParam().path;
-    if (path == "folder") {
-        path = folder.folder().string();
-    } else if (path == "fifo") {
-        path = (folder.folder() / "pipe.dat").string();
-        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    } else if (path == "missing") {
-        path = (folder.folder() / "a folder with a long name" / "missing.dat").string();
-    }
-    const auto start = std::chrono::steady_clock::now();
-    try {
-        DataFileReader reader(path);
-        FAIL() << "opened " << path;
-    } catch (const Failure &failure) {
-        EXPECT_EQ(failure.kind(), FailureKind::FileCannotBeOpened);
-        EXPECT_NE(failure.description().find(GetParam().reason), std::string::npos)
-            << failure.description();
-        EXPECT_NE(failure.description().find("\"" + path + "\""), std::string::npos)
-            << "the whole path: " << failure.description();
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    street::testing::ExpectRefused(GetParam(), "pipe.dat",
+                                   [](const std::string &path) { DataFileReader reader(path); });
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, DataFileRefused,
+                         ::testing::ValuesIn(street::testing::NotRegularFiles()),
+                         street::testing::RefusedPathName);
 
 TEST(DataFileReader, FailuresNameTheFileByItsLastPart)
 {
@@ -179,13 +155,5 @@ TEST(DataFileReader, FailuresNameTheFileByItsLastPart)
     EXPECT_EQ(street::FileNameOf("city.dat"), "city.dat");
     EXPECT_EQ(street::FileNameOf("/home/gm/"), "/home/gm/"); // no last part: the whole path
 }
-
-INSTANTIATE_TEST_SUITE_P(Paths, DataFileRefused,
-                         ::testing::Values(RefusedCase{"Folder", "folder", "folder"},
-                                           RefusedCase{"NamedPipe", "fifo", "not a regular file"},
-                                           RefusedCase{"Device", "/dev/zero", "not a regular file"},
-                                           RefusedCase{"Missing", "missing", "No such file"},
-                                           RefusedCase{"EmptyPath", "", "no file named"}),
-                         [](const auto &info) { return info.param.name; });
 
 } // namespace

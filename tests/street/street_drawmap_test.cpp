@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(CountBox, LastBuildingIndexTest,
                                            LastIndexCase{"3.5", 2}, LastIndexCase{"4.5", 4},
                                            LastIndexCase{" 1 0", 9}, LastIndexCase{"", -1},
                                            LastIndexCase{"abc", -1}, LastIndexCase{"-3", -4},
-                                           LastIndexCase{"0.5", 0}),
+                                           LastIndexCase{"0.5", 0}, LastIndexCase{"0", -1}),
                          [](const auto &info) { return ParamName(info.param.countText); });
 
 TEST(LastBuildingIndex, CountBeyondSixteenBitsOverflows)

@@ -1,14 +1,13 @@
 #include "street/failure.h"
 #include "street/streetlistreader.h"
+#include "tests/support/street/refused_paths.h"
 #include "tests/support/street/street_data_fixture.h"
 #include "tests/support/street/temp_data_file.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -178,53 +177,18 @@ const BadListCase kBadLists[] = {
 INSTANTIATE_TEST_SUITE_P(Files, StreetListRefused, ::testing::ValuesIn(kBadLists),
                          [](const auto &info) { return info.param.name; });
 
-struct RefusedPathCase {
-    std::string name;
-    std::string path; // "folder", "fifo", "large" and "missing" are made by the test
-    std::string reason;
-};
+class StreetListPathRefused : public ::testing::TestWithParam<street::testing::RefusedPath> {};
 
-class StreetListPathRefused : public ::testing::TestWithParam<RefusedPathCase> {};
-
-// Only regular files of a sane size are read, and refusing never waits or reads much.
+// Only regular files of a sane size are read.
 TEST_P(StreetListPathRefused, RefusesAtOnce)
 {
-    const TempDataFile folder("");
-    std::string path = GetParam().path;
-    if (path == "folder") {
-        path = folder.folder().string();
-    } else if (path == "fifo") {
-        path = (folder.folder() / "street.csv").string();
-        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    } else if (path == "large") {
-        path = (folder.folder() / "street.csv").string();
-        std::ofstream(path) << "Dock Ward\r\n";
-        std::filesystem::resize_file(path, 100 * 1024 * 1024); // sparse: takes no disk
-    } else if (path == "missing") {
-        path = (folder.folder() / "missing.csv").string();
-    }
-    const auto start = std::chrono::steady_clock::now();
-    try {
-        ReadStreetList(path);
-        FAIL() << "read " << path;
-    } catch (const Failure &failure) {
-        EXPECT_EQ(failure.kind(), FailureKind::FileCannotBeOpened);
-        EXPECT_NE(failure.description().find("\"" + path + "\""), std::string::npos)
-            << failure.description();
-        EXPECT_NE(failure.description().find(GetParam().reason), std::string::npos)
-            << failure.description();
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    street::testing::ExpectRefused(GetParam(), "street.csv",
+                                   [](const std::string &path) { ReadStreetList(path); });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, StreetListPathRefused,
-    ::testing::Values(RefusedPathCase{"Folder", "folder", "folder"},
-                      RefusedPathCase{"NamedPipe", "fifo", "not a regular file"},
-                      RefusedPathCase{"Device", "/dev/zero", "not a regular file"},
-                      RefusedPathCase{"HundredMebibytes", "large", "more than 1 MiB"},
-                      RefusedPathCase{"Missing", "missing", "No such file"},
-                      RefusedPathCase{"EmptyPath", "", "no file named"}),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Paths, StreetListPathRefused,
+                         ::testing::ValuesIn(street::testing::NotRegularFiles(
+                             {{"HundredMebibytes", "large", "more than 1 MiB"}})),
+                         street::testing::RefusedPathName);
 
 } // namespace

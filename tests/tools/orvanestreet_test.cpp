@@ -1,7 +1,8 @@
 #include "output/scaledmap.h"
 #include "street/random.h"
 #include "street/streetnumbers.h"
-#include "tests/ui/windowfixture.h"
+#include "tests/support/readfile.h"
+#include "tests/support/windowfixture.h"
 
 #include <QAction>
 #include <QJsonArray>
@@ -19,24 +20,15 @@
 
 namespace {
 
-// A town of our own: two wards, tables with small dice so every kind of building comes up, and
-// texts with a comma, quotes, a backslash and a non-ASCII letter.
+// The small town with tables of its own: two wards, tables with small dice so every kind of
+// building comes up, and texts with a comma, quotes, a backslash and a non-ASCII letter.
 const QByteArray kToolTown = "Tool test town\r\n"
                              "[WardNames]\r\n"
                              "not read\r\n"
                              "2\r\n"
                              "Quay\r\n"
-                             "Hill\r\n"
-                             "[City Map]\r\n"
-                             "KJKKKKKKJKKKKKKKJK\r\n"
-                             "KJKLLKKKJKKKKMKKJK\r\n"
-                             "JJJJJJJJJJJJJJJJJJ\r\n"
-                             "KJKKKKKKJKKKKKKKJK\r\n"
-                             "KJKKKKKKJKAAKKKKJK\r\n"
-                             "JJJJJJJJJJJJJJJJJJ\r\n"
-                             "KJKKKKKKJKKKKKKKJK\r\n"
-                             "KJKKNKKKJKKKKKKKJK\r\n"
-                             "KJKKKKKKJKKKKKKKJK\r\n"
+                             "Hill\r\n" +
+                             kSmallTownMap +
                              "[Ward0]\r\n"
                              "1d2\r\n"
                              "2\r\n"
@@ -141,12 +133,6 @@ std::uint32_t GenerateInWindow(WindowFixture &fixture, int ward, const QString &
     else
         QTest::mouseClick(fixture.form().optWard[ward], Qt::LeftButton);
     return fixture.window->streetNumber().value_or(0);
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString WriteFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)

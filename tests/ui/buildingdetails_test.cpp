@@ -2,9 +2,10 @@
 #include "platform/programlauncher.h"
 #include "street/model.h"
 #include "tests/support/fakecompanion.h"
+#include "tests/support/mappointer.h"
+#include "tests/support/windowfixture.h"
 #include "ui/buildingdetails.h"
 #include "ui/streetmapwidget.h"
-#include "windowfixture.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,25 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-// The widget point over the middle of a map cell (the map sits inside a one-pixel border).
-QPoint CellCentre(int column, int row)
-{
-    return {1 + column * 32 + 16, 1 + row * 32 + 16};
-}
-
-QPoint CentreOf(const street::BuildingRecord &record)
-{
-    return CellCentre(record.Location[0] - 'A', record.Location[1] - 'A');
-}
-
-// Moves the pointer onto `at`; the desktop reports no move to where the pointer already is, so
-// it arrives from the pixel beside it (both lie in the same cell).
-void Hover(QWidget *map, QPoint at)
-{
-    QTest::mouseMove(map, at + QPoint(1, 0));
-    QTest::mouseMove(map, at);
-}
 
 // The desktop delivers a double-click as press, release, double-click, release.
 void DoubleClick(QWidget *widget, QPoint at)
@@ -83,7 +65,7 @@ bool DoubleClickFirst(WindowFixture &fixture, const std::string &type)
     if (index < 0)
         return false;
     QWidget *map = fixture.form().picStreetMap;
-    const QPoint at = CentreOf(fixture.street().buildings()[index]);
+    const QPoint at = CellCentre(fixture.street().buildings()[index]);
     Hover(map, at);
     DoubleClick(map, at);
     return true;
@@ -112,7 +94,7 @@ void BuildingDetailsTest::hoverShowsTheBuildingUnderThePointer()
     fixture.start();
     QWidget *map = fixture.form().picStreetMap;
     const street::BuildingRecord record = fixture.street().buildings()[3];
-    Hover(map, CentreOf(record));
+    Hover(map, CellCentre(record));
     QCOMPARE(Boxes(fixture.form()), QStringList({QString::fromStdString(record.Type),
                                                  QString::fromStdString(record.Location),
                                                  QString::fromStdString(record.Description),
@@ -138,7 +120,7 @@ void BuildingDetailsTest::hoverLeavesBoxesAloneWithoutAStreet()
     WindowFixture fixture;
     fixture.start();
     QWidget *map = fixture.form().picStreetMap;
-    Hover(map, CentreOf(fixture.street().buildings()[0]));
+    Hover(map, CellCentre(fixture.street().buildings()[0]));
     const QStringList shown = Boxes(fixture.form());
     fixture.form().txtShops->setText(count);
     Hover(map, EmptyCell(fixture.street()));
@@ -151,11 +133,11 @@ void BuildingDetailsTest::hoverStopsAtTheCountBox()
     fixture.start();
     fixture.form().txtShops->setText(QStringLiteral("3"));
     QWidget *map = fixture.form().picStreetMap;
-    Hover(map, CentreOf(fixture.street().buildings()[2]));
+    Hover(map, CellCentre(fixture.street().buildings()[2]));
     QCOMPARE(fixture.form().txtType->toPlainText(),
              QString::fromStdString(fixture.street().buildings()[2].Type));
     for (int index = 3; index <= 6; ++index) {
-        Hover(map, CentreOf(fixture.street().buildings()[index]));
+        Hover(map, CellCentre(fixture.street().buildings()[index]));
         QCOMPARE(Boxes(fixture.form()), QStringList({"", "", "", ""}));
     }
 }
@@ -165,7 +147,7 @@ void BuildingDetailsTest::clickTypeClickStoresNotes()
     WindowFixture fixture;
     fixture.start();
     QWidget *map = fixture.form().picStreetMap;
-    const QPoint building = CentreOf(fixture.street().buildings()[1]);
+    const QPoint building = CellCentre(fixture.street().buildings()[1]);
     Hover(map, building);
     QTest::mouseClick(map, Qt::LeftButton, {}, building);
     QVERIFY(fixture.window->buildingDetails().isEditing());
@@ -193,7 +175,7 @@ void BuildingDetailsTest::wardChosenWhileEditingDropsTheTyping()
     WindowFixture fixture;
     fixture.start();
     QWidget *map = fixture.form().picStreetMap;
-    const QPoint building = CentreOf(fixture.street().buildings()[0]);
+    const QPoint building = CellCentre(fixture.street().buildings()[0]);
     Hover(map, building);
     QTest::mouseClick(map, Qt::LeftButton, {}, building);
     QTest::keyClicks(fixture.form().txtNotes, QStringLiteral("lost"));

@@ -1,14 +1,13 @@
 # Sourced by the keyboard tests, which drive the real program on an X server.
-#   start_program ORVANE           starts it with its profile and state in a scratch folder $work
-#                                  (removed at exit) and activates its window ($window)
+#   start_program ORVANE           starts it with its home, profile and state in a scratch folder
+#                                  $work (removed at exit) and activates its window ($window)
 #   save_street_by_keyboard PATH   File > Save Street with the keyboard into the real save dialog:
 #                                  types PATH (without .csv) and waits for PATH.csv to be written
 
 start_program() {
-    work=$(mktemp -d)
+    . "$(dirname "$0")/../support/scratch_home.sh"
+    work=$scratch
     trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
-    export XDG_CONFIG_HOME="$work/config"
-    export XDG_STATE_HOME="$work/state"
     "$1" &
     pid=$!
     window=$(xdotool search --sync --onlyvisible --name '^Karvo Orvane$' | head -n 1)

@@ -5,9 +5,9 @@
 #   laststreet_kill_test.sh PROGRAM
 set -eu
 program=$1
-state=$(mktemp -d)
-trap 'rm -rf "$state"' EXIT
-export XDG_STATE_HOME="$state" XDG_CONFIG_HOME="$state/config" QT_QPA_PLATFORM=offscreen
+. "$(dirname "$0")/../support/scratch_home.sh"
+state=$XDG_STATE_HOME
+export QT_QPA_PLATFORM=offscreen
 
 check_whole() {
     [ -e "$1" ] || return 0

@@ -1,9 +1,9 @@
 #include "map/iconsheet.h"
 #include "street/numbers.h"
 #include "street/random.h"
+#include "tests/support/windowfixture.h"
 #include "ui/clickablelabel.h"
 #include "ui/streetmapwidget.h"
-#include "windowfixture.h"
 
 #include <QClipboard>
 #include <QGroupBox>

@@ -2,9 +2,11 @@
 #include "street/iconclass.h"
 #include "street/locationcell.h"
 #include "street/model.h"
+#include "tests/support/mappointer.h"
+#include "tests/support/readfile.h"
+#include "tests/support/windowfixture.h"
 #include "ui/buildingdetails.h"
 #include "ui/streetmapwidget.h"
-#include "windowfixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -17,11 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-QPoint CellCentre(QPoint cell)
-{
-    return {1 + cell.x() * 32 + 16, 1 + cell.y() * 32 + 16};
-}
 
 QPoint CellOf(const street::BuildingRecord &record)
 {
@@ -81,21 +78,6 @@ StreetMapWidget *FocusMap(WindowFixture &fixture)
     fixture.window->activateWindow();
     QTest::keyClick(fixture.window.get(), Qt::Key_F6);
     return map;
-}
-
-// A click of the right button as the desktop delivers it: through the window, which turns the
-// press into a context menu event too.
-void RightClick(QWidget *widget, QPoint at)
-{
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {},
-                      widget->mapTo(widget->window(), at));
-}
-
-// The desktop reports no move to where the pointer already is: it comes from the pixel beside.
-void Hover(QWidget *widget, QPoint at)
-{
-    QTest::mouseMove(widget, at + QPoint(1, 0));
-    QTest::mouseMove(widget, at);
 }
 
 // Opens the Street menu with a click on the menu bar.
@@ -171,8 +153,7 @@ void MapEditingTest::keysWalkTheMapAndTheBuildingDetailsFollow()
     }
 
     // The mouse, used last, decides what the building details shows; then the keyboard again.
-    QTest::mouseMove(map, CellCentre(CellOf(buildings[2])) + QPoint(1, 0));
-    QTest::mouseMove(map, CellCentre(CellOf(buildings[2])));
+    Hover(map, CellCentre(CellOf(buildings[2])));
     QCOMPARE(fixture.form().txtLocation->toPlainText(),
              QString::fromStdString(buildings[2].Location));
     QTest::keyClick(map, Qt::Key_Home);
@@ -192,27 +173,36 @@ void MapEditingTest::tabReachesTheMap()
     QVERIFY(fixture.form().picStreetMap->hasFocus());
 }
 
+// Keys go to the window, as the desktop sends them, so they reach whichever widget has the focus;
+// the note written must reach the street list that Save writes.
 void MapEditingTest::notesWrittenByKeyboardAlone()
 {
     WindowFixture fixture;
     fixture.start();
     StreetMapWidget *map = FocusMap(fixture);
-    QTest::keyClick(map, Qt::Key_Home);
-    QTest::keyClick(map, Qt::Key_Return);
+    QWindow *window = fixture.window->windowHandle();
+    QTest::keyClick(window, Qt::Key_Home);
+    QTest::keyClick(window, Qt::Key_Return);
     QVERIFY(fixture.window->buildingDetails().isEditing());
     QPlainTextEdit *notes = fixture.form().txtNotes;
     QVERIFY(notes->hasFocus());
-    notes->selectAll();
-    QTest::keyClicks(notes, QStringLiteral("Owes the guild"));
-    QTest::keyClick(notes, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Owes the guild"));
+    QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
 
     QVERIFY(!fixture.window->buildingDetails().isEditing());
     QCOMPARE(fixture.street().buildings()[0].Notes, "Owes the guild");
     QVERIFY(map->hasFocus());
     QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Notes"));
+    const QString saved = fixture.programFolder() + QStringLiteral("/noted.csv");
+    fixture.files.queuePath(saved);
+    QTest::mouseClick(fixture.form().cmdSaveList, Qt::LeftButton);
+    QVERIFY2(ReadFile(saved).split('\n').value(1).endsWith(",\"Owes the guild\"\r"),
+             ReadFile(saved).constData());
 
     // Space clicks as Enter does.
-    QTest::keyClick(map, Qt::Key_Space);
+    FocusMap(fixture);
+    QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(fixture.window->buildingDetails().isEditing());
 }
 

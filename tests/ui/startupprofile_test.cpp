@@ -1,15 +1,10 @@
 #include "platform/profilestore.h"
-#include "windowfixture.h"
+#include "tests/support/readfile.h"
+#include "tests/support/windowfixture.h"
 
 #include <QtTest>
 
 namespace {
-
-QByteArray ReadAll(const std::filesystem::path &path)
-{
-    QFile file(QString::fromStdString(path.string()));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteAll(const std::filesystem::path &path, const QByteArray &bytes)
 {
@@ -74,7 +69,8 @@ void StartupProfileTest::startupRecordsTheProgramAndReadsTheCompanion()
     WindowFixture fixture;
     fixture.useProfile(platform::UserProfilePath(), QStringLiteral("/usr/lib/orvane/orvane"));
     fixture.start();
-    QCOMPARE(ReadAll(platform::UserProfilePath()), expected.replace("@", "/usr/lib/orvane/orvane"));
+    QCOMPARE(ReadFile(platform::UserProfilePath()),
+             expected.replace("@", "/usr/lib/orvane/orvane"));
     QCOMPARE(fixture.window->buildingDetails().CompanionPath, companion);
 }
 
@@ -86,10 +82,10 @@ void StartupProfileTest::aSecondStartLeavesTheProfileAlone()
         fixture.start();
     };
     start();
-    const QByteArray first = ReadAll(platform::UserProfilePath());
+    const QByteArray first = ReadFile(platform::UserProfilePath());
     const auto written = std::filesystem::last_write_time(platform::UserProfilePath());
     start();
-    QCOMPARE(ReadAll(platform::UserProfilePath()), first);
+    QCOMPARE(ReadFile(platform::UserProfilePath()), first);
     QVERIFY(std::filesystem::last_write_time(platform::UserProfilePath()) == written);
 }
 

@@ -1,13 +1,13 @@
 #include "output/scaledmap.h"
 #include "output/streetdocument.h"
-#include "windowfixture.h"
+#include "tests/support/pdftext.h"
+#include "tests/support/windowfixture.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -22,19 +22,13 @@ QAction *Item(WindowFixture &fixture, const char *name)
     return item;
 }
 
-// The text of a PDF as pdftotext reads it, each line trimmed, blank lines left out.
-QStringList PdfLines(const QString &pdf)
+// The text of a PDF, each line's blanks folded, blank lines left out.
+QStringList NonBlankLines(const QString &pdf)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    pdftotext.waitForFinished();
     QStringList lines;
-    for (const QString &line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\n')) {
-        const QString trimmed =
-            line.normalized(QString::NormalizationForm_KC).remove(QLatin1Char('\f')).simplified();
-        if (!trimmed.isEmpty())
-            lines << trimmed;
+    for (const QString &line : PdfLines(pdf)) {
+        if (!line.trimmed().isEmpty())
+            lines << line.simplified();
     }
     return lines;
 }
@@ -74,7 +68,7 @@ void StreetExportsTest::printWithMapAndThePdfExportCarryTheTitleAndTheKey()
     QVERIFY(fixture.messages.shown().isEmpty());
 
     for (const QString &pdf : {printed, exported}) {
-        const QStringList lines = PdfLines(pdf);
+        const QStringList lines = NonBlankLines(pdf);
         QVERIFY2(!lines.isEmpty(), qPrintable(pdf));
         QCOMPARE(lines.first(), fixture.form().optWard[0]->text());
         for (const QString &key : KeyLines(fixture))

@@ -3,9 +3,11 @@
 #include "street/random.h"
 #include "street/street.h"
 #include "street/streetlist.h"
+#include "tests/support/mappointer.h"
+#include "tests/support/readfile.h"
 #include "tests/support/street/fake_host.h"
+#include "tests/support/windowfixture.h"
 #include "ui/streetmapwidget.h"
-#include "windowfixture.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -53,12 +55,6 @@ QAction *Item(WindowFixture &fixture, const char *name)
     return item;
 }
 
-QByteArray ReadAll(const std::filesystem::path &path)
-{
-    QFile file(QString::fromStdString(path.string()));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // What Save writes for the street shown.
 QByteArray SavedBytes(WindowFixture &fixture)
 {
@@ -66,11 +62,6 @@ QByteArray SavedBytes(WindowFixture &fixture)
         fixture.form().optWard[fixture.street().currentWard()]->text().toStdString();
     return QByteArray::fromStdString(street::FormatStreetList(caption, fixture.street().StreetBuildings(),
                                                       fixture.street().dataEncoding()));
-}
-
-QPoint CellCentre(const street::BuildingRecord &record)
-{
-    return {1 + (record.Location[0] - 'A') * 32 + 16, 1 + (record.Location[1] - 'A') * 32 + 16};
 }
 
 // Answers the next modal dialog: types `text` into its number box and presses `button`.
@@ -199,8 +190,7 @@ void StreetMenuTest::storedNotesAreAStepAndCtrlZInTheNotesBoxStaysTheBoxs()
     fixture.start();
     QWidget *map = fixture.form().picStreetMap;
     const street::BuildingRecord first = fixture.street().buildings()[0];
-    QTest::mouseMove(map, CellCentre(first) + QPoint(1, 0));
-    QTest::mouseMove(map, CellCentre(first));
+    Hover(map, CellCentre(first));
     QTest::mouseClick(map, Qt::LeftButton, {}, CellCentre(first));
     QPlainTextEdit *notes = fixture.form().txtNotes;
     QVERIFY(notes->hasFocus());
@@ -303,16 +293,16 @@ void StreetMenuTest::theStreetShownIsKeptForTheNextRun()
 
     fixture.keepStreetsIn(state);
     fixture.start();
-    QTRY_COMPARE(ReadAll(state / "last-street.csv"), SavedBytes(fixture));
-    QCOMPARE(ReadAll(state / "previous-street.csv"), QByteArray("Old Ward\r\n"));
-    QCOMPARE(ReadAll(state / "last-street.number"),
+    QTRY_COMPARE(ReadFile(state / "last-street.csv"), SavedBytes(fixture));
+    QCOMPARE(ReadFile(state / "previous-street.csv"), QByteArray("Old Ward\r\n"));
+    QCOMPARE(ReadFile(state / "last-street.number"),
              QByteArray::number(*fixture.window->streetNumber()) + '\n');
 
     QTest::mouseClick(fixture.form().cmdGenerate, Qt::LeftButton);
-    QCOMPARE(ReadAll(state / "last-street.csv"), SavedBytes(fixture));
+    QCOMPARE(ReadFile(state / "last-street.csv"), SavedBytes(fixture));
     Item(fixture, "mnuStreetUndo")->trigger();
-    QCOMPARE(ReadAll(state / "last-street.csv"), SavedBytes(fixture));
-    QCOMPARE(ReadAll(state / "previous-street.csv"), QByteArray("Old Ward\r\n"));
+    QCOMPARE(ReadFile(state / "last-street.csv"), SavedBytes(fixture));
+    QCOMPARE(ReadFile(state / "previous-street.csv"), QByteArray("Old Ward\r\n"));
 }
 
 // The start-up street is kept once it is first painted; a window closed before that, say one
@@ -326,7 +316,7 @@ void StreetMenuTest::aStreetNeverPaintedIsKeptWhenTheWindowCloses()
     fixture.window->Form_Load();
     QVERIFY(!std::filesystem::exists(state / "last-street.csv"));
     fixture.window->close();
-    QCOMPARE(ReadAll(state / "last-street.csv"), SavedBytes(fixture));
+    QCOMPARE(ReadFile(state / "last-street.csv"), SavedBytes(fixture));
 }
 
 void StreetMenuTest::aStateFolderThatCannotBeWrittenIsReportedOnce()
@@ -364,7 +354,7 @@ void StreetMenuTest::theLastRunsStreetIsReopenedAsAStep()
     fixture.start();
     const Shown startUp = ShownBy(fixture);
     Item(fixture, "mnuStreetReopenLast")->trigger();
-    QCOMPARE(ReadAll(state / "previous-street.csv"), endedBytes);
+    QCOMPARE(ReadFile(state / "previous-street.csv"), endedBytes);
     QVERIFY(fixture.messages.shown().isEmpty());
     QCOMPARE(SavedBytes(fixture), endedBytes);
     QVERIFY(fixture.street().mapCells() == ended.cells);

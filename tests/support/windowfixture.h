@@ -7,28 +7,33 @@
 #include "tests/support/fakeprogramlauncher.h"
 #include "ui/mainwindow.h"
 
+#include <QByteArray>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
-// A small street data file: two wards, a map with few free lots, tables rolled with tiny dice so
+// The small test town's map: streets (J), free lots (K), lots never used for placement (L to N)
+// and two buildings of the base map (A).
+inline const QByteArray kSmallTownMap = "[City Map]\r\n"
+                                        "KJKKKKKKJKKKKKKKJK\r\n"
+                                        "KJKLLKKKJKKKKMKKJK\r\n"
+                                        "JJJJJJJJJJJJJJJJJJ\r\n"
+                                        "KJKKKKKKJKKKKKKKJK\r\n"
+                                        "KJKKKKKKJKAAKKKKJK\r\n"
+                                        "JJJJJJJJJJJJJJJJJJ\r\n"
+                                        "KJKKKKKKJKKKKKKKJK\r\n"
+                                        "KJKKNKKKJKKKKKKKJK\r\n"
+                                        "KJKKKKKKJKKKKKKKJK\r\n";
+
+// A small street data file: two wards, the small town's map, tables rolled with tiny dice so
 // every type comes up quickly.
-inline constexpr char kSmallCity[] = "A town for window tests\r\n"
+inline const QByteArray kSmallCity = "A town for window tests\r\n"
                                      "[WardNames]\r\n"
                                      "not used\r\n"
                                      "2\r\n"
                                      "Harbour\r\n"
-                                     "Hill\r\n"
-                                     "[City Map]\r\n"
-                                     "KJKKKKKKJKKKKKKKJK\r\n"
-                                     "KJKLLKKKJKKKKMKKJK\r\n"
-                                     "JJJJJJJJJJJJJJJJJJ\r\n"
-                                     "KJKKKKKKJKKKKKKKJK\r\n"
-                                     "KJKKKKKKJKAAKKKKJK\r\n"
-                                     "JJJJJJJJJJJJJJJJJJ\r\n"
-                                     "KJKKKKKKJKKKKKKKJK\r\n"
-                                     "KJKKNKKKJKKKKKKKJK\r\n"
-                                     "KJKKKKKKJKKKKKKKJK\r\n"
+                                     "Hill\r\n" +
+                                     kSmallTownMap +
                                      "[Ward0]\r\n"
                                      "1d2\r\n"
                                      "2\r\n"

@@ -8,11 +8,12 @@
 #include <thread>
 #include <utility>
 
-namespace reliability {
+namespace street::testing {
 
-// Runs `work` on a thread of its own and gives its result. A call that is still running after
-// `limit` is a hang: it cannot be stopped from outside, so the test program ends at once with a
-// message that names it, instead of waiting for the test runner's timeout.
+// Runs `work` on a thread of its own and gives its result (or throws what it threw). A call that is
+// still running after `limit` is a hang: it cannot be stopped from outside, so the test program
+// ends at once with a message that names it, instead of waiting for the test runner's timeout.
+// The limit guards against a hang only: make it far longer than the slowest sanitizer run needs.
 template <typename Work>
 auto FinishesWithin(std::chrono::seconds limit, const std::string &what, Work work)
 {
@@ -29,4 +30,4 @@ auto FinishesWithin(std::chrono::seconds limit, const std::string &what, Work wo
     return result.get();
 }
 
-} // namespace reliability
+} // namespace street::testing
