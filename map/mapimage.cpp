@@ -35,26 +35,23 @@ QImage PrefaultedPicture(int width, int height)
 
 } // namespace
 
-MapImage::MapImage()
-    : m_holder(street::kCellSize, street::kCellSize, QImage::Format_RGB32),
-      m_image(PrefaultedPicture(kWidth, kHeight))
+MapImage::MapImage() : m_image(PrefaultedPicture(kWidth, kHeight))
 {
-    m_holder.fill(Qt::white);
     m_image.fill(QColor(0xC0, 0xC0, 0xC0));
     m_shownIcons.fill(kNoIcon);
 }
 
 void MapImage::drawCell(int column, int row, std::int16_t iconCode)
 {
-    m_holder = m_sheet.icon(iconCode); // RGB32, as the picture
-    // A plain copy of the holder's pixels, row by row, cut at the picture's edge.
+    const QImage &icon = m_sheet.icon(iconCode); // RGB32, as the picture
+    // A plain copy of the icon's pixels, row by row, cut at the picture's edge.
     const int left = column * street::kCellSize;
     const int top = row * street::kCellSize;
     const int width = std::min(street::kCellSize, kWidth - left);
     const int height = std::min(street::kCellSize, kHeight - top);
     if (column < 0 || row < 0 || width <= 0 || height <= 0)
         return;
-    const qsizetype fromStride = m_holder.bytesPerLine();
+    const qsizetype fromStride = icon.bytesPerLine();
     const qsizetype toStride = m_image.bytesPerLine();
     const qsizetype offset = top * toStride + left * qsizetype(sizeof(QRgb));
     const auto lineBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
@@ -64,7 +61,7 @@ void MapImage::drawCell(int column, int row, std::int16_t iconCode)
     if (shown == iconCode)
         return;
     shown = iconCode;
-    const uchar *from = m_holder.constBits();
+    const uchar *from = icon.constBits();
     uchar *to = m_image.bits() + offset; // detached once a cell at most
     for (int y = 0; y < height; ++y, from += fromStride, to += toStride)
         std::memcpy(to, from, lineBytes);

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-// The retained picture of the street map: what is drawn stays until it is drawn over. Cells are
-// staged through a 32 x 32 holder and copied pixel for pixel, so the map never blends or scales.
+// The retained picture of the street map: what is drawn stays until it is drawn over. A cell is
+// its icon's pixels copied as they are, so the map never blends or scales.
 class MapImage {
 public:
     // The map surface's client area: 18 x 9 cells of 32 pixels, less the last pixel column and
@@ -26,7 +26,6 @@ private:
     static constexpr std::int16_t kNoIcon = -1; // the grey of a map not drawn yet
 
     IconSheet m_sheet;
-    QImage m_holder;
     QImage m_image;
     // The icon each cell shows, column by column: only drawCell changes the picture.
     std::array<std::int16_t, street::kMapColumns * street::kMapRows> m_shownIcons;

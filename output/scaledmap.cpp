@@ -4,8 +4,6 @@
 #include "street/failure.h"
 
 #include <QBuffer>
-#include <algorithm>
-#include <cstring>
 #include <string>
 
 QImage NearestScaled(const QImage &picture, int factor)
@@ -16,18 +14,11 @@ QImage NearestScaled(const QImage &picture, int factor)
     if (factor == 1)
         return picture;
 
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    QImage scaled(source.width() * factor, source.height() * factor, QImage::Format_RGB32);
-    const auto rowBytes = static_cast<std::size_t>(scaled.width()) * sizeof(QRgb);
-    for (int y = 0; y < source.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        auto *first = reinterpret_cast<QRgb *>(scaled.scanLine(y * factor));
-        for (int x = 0; x < source.width(); ++x)
-            std::fill_n(first + x * factor, factor, from[x]);
-        for (int copy = 1; copy < factor; ++copy)
-            std::memcpy(scaled.scanLine(y * factor + copy), first, rowBytes);
-    }
-    return scaled;
+    // Qt's fast transformation takes each pixel from the nearest source pixel, so at a whole factor
+    // each becomes a whole square (numberedmap_test checks 1x to 5x); on the map it takes 1.5 to
+    // 10 ms at 2x to 5x, as a loop by hand did (3 to 6 ms).
+    return picture.convertToFormat(QImage::Format_RGB32)
+        .scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 QImage ScaledMapImage(const QImage &map, int scale)

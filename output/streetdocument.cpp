@@ -30,11 +30,25 @@ Fonts DocumentFonts()
 {
     Fonts fonts{QGuiApplication::font(), {}, {}};
     fonts.body.setPointSizeF(kBodyPointSize);
+    // Shaping would join "ffi" or "fi" into one ligature glyph, and text copied from the PDF would
+    // then read "O\uFB03ce"; Latin text reads the same without it.
+    fonts.body.setStyleStrategy(QFont::PreferNoShaping);
     fonts.heading = fonts.body;
     fonts.heading.setBold(true);
     fonts.title = fonts.heading;
     fonts.title.setPointSizeF(kTitlePointSize);
     return fonts;
+}
+
+// The letters a location code gives a cell's column and row.
+QString ColumnLetter(int column)
+{
+    return QString::fromStdString(street::LocationCode(column, 0).substr(0, 1));
+}
+
+QString RowLetter(int row)
+{
+    return QString::fromStdString(street::LocationCode(0, row).substr(1, 1));
 }
 
 struct PrintedLine {
@@ -91,27 +105,54 @@ public:
         paintLines(lines);
     }
 
-    void paintMap(const StreetDocument &document)
+    // The numbered map with the column letters above it and the row letters on its left, so a
+    // location such as "DC" is found without counting cells.
+    void paintMap(const StreetDocument &document, const QFont &letterFont)
     {
         // A PDF would otherwise hold the map as JPEG, blurring its pixels and numbers.
         m_painter.setRenderHint(QPainter::LosslessImageRendering);
+        const QFontMetrics metrics(letterFont, &m_device);
+        const QSize letters(RowLetterWidth(metrics), metrics.lineSpacing());
+        const int gutter = letters.width() + metrics.averageCharWidth();
         const QRect page = m_flow.page();
-        const QSize room(page.width(), m_flow.roomLeft());
+        const QSize room(page.width() - gutter, m_flow.roomLeft() - letters.height());
         const int factor = WholeScaleToFit(document.map.size(), room);
-        if (factor > 0) {
-            const QImage map = NumberedMapImage(document.map, document.records, factor);
-            m_painter.drawImage(page.left() + (page.width() - map.width()) / 2, m_flow.top(), map);
-            m_flow.advance(map.height());
-            return;
-        }
+        const QImage map = NumberedMapImage(document.map, document.records, std::max(factor, 1));
         // A page smaller than the picture itself: shrink it to fit rather than cut it off.
-        const QImage map = NumberedMapImage(document.map, document.records, 1);
-        const QSize shown = map.size().scaled(room, Qt::KeepAspectRatio);
-        m_painter.drawImage(QRect(QPoint(page.left(), m_flow.top()), shown), map);
-        m_flow.advance(shown.height());
+        const QSize shown = factor > 0 ? map.size() : map.size().scaled(room, Qt::KeepAspectRatio);
+        const QRect mapRect(QPoint(page.left() + gutter + (room.width() - shown.width()) / 2,
+                                   m_flow.top() + letters.height()),
+                            shown);
+        m_painter.drawImage(mapRect, map);
+        m_painter.setFont(letterFont);
+        paintGridLetters(mapRect, qreal(shown.width()) / document.map.width() * street::kCellSize,
+                         letters, gutter);
+        m_flow.advance(mapRect.bottom() + 1 - m_flow.top());
     }
 
 private:
+    static int RowLetterWidth(const QFontMetrics &metrics)
+    {
+        int width = 0;
+        for (int row = 0; row < street::kMapRows; ++row)
+            width = std::max(width, metrics.horizontalAdvance(RowLetter(row)));
+        return width;
+    }
+
+    // Each column's letter centred in the band `letters` high above it, each row's right-aligned
+    // in the band `letters` wide at the left of the `gutter` before the map.
+    void paintGridLetters(const QRect &map, qreal cellSize, QSize letters, int gutter)
+    {
+        for (int column = 0; column < street::kMapColumns; ++column)
+            m_painter.drawText(QRectF(map.left() + column * cellSize, map.top() - letters.height(),
+                                      cellSize, letters.height()),
+                               Qt::AlignCenter, ColumnLetter(column));
+        for (int row = 0; row < street::kMapRows; ++row)
+            m_painter.drawText(
+                QRectF(map.left() - gutter, map.top() + row * cellSize, letters.width(), cellSize),
+                Qt::AlignRight | Qt::AlignVCenter, RowLetter(row));
+    }
+
     QPainter &m_painter;
     QPagedPaintDevice &m_device;
     PageFlow m_flow;
@@ -125,7 +166,7 @@ void PaintPages(QPainter &painter, QPagedPaintDevice &device, const StreetDocume
 
     pages.paintLines(pages.linesOf(document.wardCaption, fonts.title));
     pages.paintLines(gap);
-    pages.paintMap(document);
+    pages.paintMap(document, fonts.heading);
     pages.paintLines(gap);
 
     for (std::size_t i = 0; i < document.records.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "street/locationcell.h"
 
+#include <QByteArray>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -79,24 +80,14 @@ std::string OneLine(std::string_view text)
 }
 
 // A link target that any Markdown reader takes whole: bytes other than letters, digits and
-// "-._~" are percent-encoded, so blanks and brackets in a file name cannot end the link.
+// "-._~" are percent-encoded, so blanks and brackets in a file name cannot end the link. The bytes
+// are encoded as they are: QUrl::toPercentEncoding takes a QString, and would write a byte that
+// is not UTF-8 as the three bytes of U+FFFD.
 std::string LinkTarget(std::string_view fileName)
 {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string target;
-    for (const char c : fileName) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) && byte < 0x80) {
-            target += c;
-        } else if (c == '-' || c == '.' || c == '_' || c == '~') {
-            target += c;
-        } else {
-            target += '%';
-            target += kHex[byte >> 4];
-            target += kHex[byte & 0x0F];
-        }
-    }
-    return target;
+    return QByteArray(fileName.data(), static_cast<qsizetype>(fileName.size()))
+        .toPercentEncoding()
+        .toStdString();
 }
 
 } // namespace

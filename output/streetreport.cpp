@@ -45,6 +45,9 @@ void PrintStreetReport(QPagedPaintDevice &device, const std::vector<std::string>
     PaintOnPages(device, "report", [&](QPainter &painter) {
         QFont font = QGuiApplication::font();
         font.setPointSizeF(kReportPointSize);
+        // Unshaped, as the street document: a report printed to PDF copies "Office", not a
+        // ligature glyph.
+        font.setStyleStrategy(QFont::PreferNoShaping);
         painter.setFont(font);
         PaintLines(painter, device, lines);
     });

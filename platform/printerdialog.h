@@ -33,8 +33,11 @@ public:
                                                          std::optional<int> dotsPerInch) = 0;
 };
 
-// The desktop's printer dialog. Qt's printing library is large, so it lives in a module of its
-// own, loaded on the first print: the window starts without it.
+// The desktop's printer dialog. Qt's printing library lives in a module of its own, loaded on the
+// first print, so the window starts without it: linked in, it costs every start 1.5 M instructions
+// of loading and relocation, 77.7 M to 79.3 M to the first street shown, and 16 page faults, 1,637
+// to 1,653 (valgrind --tool=callgrind and perf stat -e page-faults of bench/ui's startup_orvane,
+// offscreen, without and with LD_PRELOAD=libQt6PrintSupport.so.6).
 class QtPrinterDialog : public PrinterDialog {
 public:
     std::unique_ptr<ChosenPrinter> choosePrinter(QWidget *parent,

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// The running program file's real absolute path (e.g. /usr/bin/orvane), and its folder.
+// The running program file's real absolute path, links resolved (e.g. /usr/lib/orvane/orvane when
+// started as /usr/bin/orvane), and its folder.
 QString ProgramFilePath();
 QString ProgramFolder();
 

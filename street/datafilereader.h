@@ -9,8 +9,10 @@
 
 namespace street {
 
-// Reads a street data file line by line, holding at most one line in memory and reading no
-// further than asked. Lines end with CR LF or LF; the line end is not part of the line.
+// Reads a street data file line by line through a 64 KiB buffer, which the thread's next reader
+// takes over: the file is read a buffer at a time, never more than one buffer past the line asked
+// for. A line that lies whole in the buffer is handed out in place; a longer one is held in memory
+// only when it is asked for. Lines end with CR LF or LF; the line end is not part of the line.
 // The file is closed when the reader goes away, on every way out.
 class DataFileReader {
 public:

@@ -12,6 +12,26 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A kept building's mark in the top right corner of its cell: a red dot in a white ring with a
+// dark edge, so it stands out on light, dark and red icons alike.
+void PaintKeptMark(QPainter &painter, const QRect &cell)
+{
+    const QRectF badge(cell.right() - 12.5, cell.top() + 2.5, 11, 11);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(badge);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xC0, 0x20, 0x20));
+    painter.drawEllipse(badge.adjusted(3, 3, -3, -3));
+    painter.restore();
+}
+
+} // namespace
+
 StreetMapWidget::StreetMapWidget(const MapImage &map, QWidget *parent) : QFrame(parent), m_map(map)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -51,15 +71,9 @@ void StreetMapWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), m_map.image());
     // Marks of the screen only: the map picture itself stays the plain icons.
-    for (const BuildingCell &building : buildingCells()) {
-        if (!building.kept)
-            continue;
-        const QRect cell = cellRect({building.column, building.row});
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xC0, 0x20, 0x20));
-        painter.drawEllipse(QRect(cell.topRight() + QPoint(-9, 2), QSize(8, 8)));
-    }
-    painter.setBrush(Qt::NoBrush);
+    for (const BuildingCell &building : buildingCells())
+        if (building.kept)
+            PaintKeptMark(painter, cellRect({building.column, building.row}));
     if (m_dragOver) {
         painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
         painter.drawRect(cellRect(*m_dragOver).adjusted(1, 1, -1, -1));

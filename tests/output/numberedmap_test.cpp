@@ -34,6 +34,18 @@ TEST(ScaledMapImage, OneTimesIsThePictureAndEachScaleRepeatsItsPixels)
     EXPECT_EQ(ScaledMapImage(map, 3), NearestScaled(ScaledMapImage(map, 1), 3));
 }
 
+// Every pixel differs from its neighbours and the sizes are odd, so a square shifted or rounded
+// by a pixel shows; the PDF enlarges the map up to five times.
+TEST(NearestScaled, EachPixelBecomesAWholeSquareAtOneToFiveTimes)
+{
+    QImage picture(37, 23, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 7, y * 11, (x + y) * 3));
+    for (int factor = 1; factor <= 5; ++factor)
+        ExpectEnlarged(NearestScaled(picture, factor), picture, factor);
+}
+
 TEST(ScaledMapImage, ScaleOutsideOneToFourIsRejected)
 {
     const QImage map = streetfixture::MapPicture();

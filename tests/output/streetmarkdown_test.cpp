@@ -79,6 +79,13 @@ std::vector<MarkdownCase> Cases()
          "# Dock Ward\n\n![Map of Dock Ward](s.png)\n\n"
          "| No. | Type | Location |\n| ---: | --- | --- |\n| 1 | Inn Tavern | AA |\n\n"
          "## 1. Inn Tavern\n\nLocation: AA\n"},
+        // Byte for byte: UTF-8 as its bytes, and a byte that is no UTF-8 as itself, not as U+FFFD.
+        {"PictureNameIsPercentEncodedByteForByte",
+         "Dock Ward",
+         {},
+         "Stra\xC3\x9F"
+         "e ~v1_[a]+b\xE9.png",
+         "# Dock Ward\n\n![Map of Dock Ward](Stra%C3%9Fe%20~v1_%5Ba%5D%2Bb%E9.png)\n"},
     };
 }
 

@@ -27,10 +27,11 @@ namespace {
 
 const std::string kWard = "Dock Ward";
 
-// The text of each page, blanks and line ends folded into single blanks.
+// The text of each page in the order it was painted, blanks and line ends folded into single
+// blanks.
 QStringList PageTexts(const QString &pdf)
 {
-    QStringList pages = RunPdfTool(QStringLiteral("pdftotext"), {pdf, "-"}).split('\f');
+    QStringList pages = RunPdfTool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).split('\f');
     for (QString &page : pages)
         page = page.simplified();
     while (!pages.isEmpty() && pages.last().isEmpty())
@@ -48,10 +49,15 @@ QString Block(int number, const BuildingRecord &record)
         .simplified();
 }
 
-// The whole document's text: title, key ("3 Type 3 PK", no location when unplaced), blocks.
+const QString kColumnLetters = QStringLiteral("ABCDEFGHIJKLMNOPQR");
+const QString kRowLetters = QStringLiteral("ABCDEFGHI");
+
+// The whole document's text: title, the map's column and row letters, key ("3 Type 3 PK", no
+// location when unplaced), blocks.
 QString DocumentText(const std::vector<BuildingRecord> &records)
 {
-    QStringList parts{QString::fromStdString(kWard)};
+    QStringList parts{QString::fromStdString(kWard), kColumnLetters.split(QString()).join(' '),
+                      kRowLetters.split(QString()).join(' ')};
     for (std::size_t i = 0; i < records.size(); ++i) {
         QString key =
             QStringLiteral("%1 %2").arg(i + 1).arg(QString::fromStdString(records[i].Type));
@@ -62,6 +68,59 @@ QString DocumentText(const std::vector<BuildingRecord> &records)
     for (std::size_t i = 0; i < records.size(); ++i)
         parts.append(Block(static_cast<int>(i) + 1, records[i]));
     return parts.join(' ').simplified();
+}
+
+struct Word {
+    QString text;
+    QRectF box; // points from the page's top left corner
+};
+
+std::vector<Word> FirstPageWords(const QString &pdf)
+{
+    const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const QString boxes = RunPdfTool(QStringLiteral("pdftotext"), {"-bbox", "-l", "1", pdf, "-"});
+    std::vector<Word> words;
+    for (const QRegularExpressionMatch &match : word.globalMatch(boxes))
+        words.push_back(
+            {match.captured(5),
+             QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                    QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()))});
+    return words;
+}
+
+// What is wrong with the letters around the map at `map` (points), whose cells are `cell` points
+// wide: each column's letter must stand above its column and each row's left of its row, close
+// to the map, and no word may cover the map; empty when all is well.
+QString GridLetterFault(const std::vector<Word> &words, const QRectF &map, qreal cell)
+{
+    const auto count = [&](const QString &letter, const auto &where) {
+        return std::count_if(words.begin(), words.end(), [&](const Word &word) {
+            return word.text == letter && where(word.box);
+        });
+    };
+    for (int column = 0; column < kColumnLetters.size(); ++column) {
+        const qreal left = map.left() + column * cell;
+        const auto above = [&](const QRectF &box) {
+            return box.center().x() > left && box.center().x() < left + cell &&
+                   box.bottom() <= map.top() && box.bottom() > map.top() - cell;
+        };
+        if (count(kColumnLetters.mid(column, 1), above) != 1)
+            return QStringLiteral("column letter %1").arg(kColumnLetters[column]);
+    }
+    for (int row = 0; row < kRowLetters.size(); ++row) {
+        const qreal top = map.top() + row * cell;
+        const auto beside = [&](const QRectF &box) {
+            return box.center().y() > top && box.center().y() < top + cell &&
+                   box.right() <= map.left() && box.right() > map.left() - cell;
+        };
+        if (count(kRowLetters.mid(row, 1), beside) != 1)
+            return QStringLiteral("row letter %1").arg(kRowLetters[row]);
+    }
+    for (const Word &word : words)
+        if (word.box.intersects(map))
+            return QStringLiteral("\"%1\" covers the map").arg(word.text);
+    return {};
 }
 
 bool IsPlaced(const BuildingRecord &record)
@@ -130,6 +189,7 @@ private slots:
     void initTestCase();
     void pdfHoldsTitleMapKeyAndWholeBlocks_data();
     void pdfHoldsTitleMapKeyAndWholeBlocks();
+    void textCopiedFromThePdfReadsAsTyped();
     void printerGetsTheSameDocument();
     void printerThatCannotStartIsAFailure_data();
     void printerThatCannotStartIsAFailure();
@@ -208,6 +268,24 @@ void StreetPdfTest::pdfHoldsTitleMapKeyAndWholeBlocks()
     const QPoint origin = Find(page, numbered);
     QVERIFY2(origin.x() >= 0, "the numbered map is not on the first page pixel for pixel");
     QCOMPARE(MapMismatch(page, origin, numbered, factor, records), QString());
+    const qreal pointsPerPixel = 72.0 / kStreetPdfResolution;
+    QCOMPARE(GridLetterFault(
+                 FirstPageWords(pdf),
+                 QRectF(QPointF(origin) * pointsPerPixel, QSizeF(numbered.size()) * pointsPerPixel),
+                 street::kCellSize * factor * pointsPerPixel),
+             QString());
+}
+
+// Shaping joined "ffi" and "fi" into ligature glyphs, and the text read "O\uFB03ce".
+void StreetPdfTest::textCopiedFromThePdfReadsAsTyped()
+{
+    const std::vector<BuildingRecord> records{
+        {"DC", "Office", "A fieldstone hall", "Affluent clients fill it"}};
+    const QString pdf = m_folder.filePath(QStringLiteral("ligatures.pdf"));
+
+    WriteStreetPdf(pdf, {kWard, records, m_map}, QStringLiteral("2.0.1"));
+
+    QCOMPARE(PageTexts(pdf).join(' '), DocumentText(records));
 }
 
 void StreetPdfTest::printerGetsTheSameDocument()
