@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +43,58 @@ inline double Milliseconds(const timeval &time)
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
 }
 
+// The environment of every program a benchmark starts: the bench's own, with the home, profile,
+// state, cache and data folders in a scratch folder of this run, so the window started over and
+// over neither records itself in the user's profile nor keeps its street in the user's state.
+class ScratchEnvironment {
+public:
+    ScratchEnvironment()
+    {
+        std::string folder = (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX");
+        if (mkdtemp(folder.data()) == nullptr)
+            std::abort(); // never start a program on the user's own files
+        m_folder = folder;
+        const char *const scratchVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME",
+                                                "XDG_CACHE_HOME", "XDG_DATA_HOME"};
+        for (char **variable = environ; *variable != nullptr; ++variable) {
+            const std::string_view entry(*variable);
+            bool replaced = false;
+            for (const char *name : scratchVariables)
+                replaced = replaced || entry.starts_with(std::string(name) + "=");
+            if (!replaced)
+                m_entries.emplace_back(entry);
+        }
+        for (const char *name : scratchVariables) {
+            const std::filesystem::path path = m_folder / name;
+            std::filesystem::create_directory(path);
+            m_entries.push_back(std::string(name) + "=" + path.string());
+        }
+        for (std::string &entry : m_entries)
+            m_pointers.push_back(entry.data());
+        m_pointers.push_back(nullptr);
+    }
+    ~ScratchEnvironment()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    ScratchEnvironment(const ScratchEnvironment &) = delete;
+    ScratchEnvironment &operator=(const ScratchEnvironment &) = delete;
+
+    char **variables() { return m_pointers.data(); }
+
+private:
+    std::filesystem::path m_folder;
+    std::vector<std::string> m_entries;
+    std::vector<char *> m_pointers;
+};
+
+inline char **ProgramEnvironment()
+{
+    static ScratchEnvironment environment;
+    return environment.variables();
+}
+
 // Runs the program to its end, with its standard output thrown away or read for a moment.
 inline ProgramRun RunProgram(std::vector<std::string> arguments,
                              ProgramOutput output = ProgramOutput::Discarded)
@@ -60,7 +114,8 @@ inline ProgramRun RunProgram(std::vector<std::string> arguments,
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     const std::int64_t started = MonotonicNanoseconds();
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), ProgramEnvironment());
     posix_spawn_file_actions_destroy(&actions);
     std::string reported;
     if (output == ProgramOutput::Moment) {
