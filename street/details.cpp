@@ -160,8 +160,7 @@ DetailText DrawDetailText(DetailTables &tables, const DetailLine &line,
                           std::span<const BuildingDetail> earlier, std::uint32_t streetNumber,
                           int buildingNumber, ErrorReporter &reports)
 {
-    RandomGenerator random;
-    random.seed(DetailStreamSeed(streetNumber, buildingNumber, line.label));
+    RandomGenerator random(DetailStreamSeed(streetNumber, buildingNumber, line.label));
     return Expansion(tables, earlier, random, reports).detail(line.header);
 }
 

@@ -5,9 +5,19 @@
 #include "tests/support/street/street_data_fixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace street {
+
+void PrintTo(const BuildingDetail &detail, std::ostream *out)
+{
+    *out << "{\"" << detail.label << "\", \"" << detail.text << "\"}";
+}
+
+} // namespace street
 
 namespace {
 
@@ -307,6 +317,20 @@ TEST(DetailStreamSeed, IsPinned)
     EXPECT_EQ(street::DetailStreamSeed(7, 2, "Owner"), 992977700u);
     EXPECT_EQ(street::DetailStreamSeed(7, 1, "Rumour"), 3727216617u);
     EXPECT_EQ(street::DetailStreamSeed(4294967295u, 30, "On the menu"), 1839022418u);
+}
+
+// A street number gives these details for ever, in the window and the tool alike (worked out
+// apart from the code, from the pinned seeds and the generator's sequence).
+TEST(DetailStreams, AStreetNumberGivesTheseDetails)
+{
+    DataFileBuilder data = WideData({"Owner,*,[Owner]", "Rumour,*,[Rumour]", "Purse,*,[Purse]"});
+    data.single("[Purse]", "{3d10} crowns");
+    DetailTables tables(data.write());
+    RecordingReporter reporter;
+    EXPECT_EQ(street::DrawDetails(tables, "Inn", 7, 1, reporter).details,
+              (DetailList{{"Owner", "Owner 27"}, {"Rumour", "Rumour 37"}, {"Purse", "18 crowns"}}));
+    EXPECT_EQ(street::DrawDetails(tables, "Inn", 20240601, 30, reporter).details,
+              (DetailList{{"Owner", "Owner 35"}, {"Rumour", "Rumour 18"}, {"Purse", "19 crowns"}}));
 }
 
 TEST(RedrawDetail, TheSameInputsGiveTheDrawnDetails)
