@@ -25,7 +25,6 @@ public:
     // none and is reported by the first draw of details (showReadFailure).
     explicit DetailTables(std::string path);
 
-    const std::string &path() const { return m_path; }
     const std::vector<DetailLine> &lines() const { return m_lines; }
 
     // Reports the failure of reading the "[Details]" lines, if there was one.
@@ -43,7 +42,7 @@ private:
     std::optional<std::string> m_readFailure; // the report of reading the lines
     // The sections read so far, or the report of why one could not be read.
     std::map<std::string, std::variant<TableSection, std::string>, std::less<>> m_sections;
-    std::set<std::string, std::less<>> m_shown;
+    std::set<std::string> m_shown;
 };
 
 } // namespace street
