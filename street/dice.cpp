@@ -65,11 +65,16 @@ DiceExpression ParseDiceExpression(std::string_view expression)
 
 std::int16_t RollDice(std::string_view expression)
 {
+    return RollDice(expression, Random());
+}
+
+std::int16_t RollDice(std::string_view expression, RandomGenerator &random)
+{
     const DiceExpression dice = ParseDiceExpression(expression);
 
     std::int16_t total = 0;
     for (int die = 0; die < dice.count; ++die) {
-        const float r = Random().next();
+        const float r = random.next();
         // Exact in double: a 16-bit count times a 24-bit fraction, plus a 16-bit total.
         const double running = static_cast<double>(dice.sides) * static_cast<double>(r) + total;
         try {

@@ -5,6 +5,8 @@
 
 namespace street {
 
+class RandomGenerator;
+
 // The numbers a dice expression stands for.
 struct DiceExpression {
     std::int16_t count = 0; // dice rolled; none when 0 or less
@@ -22,5 +24,7 @@ DiceExpression ParseDiceExpression(std::string_view expression);
 // Reads the expression with ParseDiceExpression, then rolls it, drawing one value per die from
 // Random(). Fails as ParseDiceExpression does, or with Overflow when the total leaves 16 bits.
 std::int16_t RollDice(std::string_view expression);
+// The same roll drawing from `random` instead of Random().
+std::int16_t RollDice(std::string_view expression, RandomGenerator &random);
 
 } // namespace street

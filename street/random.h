@@ -9,6 +9,10 @@ namespace street {
 // 32-bit seed, each value (next output >> 8) * 2^-24, so a seed names the same street everywhere.
 class RandomGenerator {
 public:
+    RandomGenerator() = default;
+    // Starts at `seed`, as seed(seed) would, without first starting at the default seed.
+    explicit RandomGenerator(std::uint32_t seed) : m_engine(seed), m_seed(seed) {}
+
     // Restarts the sequence and the draw count.
     void seed(std::uint32_t seed);
     std::uint32_t seedValue() const { return m_seed; }

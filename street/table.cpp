@@ -5,6 +5,7 @@
 #include "dice.h"
 #include "failure.h"
 #include "numbers.h"
+#include "random.h"
 #include "reports.h"
 #include "sections.h"
 #include "tablerowreader.h"
@@ -14,16 +15,6 @@
 namespace street {
 
 namespace {
-
-template <typename Place> std::string NextLine(DataFileReader &file, Place place, const char *what)
-{
-    std::string line;
-    if (!file.readLine(line))
-        throw Failure(FailureKind::EndOfFile, "end of file reached in " + place() + " after line " +
-                                                  std::to_string(file.lineNumber()) +
-                                                  ", before its " + what);
-    return line;
-}
 
 // The lookup with its trap; `place` gives " of <section>" for the report, or "" when unknown.
 std::string LookupInPlace(std::int16_t roll, const RandomTable &table, std::int16_t column,
@@ -57,6 +48,17 @@ void CheckItems(int items)
 
 } // namespace
 
+std::string ReadBodyLine(DataFileReader &file, std::string_view header, const char *what)
+{
+    std::string line;
+    if (!file.readLine(line))
+        throw Failure(FailureKind::EndOfFile,
+                      "end of file reached in " + SectionPlace(header, file.fileName()) +
+                          " after line " + std::to_string(file.lineNumber()) + ", before its " +
+                          what);
+    return line;
+}
+
 TableSection ReadTableSection(const std::string &path, const std::string &header, int items)
 {
     CheckItems(items);
@@ -76,9 +78,9 @@ TableSection ReadTableSection(DataFileReader &file, const std::string &header, i
     // Places for failure descriptions, made only for a failure.
     const auto place = [&] { return SectionPlace(header, file.fileName()); };
 
-    section.dice = NextLine(file, place, "dice line");
+    section.dice = ReadBodyLine(file, header, "dice line");
     at.diceLine = file.lineNumber();
-    const std::string countLine = NextLine(file, place, "count line");
+    const std::string countLine = ReadBodyLine(file, header, "count line");
     at.countLine = file.lineNumber();
     const double count = ParseNumber(countLine);
     at.count = count;
@@ -124,11 +126,18 @@ std::string LookupTable(std::int16_t roll, const RandomTable &table, std::int16_
 std::string DrawTableEntry(const std::string &path, const std::string &header, int items,
                            std::int16_t column, ErrorReporter &reports)
 {
-    const TableSection section = ReadTableSection(path, header, items);
+    return DrawFromSection(ReadTableSection(path, header, items), header, path, column, Random(),
+                           reports);
+}
+
+std::string DrawFromSection(const TableSection &section, const std::string &header,
+                            const std::string &path, std::int16_t column, RandomGenerator &random,
+                            ErrorReporter &reports)
+{
     const auto place = [&] { return SectionPlace(header, FileNameOf(path)); };
     std::int16_t roll = 0;
     try {
-        roll = RollDice(section.dice);
+        roll = RollDice(section.dice, random);
     } catch (const Failure &failure) {
         throw Failure(failure.kind(), failure.description() + " on line " +
                                           std::to_string(section.headerLine + 1) + " of " +

@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace street {
 
 class DataFileReader;
+class RandomGenerator;
 
 // The Text entries a row can carry: the columns a lookup can ask for.
 constexpr int kTextColumns = 4;
@@ -56,6 +58,10 @@ TableSection ReadTableSection(const std::string &path, const std::string &header
 TableSection ReadTableSection(DataFileReader &file, const std::string &header, int items,
                               TableSectionLines *lines = nullptr);
 
+// The next line of the body of section `header`, whole. Throws Failure(EndOfFile) saying the file
+// ended before the body's `what` ("count line").
+std::string ReadBodyLine(DataFileReader &file, std::string_view header, const char *what);
+
 // The text at `column` of the first row whose High reaches `roll`. Its own error trap: when no row
 // qualifies or the column is outside 0..3 it reports "Error: ... has occured." and gives "".
 std::string LookupTable(std::int16_t roll, const RandomTable &table, std::int16_t column,
@@ -65,5 +71,11 @@ std::string LookupTable(std::int16_t roll, const RandomTable &table, std::int16_
 // Failures other than the lookup's are thrown to the caller's trap.
 std::string DrawTableEntry(const std::string &path, const std::string &header, int items,
                            std::int16_t column, ErrorReporter &reports);
+
+// The roll and lookup of a draw from a section already read from the file at `path`, with the
+// dice drawn from `random`. A failed roll is thrown, naming the dice line's place.
+std::string DrawFromSection(const TableSection &section, const std::string &header,
+                            const std::string &path, std::int16_t column, RandomGenerator &random,
+                            ErrorReporter &reports);
 
 } // namespace street

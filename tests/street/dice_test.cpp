@@ -1,7 +1,7 @@
-#include "tests/support/street/param_name.h"
 #include "street/dice.h"
 #include "street/failure.h"
 #include "street/random.h"
+#include "tests/support/street/param_name.h"
 
 #include <algorithm>
 #include <array>
@@ -114,6 +114,17 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RollDiceGolden,
                              return "seed" + std::to_string(info.param.seed) + "_" +
                                     ParamName(info.param.expression);
                          });
+
+// A roll from a generator of its own is the roll Random() gives from the same seed, and leaves
+// Random() where it was.
+TEST_P(RollDiceGolden, AGivenGeneratorRollsAsRandomDoesWithoutAdvancingIt)
+{
+    Random().seed(99);
+    street::RandomGenerator own;
+    own.seed(GetParam().seed);
+    EXPECT_EQ(RollDice(GetParam().expression, own), GetParam().result);
+    EXPECT_EQ(Random().drawCount(), 0u);
+}
 
 TEST(RollDiceHalves, ExactHalfOfRunningTotalGoesToEvenNeighbour)
 {

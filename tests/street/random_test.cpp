@@ -1,5 +1,5 @@
-#include "tests/support/street/param_name.h"
 #include "street/random.h"
+#include "tests/support/street/param_name.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -21,12 +21,16 @@ class RandomGolden : public ::testing::TestWithParam<GoldenCase> {};
 // Pins the sequence for ever: a seed must name the same street on every machine and release.
 TEST_P(RandomGolden, SeedGivesTheSameValuesEverywhere)
 {
-    street::RandomGenerator generator;
-    generator.seed(GetParam().seed);
-    for (const std::uint32_t bits : GetParam().topBits)
-        EXPECT_EQ(generator.next(), static_cast<float>(bits) * kStep);
-    EXPECT_EQ(generator.drawCount(), GetParam().topBits.size());
-    EXPECT_EQ(generator.seedValue(), GetParam().seed);
+    street::RandomGenerator seeded;
+    seeded.seed(GetParam().seed);
+    // A generator started at the seed, as each building detail's stream is.
+    street::RandomGenerator started(GetParam().seed);
+    for (street::RandomGenerator *generator : {&seeded, &started}) {
+        for (const std::uint32_t bits : GetParam().topBits)
+            EXPECT_EQ(generator->next(), static_cast<float>(bits) * kStep);
+        EXPECT_EQ(generator->drawCount(), GetParam().topBits.size());
+        EXPECT_EQ(generator->seedValue(), GetParam().seed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

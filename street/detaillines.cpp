@@ -1,0 +1,80 @@
+#include "detaillines.h"
+
+#include "datafilereader.h"
+#include "describe.h"
+#include "failure.h"
+#include "numbers.h"
+#include "table.h"
+#include "tablerowreader.h"
+
+namespace street {
+
+namespace {
+
+// The types of a line's second item: split at ";", blanks at either end of each dropped, empty
+// ones left out.
+std::vector<std::string> SplitTypes(std::string_view item)
+{
+    std::vector<std::string> types;
+    while (!item.empty()) {
+        const std::size_t semicolon = item.find(';');
+        std::string_view type = item.substr(0, semicolon);
+        item =
+            semicolon == std::string_view::npos ? std::string_view() : item.substr(semicolon + 1);
+        const std::size_t first = type.find_first_not_of(' ');
+        if (first == std::string_view::npos)
+            continue;
+        type = type.substr(first, type.find_last_not_of(' ') - first + 1);
+        types.emplace_back(type);
+    }
+    return types;
+}
+
+} // namespace
+
+std::vector<DetailLine> ReadDetailLines(DataFileReader &file)
+{
+    ReadBodyLine(file, kDetailsHeader, "first line");
+    const double count = ParseNumber(ReadBodyLine(file, kDetailsHeader, "count line"));
+    std::int16_t last = 0;
+    try {
+        last = RoundToInt16(count - 1);
+    } catch (const Failure &) {
+        throw Failure(FailureKind::Overflow, "overflow of the detail count " + FormatNumber(count) +
+                                                 " on line " + std::to_string(file.lineNumber()) +
+                                                 " of " +
+                                                 SectionPlace(kDetailsHeader, file.fileName()));
+    }
+
+    std::vector<DetailLine> lines;
+    TableRowReader reader(file, kDetailsHeader);
+    for (int row = 0; row <= last; ++row) {
+        reader.startRow(row, last + 1);
+        DetailLine &line = lines.emplace_back();
+        line.label = reader.readText();
+        line.line = file.lineNumber();
+        line.types = SplitTypes(reader.readText());
+        line.header = reader.readText();
+    }
+    return lines;
+}
+
+std::vector<DetailLine> ReadDetailLines(const std::string &path)
+{
+    DataFileReader file(path);
+    if (!file.skipPastLine(kDetailsHeader))
+        return {};
+    return ReadDetailLines(file);
+}
+
+bool DetailAppliesTo(const DetailLine &line, std::string_view buildingType)
+{
+    const std::string_view beforeComma = buildingType.substr(0, buildingType.find(','));
+    for (const std::string &type : line.types) {
+        if (type == "*" || type == buildingType || type == beforeComma)
+            return true;
+    }
+    return false;
+}
+
+} // namespace street

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace street {
+
+class DataFileReader;
+
+inline const std::string kDetailsHeader = "[Details]";
+
+// One line of "[Details]": a detail a building gets when its type matches.
+struct DetailLine {
+    std::string label;
+    std::vector<std::string> types; // "*" for every building
+    std::string header;             // of the table section the detail is drawn from
+    int line = 0;                   // 1-based line of the label
+    bool operator==(const DetailLine &) const = default;
+};
+
+// Reads the body of "[Details]" from `file`, which has just read the header line: a line that is
+// not read, the count line N, then N rows of three items (label, types, header) read as table
+// rows are. A count below 1 gives none. Throws Failure.
+std::vector<DetailLine> ReadDetailLines(DataFileReader &file);
+
+// Opens the data file and reads its "[Details]" lines; none when it has no such section.
+// Throws Failure.
+std::vector<DetailLine> ReadDetailLines(const std::string &path);
+
+// Whether a building of `buildingType` gets the line's detail: one of its types is "*", equals
+// the building's type, or equals the part of the type before its first comma ("Shop" matches
+// "Shop, Pawnbroker").
+bool DetailAppliesTo(const DetailLine &line, std::string_view buildingType);
+
+} // namespace street

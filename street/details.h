@@ -1,0 +1,51 @@
+#pragma once
+
+#include "host.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace street {
+
+class DetailTables;
+
+// One detail of a building: its label ("Owner") and the text drawn for it.
+struct BuildingDetail {
+    std::string label;
+    std::string text;
+    bool operator==(const BuildingDetail &) const = default;
+};
+
+using DetailList = std::vector<BuildingDetail>;
+
+// What keeps any data file quick to draw from: a detail is at most this many table draws deep,
+// draws at most this many times from tables and dice, and holds at most this many characters
+// (Unicode characters, not bytes). Past a limit its text ends with "…".
+inline constexpr int kMostDetailDepth = 8;
+inline constexpr int kMostDetailDraws = 256;
+inline constexpr std::size_t kMostDetailCharacters = 2000;
+inline constexpr std::string_view kDetailCut = "\xE2\x80\xA6"; // "…", U+2026, in UTF-8
+
+struct DetailDraw {
+    DetailList details;
+    bool limitReached = false; // some text was cut short at a limit
+};
+
+// The details of building `buildingNumber` (1-based, as printed) of a building of `buildingType`:
+// one for each "[Details]" line that applies to it, in the order of the lines. Each is drawn from
+// its own stream (DetailStreamSeed), never from Random(). Failures are reported, and give "" in
+// place of the draw that failed.
+DetailDraw DrawDetails(DetailTables &tables, std::string_view buildingType,
+                       std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports);
+
+// The building's `details` with the first one of `label` drawn anew from the first line of that
+// label that applies to the building, its "{Label}" forms reading the details before it; the list
+// as it was when it has no such detail or no such line applies. The same inputs give the text
+// DrawDetails gave: pass a fresh street number for a new one.
+DetailDraw RedrawDetail(DetailTables &tables, std::string_view buildingType,
+                        const DetailList &details, std::string_view label,
+                        std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports);
+
+} // namespace street

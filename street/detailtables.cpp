@@ -1,0 +1,74 @@
+#include "detailtables.h"
+
+#include "failure.h"
+#include "reports.h"
+#include "sections.h"
+
+namespace street {
+
+namespace {
+
+// Passes the reports of a lookup on through the tables, so that each is shown once.
+class ReportOnce : public ErrorReporter {
+public:
+    ReportOnce(DetailTables &tables, ErrorReporter &reports) : m_tables(tables), m_reports(reports)
+    {
+    }
+    void showErrorReport(const std::string &text) override { m_tables.show(text, m_reports); }
+
+private:
+    DetailTables &m_tables;
+    ErrorReporter &m_reports;
+};
+
+} // namespace
+
+DetailTables::DetailTables(std::string path) : m_path(std::move(path))
+{
+    try {
+        m_lines = ReadDetailLines(m_path);
+    } catch (const Failure &failure) {
+        m_readFailure = ErrorReport(failure.description());
+    }
+}
+
+void DetailTables::showReadFailure(ErrorReporter &reports)
+{
+    if (m_readFailure)
+        show(*m_readFailure, reports);
+}
+
+std::string DetailTables::draw(const std::string &header, RandomGenerator &random,
+                               ErrorReporter &reports)
+{
+    auto found = m_sections.find(header);
+    if (found == m_sections.end()) {
+        std::variant<TableSection, std::string> read;
+        try {
+            read = ReadTableSection(m_path, header, ItemsOf(header));
+        } catch (const Failure &failure) {
+            read = ErrorReport(failure.description());
+        }
+        found = m_sections.emplace(header, std::move(read)).first;
+    }
+    if (const auto *failed = std::get_if<std::string>(&found->second)) {
+        show(*failed, reports);
+        return {};
+    }
+    ReportOnce once(*this, reports);
+    try {
+        return DrawFromSection(std::get<TableSection>(found->second), header, m_path, 0, random,
+                               once);
+    } catch (const Failure &failure) {
+        show(ErrorReport(failure.description()), reports);
+        return {};
+    }
+}
+
+void DetailTables::show(const std::string &report, ErrorReporter &reports)
+{
+    if (m_shown.insert(report).second)
+        reports.showErrorReport(report);
+}
+
+} // namespace street
