@@ -1,6 +1,7 @@
 #include "datafilecheck.h"
 
 #include "checkcontext.h"
+#include "detailscheck.h"
 #include "loadcheck.h"
 #include "street/describe.h"
 #include "street/failure.h"
@@ -111,6 +112,7 @@ std::vector<Finding> CheckDataFile(const std::string &path)
         CheckNoteTable(context, kGoodsHeader, needs, needs.goods, "\"War\" or \"Sho\"");
         CheckNoteTable(context, kContentsHeader, needs, needs.contents, "\"War\"");
         CheckNoteTable(context, kTempleHeader, needs, needs.temple, "\"Temple\"");
+        CheckDetails(context);
         CheckRepeatedHeaders(context, load);
     } catch (const Failure &failure) {
         // The file cannot be opened or read: nothing else can be said of it.
