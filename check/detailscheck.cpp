@@ -98,25 +98,28 @@ std::optional<std::vector<std::string>> FunctionTypes(const CheckContext &contex
 void CheckTypes(CheckContext &context, const std::vector<DetailLine> &lines)
 {
     const std::optional<std::vector<std::string>> yielded = FunctionTypes(context);
-    if (!yielded)
-        return;
+    const auto yields = [&](const std::string &type) {
+        return type == "*" || std::any_of(yielded->begin(), yielded->end(), [&](const auto &text) {
+                   return DetailTypeMatches(type, text);
+               });
+    };
     for (const DetailLine &line : lines) {
+        if (line.types.empty())
+            context.warning(line.line, DetailName(line) + " names no type, so no building gets it");
         for (const std::string &type : line.types) {
-            if (type == "*" || std::any_of(yielded->begin(), yielded->end(), [&](const auto &text) {
-                    return DetailTypeMatches(type, text);
-                }))
-                continue;
-            context.warning(line.line, "no text of \"[Function]\" yields the type " +
-                                           QuoteForReport(type) + " of " + DetailName(line) +
-                                           ", so no such building gets it");
+            if (yielded && !yields(type))
+                context.warning(line.line, "no text of \"[Function]\" yields the type " +
+                                               QuoteForReport(type) + " of " + DetailName(line) +
+                                               ", so no such building gets it");
         }
     }
 }
 
-void CheckHeaders(CheckContext &context, const std::vector<DetailLine> &lines)
+void CheckHeaders(CheckContext &context, const DetailSections &reached,
+                  const std::vector<DetailLine> &lines)
 {
     for (const DetailLine &line : lines) {
-        if (context.index.find(line.header) == 0)
+        if (reached.find(line.header) == nullptr)
             context.error(line.line, "no " + QuoteForReport(line.header) + " section for " +
                                          DetailName(line) +
                                          ": its draw reports an error and gives an empty text");
@@ -289,9 +292,8 @@ void CheckDetails(CheckContext &context)
         return;
     CheckLabels(context, *lines);
     CheckTypes(context, *lines);
-    CheckHeaders(context, *lines);
-
     const DetailSections reached = ReadDetailSections(context.path, *lines);
+    CheckHeaders(context, reached, *lines);
     for (const std::string &header : reached.order)
         CheckAsTable(context, header);
     CheckForms(context, reached, *lines);

@@ -105,6 +105,8 @@ const DetailCase kCases[] = {
      [](Lines &l) { Set(l, 10, "Manner,Inn;Smithy,[Manner]"); },
      "10: warning: no text of \"[Function]\" yields the type \"Smithy\" of the detail \"Manner\" "
      "(line 10), so no such building gets it"},
+    {"line_with_no_type", [](Lines &l) { Set(l, 10, "Manner, ,[Manner]"); },
+     "10: warning: the detail \"Manner\" (line 10) names no type, so no building gets it"},
     {"header_that_no_section_has", [](Lines &l) { Set(l, 12, "For sale,Shop;Warehouse,[Wares]"); },
      "12: error: no \"[Wares]\" section for the detail \"For sale\" (line 12): its draw reports "
      "an error and gives an empty text"},

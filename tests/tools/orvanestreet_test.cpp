@@ -191,6 +191,18 @@ QList<QJsonObject> JsonLines(const QByteArray &out)
     return objects;
 }
 
+// The tool's --odds of a data file that holds `bytes`.
+ToolResult OddsOf(const QByteArray &bytes)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("odds.dat"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    file.close();
+    return RunTool({QStringLiteral("--odds"), QStringLiteral("--data"), path});
+}
+
 } // namespace
 
 class OrvaneStreetTest : public QObject {
@@ -469,16 +481,10 @@ void OrvaneStreetTest::checkListsFindingsAndSetsTheExitStatus()
 // come to 1, 6, 18, 38, 66, the roll 15 to 596, and the table is symmetric about 15.
 void OrvaneStreetTest::oddsMatchHandWorkedValues()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("odds.dat"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Ward0]\r\n1d6\r\n3\r\n0,0,A\r\n1,3,B\r\n4,6,C\r\n"
+    const ToolResult odds =
+        OddsOf("[Ward0]\r\n1d6\r\n3\r\n0,0,A\r\n1,3,B\r\n4,6,C\r\n"
                "[Ward1]\r\n2d6\r\n4\r\n0,1,A\r\n2,5,B\r\n6,6,C\r\n7,11,D\r\n"
                "[Ward2]\r\n3d10\r\n5\r\n0,0,A\r\n1,4,B\r\n5,14,C\r\n15,15,D\r\n16,29,E\r\n");
-    file.close();
-
-    const ToolResult odds = RunTool({QStringLiteral("--odds"), QStringLiteral("--data"), path});
     QCOMPARE(odds.exitCode, 0);
     QCOMPARE(QString::fromUtf8(odds.out), QStringLiteral("[Ward0] 1d6\n"
                                                          "0\t0\tA\t8.33%\n"  // 1/12
@@ -509,17 +515,11 @@ void OrvaneStreetTest::oddsMatchHandWorkedValues()
 // that generation reads too is listed once.
 void OrvaneStreetTest::oddsIncludeTheTablesDetailsDrawFrom()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("odds.dat"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Name]\r\n1d1\r\n1\r\n0,1,Bel\r\n"
+    const ToolResult odds =
+        OddsOf("[Name]\r\n1d1\r\n1\r\n0,1,Bel\r\n"
                "[Ward0]\r\n1d1\r\n1\r\n0,1,A\r\n"
                "[Details]\r\nnot read\r\n2\r\nOwner,*,[Owner]\r\nClass,*,[Ward0]\r\n"
                "[Owner]\r\n1d2\r\n2\r\n0,1,{[Name]} of {[Ward0]}\r\n2,2,Ama\r\n");
-    file.close();
-
-    const ToolResult odds = RunTool({QStringLiteral("--odds"), QStringLiteral("--data"), path});
     QCOMPARE(odds.exitCode, 0);
     QCOMPARE(QString::fromUtf8(odds.out), QStringLiteral("[Ward0] 1d1\n"
                                                          "0\t1\tA\t100.00%\n"
