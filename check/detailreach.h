@@ -25,7 +25,7 @@ struct DetailSections {
 // when the file cannot be opened or read.
 DetailSections ReadDetailSections(const std::string &path, const std::vector<DetailLine> &lines);
 
-// The texts of the section's rows that a detail draws and expands: column 0 of the rows read from
+// How many rows of the section a detail can draw and expand (column 0 of each): those read from
 // the file.
 std::size_t DrawnRowCount(const CheckedSection &section);
 
