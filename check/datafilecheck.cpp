@@ -1,6 +1,7 @@
 #include "datafilecheck.h"
 
 #include "checkcontext.h"
+#include "detailscheck.h"
 #include "loadcheck.h"
 #include "street/buildingclass.h"
 #include "street/describe.h"
@@ -110,6 +111,7 @@ std::vector<Finding> CheckDataFile(const std::string &path)
         CheckNoteTable(context, kGoodsHeader, needs, needs.tables.goods, "\"War\" or \"Sho\"");
         CheckNoteTable(context, kContentsHeader, needs, needs.tables.contents, "\"War\"");
         CheckNoteTable(context, kTempleHeader, needs, needs.tables.temple, "\"Temple\"");
+        CheckDetails(context);
         CheckRepeatedHeaders(context, load);
     } catch (const Failure &failure) {
         // The file cannot be opened or read: nothing else can be said of it.

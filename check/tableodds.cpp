@@ -1,5 +1,6 @@
 #include "tableodds.h"
 
+#include "detailreach.h"
 #include "headerindex.h"
 #include "rolldistribution.h"
 #include "sectionreader.h"
@@ -50,6 +51,37 @@ bool AppendSectionOdds(std::string &text, const CheckedSection &section, int ite
     return true;
 }
 
+void AddSection(OddsReport &report, const CheckedSection &section, int items)
+{
+    if (!report.text.empty())
+        report.text += "\n";
+    if (!AppendSectionOdds(report.text, section, items))
+        report.complete = false;
+}
+
+// The sections that details draw from, after those that generation reads; a section both read is
+// listed once.
+void AddDetailSections(OddsReport &report, const std::string &path, std::set<std::string> &done)
+{
+    std::vector<DetailLine> lines;
+    try {
+        lines = ReadDetailLines(path);
+    } catch (const Failure &failure) {
+        if (failure.kind() == FailureKind::Platform)
+            throw;
+        if (!report.text.empty())
+            report.text += "\n";
+        report.text += kDetailsHeader + "\nerror: " + failure.description() + "\n";
+        report.complete = false;
+        return;
+    }
+    const DetailSections reached = ReadDetailSections(path, lines);
+    for (const std::string &header : reached.order) {
+        if (done.insert(header).second)
+            AddSection(report, *reached.find(header), ItemsOf(header));
+    }
+}
+
 } // namespace
 
 OddsReport TableOdds(const std::string &path)
@@ -62,13 +94,10 @@ OddsReport TableOdds(const std::string &path)
             continue;
         const int items = ItemsOf(header.text);
         const std::optional<CheckedSection> section = ReadCheckedSection(path, header.text, items);
-        if (!section)
-            continue;
-        if (!report.text.empty())
-            report.text += "\n";
-        if (!AppendSectionOdds(report.text, *section, items))
-            report.complete = false;
+        if (section)
+            AddSection(report, *section, items);
     }
+    AddDetailSections(report, path, done);
     return report;
 }
 

@@ -7,6 +7,8 @@
 #include "table.h"
 #include "tablerowreader.h"
 
+#include <algorithm>
+
 namespace street {
 
 namespace {
@@ -67,14 +69,17 @@ std::vector<DetailLine> ReadDetailLines(const std::string &path)
     return ReadDetailLines(file);
 }
 
+bool DetailTypeMatches(std::string_view type, std::string_view buildingType)
+{
+    return type == "*" || type == buildingType ||
+           type == buildingType.substr(0, buildingType.find(','));
+}
+
 bool DetailAppliesTo(const DetailLine &line, std::string_view buildingType)
 {
-    const std::string_view beforeComma = buildingType.substr(0, buildingType.find(','));
-    for (const std::string &type : line.types) {
-        if (type == "*" || type == buildingType || type == beforeComma)
-            return true;
-    }
-    return false;
+    return std::any_of(line.types.begin(), line.types.end(), [&](const std::string &type) {
+        return DetailTypeMatches(type, buildingType);
+    });
 }
 
 } // namespace street

@@ -28,9 +28,12 @@ std::vector<DetailLine> ReadDetailLines(DataFileReader &file);
 // Throws Failure.
 std::vector<DetailLine> ReadDetailLines(const std::string &path);
 
-// Whether a building of `buildingType` gets the line's detail: one of its types is "*", equals
-// the building's type, or equals the part of the type before its first comma ("Shop" matches
+// Whether one type of a line takes in a building of `buildingType`: it is "*", equals the
+// building's type, or equals the part of the type before its first comma ("Shop" matches
 // "Shop, Pawnbroker").
+bool DetailTypeMatches(std::string_view type, std::string_view buildingType);
+
+// Whether a building of `buildingType` gets the line's detail: one of its types matches it.
 bool DetailAppliesTo(const DetailLine &line, std::string_view buildingType);
 
 } // namespace street

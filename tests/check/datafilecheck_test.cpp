@@ -241,6 +241,17 @@ TEST(CheckDataFile, AFileThatCannotBeOpenedIsOneError)
     EXPECT_NE(findings[0].message.find("file cannot be opened"), std::string::npos);
 }
 
+TEST(CheckDataFile, ATableThatDetailsDrawFromTooIsCheckedOnce)
+{
+    Lines lines = kTown;
+    Set(lines, 48, "1d4");
+    InsertAfter(lines, 58, {"[Details]", "not read", "1", "Wares,Shop,[Goods]"});
+    const TempDataFile file(Text(lines));
+    const std::vector<Finding> findings = CheckDataFile(file.path());
+    ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+    EXPECT_EQ(findings[0].line, 48);
+}
+
 TEST(CheckDataFile, ListsFindingsByLineInTheCompilersForm)
 {
     Lines lines = kTown;

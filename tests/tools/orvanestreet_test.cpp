@@ -177,6 +177,18 @@ QList<QJsonObject> JsonLines(const QByteArray &out)
     return objects;
 }
 
+// The tool's --odds of a data file that holds `bytes`.
+ToolResult OddsOf(const QByteArray &bytes)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("odds.dat"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    file.close();
+    return RunTool({QStringLiteral("--odds"), QStringLiteral("--data"), path});
+}
+
 } // namespace
 
 class OrvaneStreetTest : public QObject {
@@ -192,6 +204,7 @@ private slots:
     void errorReportsAreTheWindows();
     void checkListsFindingsAndSetsTheExitStatus();
     void oddsMatchHandWorkedValues();
+    void oddsIncludeTheTablesDetailsDrawFrom();
     void rollCountsFollowTheDice_data();
     void rollCountsFollowTheDice();
     void badRollIsReported();
@@ -440,6 +453,14 @@ void OrvaneStreetTest::checkListsFindingsAndSetsTheExitStatus()
     QVERIFY(warned.out.startsWith(
         (repeated + QStringLiteral(":65: warning: a second \"[Goods]\" section")).toUtf8()));
 
+    const ToolResult details =
+        RunTool({QStringLiteral("--check"), QStringLiteral("--data"),
+                 write(QStringLiteral("details.dat"),
+                       kToolTown + "[Details]\r\nnot read\r\n1\r\nOwner,*,[Owner]\r\n")});
+    QCOMPARE(details.exitCode, 1);
+    QVERIFY(details.out.endsWith(":68: error: no \"[Owner]\" section for the detail \"Owner\" "
+                                 "(line 68): its draw reports an error and gives an empty text\n"));
+
     const ToolResult bundled = RunTool({QStringLiteral("--check")});
     QCOMPARE(bundled.exitCode, 0);
     QCOMPARE(bundled.out, QByteArray());
@@ -451,16 +472,10 @@ void OrvaneStreetTest::checkListsFindingsAndSetsTheExitStatus()
 // come to 1, 6, 18, 38, 66, the roll 15 to 596, and the table is symmetric about 15.
 void OrvaneStreetTest::oddsMatchHandWorkedValues()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("odds.dat"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Ward0]\r\n1d6\r\n3\r\n0,0,A\r\n1,3,B\r\n4,6,C\r\n"
+    const ToolResult odds =
+        OddsOf("[Ward0]\r\n1d6\r\n3\r\n0,0,A\r\n1,3,B\r\n4,6,C\r\n"
                "[Ward1]\r\n2d6\r\n4\r\n0,1,A\r\n2,5,B\r\n6,6,C\r\n7,11,D\r\n"
                "[Ward2]\r\n3d10\r\n5\r\n0,0,A\r\n1,4,B\r\n5,14,C\r\n15,15,D\r\n16,29,E\r\n");
-    file.close();
-
-    const ToolResult odds = RunTool({QStringLiteral("--odds"), QStringLiteral("--data"), path});
     QCOMPARE(odds.exitCode, 0);
     QCOMPARE(QString::fromUtf8(odds.out), QStringLiteral("[Ward0] 1d6\n"
                                                          "0\t0\tA\t8.33%\n"  // 1/12
@@ -485,6 +500,33 @@ void OrvaneStreetTest::oddsMatchHandWorkedValues()
                                                          "16\t29\tE\t46.26%\n" // 3701/8000
                                                          "blank row\t0.00%\n"
                                                          "no row\t0.01%\n")); // 1/8000
+}
+
+// The tables that details draw from follow the others, in the order the details reach them; one
+// that generation reads too is listed once.
+void OrvaneStreetTest::oddsIncludeTheTablesDetailsDrawFrom()
+{
+    const ToolResult odds =
+        OddsOf("[Name]\r\n1d1\r\n1\r\n0,1,Bel\r\n"
+               "[Ward0]\r\n1d1\r\n1\r\n0,1,A\r\n"
+               "[Details]\r\nnot read\r\n2\r\nOwner,*,[Owner]\r\nClass,*,[Ward0]\r\n"
+               "[Owner]\r\n1d2\r\n2\r\n0,1,{[Name]} of {[Ward0]}\r\n2,2,Ama\r\n");
+    QCOMPARE(odds.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(odds.out), QStringLiteral("[Ward0] 1d1\n"
+                                                         "0\t1\tA\t100.00%\n"
+                                                         "blank row\t0.00%\n"
+                                                         "no row\t0.00%\n"
+                                                         "\n"
+                                                         "[Owner] 1d2\n"
+                                                         "0\t1\t{[Name]} of {[Ward0]}\t75.00%\n"
+                                                         "2\t2\tAma\t25.00%\n"
+                                                         "blank row\t0.00%\n"
+                                                         "no row\t0.00%\n"
+                                                         "\n"
+                                                         "[Name] 1d1\n"
+                                                         "0\t1\tBel\t100.00%\n"
+                                                         "blank row\t0.00%\n"
+                                                         "no row\t0.00%\n"));
 }
 
 void OrvaneStreetTest::rollCountsFollowTheDice_data()
