@@ -10,7 +10,7 @@ build=$1
 prefix="$scratch/prefix"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/orvane bin/orvane-street lib/orvane/city.dat lib/orvane/street.hlp \
+for file in bin/orvane bin/orvane-street lib/orvane/city.dat lib/orvane/village.dat lib/orvane/street.hlp \
     share/applications/orvane.desktop share/icons/hicolor/32x32/apps/orvane.png \
     share/man/man6/orvane.6.gz share/man/man6/orvane-street.6.gz \
     share/bash-completion/completions/orvane-street share/metainfo/org.orvane.Orvane.metainfo.xml; do
