@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-StartupSettings InstalledDesktop::startupSettings()
+ui::StartupSettings InstalledDesktop::startupSettings()
 {
     return {platform::UserProfilePath(),       platform::ProgramFilePath(),
             platform::ProgramFolder(),         std::nullopt,

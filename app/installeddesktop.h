@@ -11,8 +11,8 @@
 // configuration folder, city.dat beside the program file, a seed from the clock.
 class InstalledDesktop {
 public:
-    DesktopServices services() { return {m_messages, m_files, m_printer, m_launcher, m_help}; }
-    static StartupSettings startupSettings();
+    ui::DesktopServices services() { return {m_messages, m_files, m_printer, m_launcher, m_help}; }
+    static ui::StartupSettings startupSettings();
 
 private:
     platform::QtMessageBoxes m_messages;

@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Orvane"));
 
     InstalledDesktop desktop;
-    MainWindow window(desktop.services(), InstalledDesktop::startupSettings());
+    ui::MainWindow window(desktop.services(), InstalledDesktop::startupSettings());
     window.Form_Load();
     return app.exec();
 }

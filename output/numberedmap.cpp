@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+namespace output {
+
 namespace {
 
 constexpr int kDigitWidth = 5;
@@ -74,3 +76,5 @@ QImage NumberedMapImage(const QImage &map, std::span<const street::BuildingRecor
             DrawPlate(numbered, *cell, static_cast<int>(i) + 1);
     return NearestScaled(numbered, factor);
 }
+
+} // namespace output

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <span>
 
+namespace output {
+
 // Where the plate showing `number` (1 or more) lies in its cell, in unscaled map pixels from the
 // cell's top left corner.
 QRect NumberPlateRect(int number);
@@ -16,3 +18,5 @@ QRect NumberPlateRect(int number);
 // Throws street::Failure(InvalidArgument) for a factor below 1.
 QImage NumberedMapImage(const QImage &map, std::span<const street::BuildingRecord> records,
                         int factor);
+
+} // namespace output

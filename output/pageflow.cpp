@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <string>
 
+namespace output {
+
 PageFlow::PageFlow(QPainter &painter, QPagedPaintDevice &device)
     : m_device(device), m_page(painter.viewport()), m_top(m_page.top())
 {
@@ -32,3 +34,5 @@ void PaintOnPages(QPagedPaintDevice &device, const char *what,
         throw street::Failure(street::FailureKind::Platform,
                               std::string("the printer could not finish the ") + what);
 }
+
+} // namespace output

@@ -6,6 +6,8 @@
 class QPagedPaintDevice;
 class QPainter;
 
+namespace output {
+
 // Paints a document on the device with `paint`, between the painter's begin and end; `what` names
 // it in failures ("report", "document"). Throws street::Failure(Platform) when the device cannot
 // start or finish.
@@ -32,3 +34,5 @@ private:
     QRect m_page;
     int m_top;
 };
+
+} // namespace output

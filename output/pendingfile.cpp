@@ -2,6 +2,8 @@
 
 #include "savefailure.h"
 
+namespace output {
+
 PendingFile::PendingFile(const QString &path) : m_file(path)
 {
     // Unbuffered, so a write cut short by a full disk shows in what write() returns; Qt's buffer
@@ -39,3 +41,5 @@ void SaveBytes(const QString &path, std::string_view bytes)
     file.write(bytes);
     file.commit();
 }
+
+} // namespace output

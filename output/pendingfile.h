@@ -4,6 +4,8 @@
 #include <QString>
 #include <string_view>
 
+namespace output {
+
 // A file being replaced in one step: written beside its place and moved there by commit(), so a
 // failure leaves the earlier file whole (or no file). A write the disk takes only part of is a
 // failure too. Every failure throws street::Failure naming the file: FileCannotBeOpened when it
@@ -20,3 +22,5 @@ private:
 
 // Replaces the file at path with bytes through a PendingFile.
 void SaveBytes(const QString &path, std::string_view bytes);
+
+} // namespace output

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QTextLayout>
 
+namespace output {
+
 QStringList PrintedLines(const std::string &text, const QFont &font, QPaintDevice *device,
                          qreal width)
 {
@@ -29,3 +31,5 @@ QStringList PrintedLines(const std::string &text, const QFont &font, QPaintDevic
     }
     return printed;
 }
+
+} // namespace output

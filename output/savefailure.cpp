@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace output {
+
 street::Failure SaveFailure(street::FailureKind kind, const QString &path, const QString &outcome,
                             const QString &reason)
 {
@@ -9,3 +11,5 @@ street::Failure SaveFailure(street::FailureKind kind, const QString &path, const
         QStringLiteral("the file %1 %2 (%3)").arg(QDir::toNativeSeparators(path), outcome, reason);
     return street::Failure(kind, description.toStdString());
 }
+
+} // namespace output

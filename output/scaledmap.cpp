@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <string>
 
+namespace output {
+
 QImage NearestScaled(const QImage &picture, int factor)
 {
     if (factor < 1)
@@ -44,3 +46,5 @@ void WriteMapPicture(const QString &path, const QImage &map, int scale)
 {
     SaveBytes(path, PngBytes(ScaledMapImage(map, scale)));
 }
+
+} // namespace output

@@ -4,6 +4,8 @@
 #include <QString>
 #include <string>
 
+namespace output {
+
 // The largest factor the map picture is exported at.
 constexpr int kMaxMapScale = 4;
 
@@ -21,3 +23,5 @@ std::string PngBytes(const QImage &picture);
 // Writes the map picture at `scale` (1 to kMaxMapScale) as a PNG file, replaced in one step.
 // Throws street::Failure naming the file, or InvalidArgument for a scale outside the range.
 void WriteMapPicture(const QString &path, const QImage &map, int scale);
+
+} // namespace output

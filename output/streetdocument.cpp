@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace output {
+
 namespace {
 
 // The body matches the printed report; the title and headings stand out from it.
@@ -213,3 +215,5 @@ void PaintStreetDocument(QPagedPaintDevice &device, const StreetDocument &docume
     PaintOnPages(device, "document",
                  [&](QPainter &painter) { PaintPages(painter, device, document); });
 }
+
+} // namespace output

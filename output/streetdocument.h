@@ -9,6 +9,8 @@
 
 class QPagedPaintDevice;
 
+namespace output {
+
 // What the street document shows: the ward, the street's records in report order (a building's
 // number is its 1-based place here) and the plain map picture as MapImage::image() gives it.
 struct StreetDocument {
@@ -34,3 +36,5 @@ int WholeScaleToFit(QSize picture, QSize room);
 // Long texts wrap and line breaks start new lines, as in the printed report.
 // Throws street::Failure(Platform) when the device cannot start, open a new page or finish.
 void PaintStreetDocument(QPagedPaintDevice &device, const StreetDocument &document);
+
+} // namespace output

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace output {
+
 namespace {
 
 // Marks that mean something wherever they stand, including a table's cell divider.
@@ -120,3 +122,5 @@ std::string StreetMarkdown(std::string_view wardCaption,
     }
     return text;
 }
+
+} // namespace output

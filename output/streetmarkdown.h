@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace output {
+
 // The text of a Markdown note on the street (UTF-8, LF line ends): the ward caption as the heading,
 // the picture file (a name beside the note) shown as the map, the key as a table of number, type
 // and location, then a numbered section per building with its description and notes. User text is
@@ -13,3 +15,5 @@
 std::string StreetMarkdown(std::string_view wardCaption,
                            std::span<const street::BuildingRecord> records,
                            std::string_view pictureFileName);
+
+} // namespace output

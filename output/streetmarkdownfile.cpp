@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace output {
+
 QString WriteStreetMarkdown(const QString &path, const StreetDocument &document, int mapScale)
 {
     const QFileInfo note(path);
@@ -27,3 +29,5 @@ QString WriteStreetMarkdown(const QString &path, const StreetDocument &document,
     text.commit();
     return picturePath;
 }
+
+} // namespace output

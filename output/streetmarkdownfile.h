@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace output {
+
 // The factor the note's map picture is enlarged by, so its numbers read easily on screen.
 constexpr int kMarkdownMapScale = 2;
 
@@ -15,3 +17,5 @@ constexpr int kMarkdownMapScale = 2;
 // picture's own).
 QString WriteStreetMarkdown(const QString &path, const StreetDocument &document,
                             int mapScale = kMarkdownMapScale);
+
+} // namespace output

@@ -8,6 +8,8 @@
 #include <QMarginsF>
 #include <QPdfWriter>
 
+namespace output {
+
 namespace {
 
 constexpr qreal kMarginPoints = 36;
@@ -53,3 +55,5 @@ void WriteStreetPdf(const QString &path, const StreetDocument &document, const Q
     file.write(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
     file.commit();
 }
+
+} // namespace output

@@ -6,6 +6,8 @@
 #include <QPageSize>
 #include <QString>
 
+namespace output {
+
 // The written PDF's resolution in dots per inch: the map's pixels are whole multiples of its dots.
 constexpr int kStreetPdfResolution = 300;
 
@@ -23,3 +25,5 @@ QPageLayout LocalPdfLayout();
 // file whole (or no file). Throws street::Failure naming the file (FileCannotBeOpened or Platform).
 void WriteStreetPdf(const QString &path, const StreetDocument &document, const QString &version,
                     const QPageLayout &layout = StreetPdfLayout());
+
+} // namespace output

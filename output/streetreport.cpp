@@ -9,6 +9,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+namespace output {
+
 namespace {
 
 // Set explicitly so the report looks the same on every printer and in a PDF.
@@ -52,3 +54,5 @@ void PrintStreetReport(QPagedPaintDevice &device, const std::vector<std::string>
         PaintLines(painter, device, lines);
     });
 }
+
+} // namespace output

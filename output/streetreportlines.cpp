@@ -1,5 +1,7 @@
 #include "streetreportlines.h"
 
+namespace output {
+
 namespace {
 
 std::string Joined(std::string_view label, std::string_view text)
@@ -29,3 +31,5 @@ std::vector<std::string> StreetReportLines(std::string_view version, std::string
     }
     return lines;
 }
+
+} // namespace output

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace output {
+
 // One record's lines in the report: "Shop Type: ", "Shop Location: ", "Shop Description: " and
 // "Shop Notes: ", each followed by its text.
 std::array<std::string, 4> ShopLines(const street::BuildingRecord &record);
@@ -16,3 +18,5 @@ std::array<std::string, 4> ShopLines(const street::BuildingRecord &record);
 // its four "Shop ...: " lines and a blank. Texts are UTF-8 and kept as they are.
 std::vector<std::string> StreetReportLines(std::string_view version, std::string_view wardCaption,
                                            std::span<const street::BuildingRecord> records);
+
+} // namespace output

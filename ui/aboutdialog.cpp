@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace ui {
+
 namespace {
 
 // A static caption at (x, y), sized to its text.
@@ -69,3 +71,5 @@ void AboutDialog::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace ui

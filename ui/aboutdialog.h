@@ -4,6 +4,8 @@
 
 class QKeyEvent;
 
+namespace ui {
+
 // The About dialog frmAbout: title, a few words on the program and its version. Fixed size, no
 // close box; its OK button is the one way out. Create a new one for each showing.
 class AboutDialog : public QDialog {
@@ -16,3 +18,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+} // namespace ui

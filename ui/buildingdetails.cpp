@@ -14,6 +14,8 @@
 #include <optional>
 #include <span>
 
+namespace ui {
+
 namespace {
 
 // The location code of the cell under (x, y), or nothing outside the 18 x 9 grid, where no
@@ -148,3 +150,5 @@ void BuildingDetails::clearBoxes()
     m_form.txtDesc->clear();
     m_form.txtNotes->clear();
 }
+
+} // namespace ui

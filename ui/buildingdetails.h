@@ -7,7 +7,6 @@
 #include <optional>
 
 class QWidget;
-struct MainWindowForm;
 namespace street {
 class Street;
 }
@@ -15,6 +14,10 @@ namespace platform {
 class MessageBoxes;
 class ProgramLauncher;
 } // namespace platform
+
+namespace ui {
+
+struct MainWindowForm;
 
 // Shows the building under the pointer in the four detail boxes, lets the user write its notes
 // and starts the companion program from an Inn. It is either browsing or editing notes; while
@@ -57,3 +60,5 @@ private:
     std::optional<int> m_shown;
     street::BuildingRecord m_shownRecord; // the record as the boxes show it
 };
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace ui {
+
 // A label that reports a click of the left mouse button.
 class ClickableLabel : public QLabel {
     Q_OBJECT
@@ -14,3 +16,5 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+} // namespace ui

@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace ui {
+
 DataFileCheckWindow::DataFileCheckWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDataFileCheck"));
@@ -72,3 +74,5 @@ void DataFileCheckWindow::copyPlace(QTreeWidgetItem *item)
     QGuiApplication::clipboard()->setText(
         QStringLiteral("%1:%2").arg(m_path, item->data(1, Qt::DisplayRole).toString()));
 }
+
+} // namespace ui

@@ -6,6 +6,8 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace ui {
+
 // The findings of the data file checker in a window of its own: severity, line and message,
 // sorted by line. A double-click on a finding copies "FILE:LINE" to the clipboard, so an author
 // can jump there in an editor.
@@ -24,3 +26,5 @@ private:
     QTreeWidget *m_findings = nullptr;
     QString m_path;
 };
+
+} // namespace ui

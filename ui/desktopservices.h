@@ -14,6 +14,8 @@ class PrinterDialog;
 class ProgramLauncher;
 } // namespace platform
 
+namespace ui {
+
 // The desktop services the main window uses; the program passes the real ones, tests fakes.
 struct DesktopServices {
     platform::MessageBoxes &messages;
@@ -33,3 +35,5 @@ struct StartupSettings {
     // Where the street shown is kept for the next run; empty: kept nowhere.
     std::filesystem::path stateFolder;
 };
+
+} // namespace ui

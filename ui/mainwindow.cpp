@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <utility>
 
+namespace ui {
+
 namespace {
 
 constexpr char kProfileSection[] = "KarvoSoftware";
@@ -393,3 +395,5 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+} // namespace ui

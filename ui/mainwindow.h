@@ -19,6 +19,9 @@
 
 // The program's main window: the street map, the detail boxes, the ward options and the
 // commands. Handlers keep the names the rest of the team knows them by.
+
+namespace ui {
+
 class DataFileCheckWindow;
 
 class MainWindow : public QMainWindow {
@@ -88,3 +91,5 @@ private:
     StreetFiles m_files;
     DataFileCheckWindow *m_checkWindow = nullptr; // made when first asked for, owned as a child
 };
+
+} // namespace ui

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace ui {
+
 namespace {
 
 template <typename Widget>
@@ -143,3 +145,5 @@ void MainWindowForm::addMenus(QMainWindow *window)
     mnuHelpAbout = mnuHelpH->addAction(QStringLiteral("About ..."));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 }
+
+} // namespace ui

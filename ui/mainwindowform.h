@@ -5,7 +5,6 @@
 #include <QtGlobal>
 #include <array>
 
-class ClickableLabel;
 class MapImage;
 class QAction;
 class QGroupBox;
@@ -17,6 +16,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+
+namespace ui {
+
+class ClickableLabel;
 class StreetMapWidget;
 
 // The controls of the main window at their fixed positions, named as the rest of the program
@@ -58,3 +61,5 @@ private:
     void addControls(QMainWindow *window, const MapImage &map);
     void addMenus(QMainWindow *window);
 };
+
+} // namespace ui

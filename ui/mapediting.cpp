@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace ui {
+
 MapEditing::MapEditing(MainWindowForm &form, street::Street &street, BuildingDetails &details,
                        StreetMenu &menu, StreetSession &session, std::function<void()> storeNotes)
     : m_form(form), m_street(street), m_details(details), m_menu(menu), m_session(session),
@@ -129,3 +131,5 @@ void MapEditing::picStreetMap_Menu(QPoint cell, QPoint globalPos)
     updateBuildingItems();
     m_menu.buildingMenu->popup(globalPos);
 }
+
+} // namespace ui

@@ -8,13 +8,16 @@
 #include <optional>
 #include <vector>
 
+namespace street {
+class Street;
+}
+
+namespace ui {
+
 class BuildingDetails;
 class StreetSession;
 struct MainWindowForm;
 struct StreetMenu;
-namespace street {
-class Street;
-}
 
 // The map's own commands on the building shown or dragged: Reroll Building, Keep Building, a
 // move by drag and the building's menu, each a step of undo; and what the map asks of the street
@@ -48,3 +51,5 @@ private:
     StreetSession &m_session;
     std::function<void()> m_storeNotes;
 };
+
+} // namespace ui

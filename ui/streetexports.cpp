@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
+namespace ui {
+
 StreetExports::StreetExports(QWidget &window, DesktopServices services, street::Street &street,
                              const MapImage &map, std::function<std::string()> wardCaption)
     : m_window(window), m_services(services), m_street(street), m_map(map),
@@ -24,10 +26,10 @@ StreetExports::StreetExports(QWidget &window, DesktopServices services, street::
 {
 }
 
-std::optional<StreetDocument> StreetExports::document()
+std::optional<output::StreetDocument> StreetExports::document()
 {
     try {
-        return StreetDocument{m_wardCaption(), m_street.StreetBuildings(), m_map.image()};
+        return output::StreetDocument{m_wardCaption(), m_street.StreetBuildings(), m_map.image()};
     } catch (const street::Failure &failure) {
         m_services.messages.show(&m_window,
                                  QString::fromStdString(street::ErrorReport(failure.description())),
@@ -61,13 +63,14 @@ void StreetExports::printWithMap()
     // 300 dpi prints its pixels crisp at every whole factor.
     try {
         const std::unique_ptr<platform::ChosenPrinter> printer =
-            m_services.printer.choosePrinter(&m_window, kStreetPdfResolution);
+            m_services.printer.choosePrinter(&m_window, output::kStreetPdfResolution);
         if (!printer)
             return;
-        const std::optional<StreetDocument> street = document();
+        const std::optional<output::StreetDocument> street = document();
         if (!street)
             return;
-        printer->print([&](QPagedPaintDevice &device) { PaintStreetDocument(device, *street); });
+        printer->print(
+            [&](QPagedPaintDevice &device) { output::PaintStreetDocument(device, *street); });
     } catch (const street::Failure &failure) {
         m_services.messages.show(&m_window,
                                  QString::fromStdString(street::ErrorReport(failure.description())),
@@ -79,8 +82,9 @@ void StreetExports::exportPdf()
 {
     exportDocument(QStringLiteral("Export Street as PDF"), QStringLiteral("street.pdf"),
                    QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf"),
-                   [](const QString &path, const StreetDocument &street) {
-                       WriteStreetPdf(path, street, ApplicationVersion(), LocalPdfLayout());
+                   [](const QString &path, const output::StreetDocument &street) {
+                       output::WriteStreetPdf(path, street, ApplicationVersion(),
+                                              output::LocalPdfLayout());
                    });
 }
 
@@ -92,7 +96,7 @@ void StreetExports::exportMapPicture(int scale)
     if (!path)
         return;
     try {
-        WriteMapPicture(*path, m_map.image(), scale);
+        output::WriteMapPicture(*path, m_map.image(), scale);
     } catch (const street::Failure &failure) {
         reportFileFailure(failure.description());
     }
@@ -102,19 +106,19 @@ void StreetExports::exportMarkdown()
 {
     exportDocument(QStringLiteral("Export Street as Markdown"), QStringLiteral("street.md"),
                    QStringLiteral("Markdown Files (*.md)"), QStringLiteral("md"),
-                   [](const QString &path, const StreetDocument &street) {
-                       WriteStreetMarkdown(path, street);
+                   [](const QString &path, const output::StreetDocument &street) {
+                       output::WriteStreetMarkdown(path, street);
                    });
 }
 
 void StreetExports::exportDocument(
     const QString &title, const QString &proposedName, const QString &filter, const QString &suffix,
-    const std::function<void(const QString &, const StreetDocument &)> &write)
+    const std::function<void(const QString &, const output::StreetDocument &)> &write)
 {
     const std::optional<QString> path = chooseFile(title, proposedName, filter, suffix);
     if (!path)
         return;
-    const std::optional<StreetDocument> street = document();
+    const std::optional<output::StreetDocument> street = document();
     if (!street)
         return;
     try {
@@ -123,3 +127,5 @@ void StreetExports::exportDocument(
         reportFileFailure(failure.description());
     }
 }
+
+} // namespace ui

@@ -9,10 +9,14 @@
 
 class MapImage;
 class QWidget;
-struct StreetDocument;
 namespace street {
 class Street;
 }
+namespace output {
+struct StreetDocument;
+} // namespace output
+
+namespace ui {
 
 // The Street menu's commands that put the street on paper and in files with its map: print and
 // PDF with the numbered map and key, the map picture at 1x to 4x, the Markdown note. A cancelled
@@ -29,15 +33,16 @@ public:
 
 private:
     // The street as the document shows it; reported and empty when the count box is refused.
-    std::optional<StreetDocument> document();
+    std::optional<output::StreetDocument> document();
     // The chosen file, or nothing when the dialog was cancelled.
     std::optional<QString> chooseFile(const QString &title, const QString &proposedName,
                                       const QString &filter, const QString &suffix);
     void reportFileFailure(const std::string &description);
     // Asks for a file, then writes the street document there with `write`.
-    void exportDocument(const QString &title, const QString &proposedName, const QString &filter,
-                        const QString &suffix,
-                        const std::function<void(const QString &, const StreetDocument &)> &write);
+    void exportDocument(
+        const QString &title, const QString &proposedName, const QString &filter,
+        const QString &suffix,
+        const std::function<void(const QString &, const output::StreetDocument &)> &write);
 
     QWidget &m_window;
     DesktopServices m_services;
@@ -46,3 +51,5 @@ private:
     std::function<std::string()> m_wardCaption;
     QString m_lastFolder;
 };
+
+} // namespace ui

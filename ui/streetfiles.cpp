@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+namespace ui {
+
 StreetFiles::StreetFiles(QWidget &window, DesktopServices services, MainWindowForm &form,
                          street::Street &street, WindowHost &host, BuildingDetails &details,
                          StreetSession &session, std::function<std::string()> wardCaption)
@@ -56,8 +58,8 @@ void StreetFiles::save()
         if (!chosen)
             return;
         const std::string caption = m_wardCaption();
-        SaveBytes(*chosen, street::FormatStreetList(caption, m_street.StreetBuildings(),
-                                                    m_street.dataEncoding()));
+        output::SaveBytes(*chosen, street::FormatStreetList(caption, m_street.StreetBuildings(),
+                                                            m_street.dataEncoding()));
         m_lastSaveFolder = QFileInfo(*chosen).absolutePath();
     } catch (const street::Failure &failure) {
         showError(street::SaveErrorReport(failure.description()));
@@ -70,9 +72,10 @@ void StreetFiles::print()
         if (const std::unique_ptr<platform::ChosenPrinter> printer =
                 m_services.printer.choosePrinter(&m_window, std::nullopt)) {
             const std::string caption = m_wardCaption();
-            const std::vector<std::string> report = StreetReportLines(
+            const std::vector<std::string> report = output::StreetReportLines(
                 ApplicationVersion().toStdString(), caption, m_street.StreetBuildings());
-            printer->print([&](QPagedPaintDevice &device) { PrintStreetReport(device, report); });
+            printer->print(
+                [&](QPagedPaintDevice &device) { output::PrintStreetReport(device, report); });
         }
     } catch (const street::Failure &failure) {
         showError(street::ErrorReport(failure.description()));
@@ -149,3 +152,5 @@ void StreetFiles::openStreetList(const QString &path, const char *step,
     if (!told.empty())
         showError(told);
 }
+
+} // namespace ui

@@ -8,14 +8,17 @@
 #include <optional>
 #include <string>
 
-class BuildingDetails;
 class QWidget;
-class StreetSession;
-class WindowHost;
-struct MainWindowForm;
 namespace street {
 class Street;
 }
+
+namespace ui {
+
+class BuildingDetails;
+class StreetSession;
+class WindowHost;
+struct MainWindowForm;
 
 // The commands that put the street in a file or on paper and read a street list back: Save,
 // Print, Open Street and Reopen Last Street. Each reports its own failure; a cancelled dialog
@@ -50,3 +53,5 @@ private:
     std::function<std::string()> m_wardCaption;
     QString m_lastSaveFolder;
 };
+
+} // namespace ui

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ui {
+
 namespace {
 
 // A kept building's mark in the top right corner of its cell: a red dot in a white ring with a
@@ -270,3 +272,5 @@ void StreetMapWidget::focusOutEvent(QFocusEvent *event)
     QFrame::focusOutEvent(event);
     update();
 }
+
+} // namespace ui

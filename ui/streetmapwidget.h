@@ -7,6 +7,8 @@
 
 class MapImage;
 
+namespace ui {
+
 // The map surface: shows the retained map picture inside a one-pixel flat border and passes the
 // pointer and the keys on in map terms. On the screen only, it marks kept buildings and, while it
 // has the focus, the focus cell. It decides nothing itself.
@@ -73,3 +75,5 @@ private:
     QPoint m_focusCell{0, 0};
     bool m_showFocusCell = false; // only once the keyboard reached the map
 };
+
+} // namespace ui

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace ui {
+
 namespace {
 
 QAction *AddItem(QMenu &menu, const QString &text, const char *name,
@@ -65,3 +67,5 @@ void StreetMenu::setupUi(QMainWindow &window, QMenu &before)
     buildingMenu->addAction(rerollBuilding);
     buildingMenu->addAction(keepBuilding);
 }
+
+} // namespace ui

@@ -6,6 +6,8 @@ class QAction;
 class QMainWindow;
 class QMenu;
 
+namespace ui {
+
 // The Street menu, between File and Help: the commands that keep and shape the street.
 struct StreetMenu {
     // Builds the menu into the window's menu bar, before `before` (the Help menu).
@@ -27,3 +29,5 @@ struct StreetMenu {
     QAction *checkDataFile = nullptr;
     QMenu *buildingMenu = nullptr; // the map's menu of a building: Reroll and Keep
 };
+
+} // namespace ui

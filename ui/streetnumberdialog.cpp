@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+namespace ui {
+
 namespace {
 
 std::optional<std::uint32_t> TypedNumber(const QLineEdit &typed)
@@ -66,3 +68,5 @@ void StreetNumberDialog::checkTypedNumber()
 {
     m_make->setEnabled(TypedNumber(*m_typed).has_value());
 }
+
+} // namespace ui

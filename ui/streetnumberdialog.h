@@ -7,6 +7,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace ui {
+
 // Shows the street's number and takes another, a whole number from 0 to 4294967295: the same
 // number, data file, ward and count always make the same street, here and in orvane-street.
 class StreetNumberDialog : public QDialog {
@@ -23,3 +25,5 @@ private:
     QLineEdit *m_typed = nullptr;
     QPushButton *m_make = nullptr;
 };
+
+} // namespace ui

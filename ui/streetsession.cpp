@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <utility>
 
+namespace ui {
+
 StreetSession::StreetSession(QWidget &window, platform::MessageBoxes &messages, StreetMenu &menu,
                              const bool &closing, View view)
     : m_window(window), m_messages(messages), m_menu(menu), m_closing(closing),
@@ -118,3 +120,5 @@ std::optional<StreetSession::PreviousRun> StreetSession::previousRun()
         return std::nullopt;
     return PreviousRun{path, m_lastStreet->previousNumber()};
 }
+
+} // namespace ui

@@ -13,10 +13,13 @@
 #include <string>
 
 class QWidget;
-struct StreetMenu;
 namespace platform {
 class MessageBoxes;
 }
+
+namespace ui {
+
+struct StreetMenu;
 
 // The street's life across the window's commands: each outermost command that changes the street
 // is a step of undo, named in the Street menu's Undo and Redo items; every new street draws its
@@ -100,3 +103,5 @@ private:
     bool m_lastStreetReported = false;
     bool m_startupStreetUnkept = false;
 };
+
+} // namespace ui

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace ui {
+
 namespace {
 
 // The faces we want, best first, of those installed: the font system searches for the
@@ -36,3 +38,5 @@ QFont WindowFont(qreal pointSize, bool bold)
     font.setBold(bold);
     return font;
 }
+
+} // namespace ui

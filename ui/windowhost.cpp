@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <utility>
 
+namespace ui {
+
 WindowHost::WindowHost(QMainWindow &window, MainWindowForm &form, MapImage &map,
                        platform::MessageBoxes &messages, const bool &closing)
     : m_window(window), m_form(form), m_map(map), m_messages(messages), m_closing(closing)
@@ -111,3 +113,5 @@ void WindowHost::restorePointer()
 {
     m_window.unsetCursor();
 }
+
+} // namespace ui

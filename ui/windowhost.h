@@ -4,10 +4,13 @@
 
 class MapImage;
 class QMainWindow;
-struct MainWindowForm;
 namespace platform {
 class MessageBoxes;
 }
+
+namespace ui {
+
+struct MainWindowForm;
 
 // The street core's view of the main window: yields, reports, map drawing, the controls that a
 // load and a generation read and write, and what the window shows while they run.
@@ -51,3 +54,5 @@ private:
     int m_publishingHeld = 0;
     bool m_publishPending = false;
 };
+
+} // namespace ui

@@ -1,8 +1,8 @@
 // Times writing a 30-building street document as a PDF file, beside the floor of writing a
 // one-page empty PDF the same way.
+#include "map/mapimage.h"
 #include "output/streetpdffile.h"
 #include "street/model.h"
-#include "map/mapimage.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -51,7 +51,7 @@ void BM_WriteStreetPdf(benchmark::State &state)
     const QImage map = FullMap();
     const std::vector<street::BuildingRecord> records = ThirtyBuildings();
     for (auto _ : state)
-        WriteStreetPdf(PdfPath(), {"Dock Ward", records, map}, QStringLiteral("2.0.1"));
+        output::WriteStreetPdf(PdfPath(), {"Dock Ward", records, map}, QStringLiteral("2.0.1"));
 }
 
 void BM_WriteEmptyPdfPage(benchmark::State &state)
@@ -64,8 +64,8 @@ void BM_WriteEmptyPdfPage(benchmark::State &state)
         }
         {
             QPdfWriter writer(&file);
-            writer.setResolution(kStreetPdfResolution);
-            writer.setPageLayout(StreetPdfLayout());
+            writer.setResolution(output::kStreetPdfResolution);
+            writer.setPageLayout(output::StreetPdfLayout());
             QPainter painter(&writer);
         }
         file.commit();

@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     InstalledDesktop desktop;
-    MainWindow window(desktop.services(), InstalledDesktop::startupSettings());
+    ui::MainWindow window(desktop.services(), InstalledDesktop::startupSettings());
     window.Form_Load();
     WaitUntilShown(window, *window.form().picStreetMap);
     return 0;

@@ -105,7 +105,7 @@ bool WindowInvariants::editing() const
 
 QStringList WindowInvariants::boxes() const
 {
-    const MainWindowForm &form = m_fixture.form();
+    const ui::MainWindowForm &form = m_fixture.form();
     return {form.txtType->toPlainText(), form.txtLocation->toPlainText(),
             form.txtDesc->toPlainText(), form.txtNotes->toPlainText()};
 }
@@ -228,7 +228,7 @@ QString WindowInvariants::checkWindow() const
         return editing() ? QStringLiteral("editing notes without the I-beam pointer")
                          : QStringLiteral("the I-beam pointer while no notes are edited");
     const int ward = m_fixture.street().currentWard();
-    if (ward < 0 || ward >= MainWindowForm::kWardCount ||
+    if (ward < 0 || ward >= ui::MainWindowForm::kWardCount ||
         !m_fixture.form().optWard[static_cast<std::size_t>(ward)]->isChecked())
         return QStringLiteral("CurrentWard %1 is not the chosen ward option").arg(ward);
     const int selected = m_fixture.window->buildingDetails().SelectedBuilding;

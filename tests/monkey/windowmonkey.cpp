@@ -398,7 +398,7 @@ QString WindowMonkey::keysOnMap(ActionFacts &facts)
     const auto &[key, name] =
         kKeys[static_cast<std::size_t>(below(static_cast<int>(kKeys.size())))];
     log(QStringLiteral("F6 and %1 on the map").arg(QLatin1String(name)));
-    StreetMapWidget *map = m_fixture.form().picStreetMap;
+    ui::StreetMapWidget *map = m_fixture.form().picStreetMap;
     QTest::keyClick(m_fixture.window.get(), Qt::Key_F6);
     QTest::keyClick(map, key);
     if (!m_fixture.window->buildingDetails().isEditing())
@@ -420,7 +420,7 @@ QMenu *WindowMonkey::openStreetMenu()
 QString WindowMonkey::keepBuilding(ActionFacts &facts)
 {
     facts.keeping = true;
-    StreetMapWidget *map = m_fixture.form().picStreetMap;
+    ui::StreetMapWidget *map = m_fixture.form().picStreetMap;
     auto *keep = m_fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetKeep"));
     auto *undo = m_fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetUndo"));
     const street::StreetState before = m_fixture.street().state();
@@ -567,7 +567,7 @@ QString WindowMonkey::typeNotes(ActionFacts &facts)
 
 QString WindowMonkey::clickWard(ActionFacts &facts)
 {
-    const int index = below(MainWindowForm::kWardCount);
+    const int index = below(ui::MainWindowForm::kWardCount);
     QRadioButton *option = m_fixture.form().optWard[static_cast<std::size_t>(index)];
     log(QStringLiteral("click ward option %1 (%2)").arg(index).arg(option->text()));
     facts.generations = option->isChecked() ? 0 : 1;
@@ -766,7 +766,7 @@ QString WindowMonkey::print(ActionFacts &)
 // queue and run inside the generation's yields, a new generation among them.
 QString WindowMonkey::actWhileGenerating(ActionFacts &facts)
 {
-    const MainWindowForm &form = m_fixture.form();
+    const ui::MainWindowForm &form = m_fixture.form();
     QStringList done;
     const int count = 1 + below(3);
     for (int event = 0; event < count; ++event) {
@@ -776,7 +776,7 @@ QString WindowMonkey::actWhileGenerating(ActionFacts &facts)
             done << QStringLiteral("click Generate");
             break;
         case 1: {
-            const int index = below(MainWindowForm::kWardCount);
+            const int index = below(ui::MainWindowForm::kWardCount);
             QRadioButton *option = form.optWard[static_cast<std::size_t>(index)];
             PostClick(option, QPoint(6, option->height() / 2));
             done << QStringLiteral("click ward option %1").arg(index);
@@ -846,7 +846,7 @@ QString WindowMonkey::actWhileGenerating(ActionFacts &facts)
 
 QString WindowMonkey::exitProgram()
 {
-    const MainWindowForm &form = m_fixture.form();
+    const ui::MainWindowForm &form = m_fixture.form();
     const int way = below(4);
     if (way == 0) {
         log(QStringLiteral("click Exit"));
@@ -877,7 +877,7 @@ QString WindowMonkey::exitProgram()
 
 QString WindowMonkey::helpMenu(ActionFacts &)
 {
-    const MainWindowForm &form = m_fixture.form();
+    const ui::MainWindowForm &form = m_fixture.form();
     switch (below(3)) {
     case 0: {
         log(QStringLiteral("Help > Contents"));

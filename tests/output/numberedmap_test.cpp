@@ -28,10 +28,11 @@ void ExpectEnlarged(const QImage &scaled, const QImage &source, int factor)
 TEST(ScaledMapImage, OneTimesIsThePictureAndEachScaleRepeatsItsPixels)
 {
     const QImage map = streetfixture::MapPicture();
-    EXPECT_EQ(ScaledMapImage(map, 1), map);
-    for (int scale = 2; scale <= kMaxMapScale; ++scale)
-        ExpectEnlarged(ScaledMapImage(map, scale), map, scale);
-    EXPECT_EQ(ScaledMapImage(map, 3), NearestScaled(ScaledMapImage(map, 1), 3));
+    EXPECT_EQ(output::ScaledMapImage(map, 1), map);
+    for (int scale = 2; scale <= output::kMaxMapScale; ++scale)
+        ExpectEnlarged(output::ScaledMapImage(map, scale), map, scale);
+    EXPECT_EQ(output::ScaledMapImage(map, 3),
+              output::NearestScaled(output::ScaledMapImage(map, 1), 3));
 }
 
 // Every pixel differs from its neighbours and the sizes are odd, so a square shifted or rounded
@@ -43,15 +44,15 @@ TEST(NearestScaled, EachPixelBecomesAWholeSquareAtOneToFiveTimes)
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, qRgb(x * 7, y * 11, (x + y) * 3));
     for (int factor = 1; factor <= 5; ++factor)
-        ExpectEnlarged(NearestScaled(picture, factor), picture, factor);
+        ExpectEnlarged(output::NearestScaled(picture, factor), picture, factor);
 }
 
 TEST(ScaledMapImage, ScaleOutsideOneToFourIsRejected)
 {
     const QImage map = streetfixture::MapPicture();
-    for (int scale : {0, -1, kMaxMapScale + 1}) {
+    for (int scale : {0, -1, output::kMaxMapScale + 1}) {
         try {
-            ScaledMapImage(map, scale);
+            output::ScaledMapImage(map, scale);
             ADD_FAILURE() << "scale " << scale << " was accepted";
         } catch (const street::Failure &failure) {
             EXPECT_EQ(failure.kind(), street::FailureKind::InvalidArgument);
@@ -68,7 +69,7 @@ std::vector<std::pair<int, QRect>> Plates(const std::vector<BuildingRecord> &rec
         if (location.size() != 2 || location[0] == ' ')
             continue;
         const int number = static_cast<int>(i) + 1;
-        const QRect inCell = NumberPlateRect(number).translated(
+        const QRect inCell = output::NumberPlateRect(number).translated(
             (location[0] - 'A') * street::kCellSize, (location[1] - 'A') * street::kCellSize);
         plates.emplace_back(number, QRect(inCell.topLeft() * factor, inCell.size() * factor));
     }
@@ -87,10 +88,10 @@ TEST_P(NumberedMap, PlacedBuildingsCarryTheirNumberAndNothingElseChanges)
     const std::vector<std::pair<int, QRect>> plates = Plates(records, factor);
     ASSERT_EQ(plates.size(), 26u);
 
-    const QImage numbered = NumberedMapImage(map, records, factor);
+    const QImage numbered = output::NumberedMapImage(map, records, factor);
     ASSERT_EQ(numbered.size(), map.size() * factor);
 
-    const QImage plain = NearestScaled(map, factor);
+    const QImage plain = output::NearestScaled(map, factor);
     QImage outside = numbered;
     std::vector<QImage> plateImages;
     for (const auto &[number, rect] : plates) {
@@ -122,7 +123,7 @@ TEST(NumberedMap, UnplacedBuildingsAndOnesOffTheMapGetNoPlate)
     const QImage map = streetfixture::MapPicture();
     const std::vector<BuildingRecord> records{
         {"  ", "Inn", "", ""}, {"", "Inn", "", ""}, {"SA", "Inn", "", ""}, {"AJ", "Inn", "", ""}};
-    EXPECT_EQ(NumberedMapImage(map, records, 2), NearestScaled(map, 2));
+    EXPECT_EQ(output::NumberedMapImage(map, records, 2), output::NearestScaled(map, 2));
 }
 
 } // namespace

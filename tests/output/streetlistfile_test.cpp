@@ -29,7 +29,7 @@ protected:
     static void ExpectFailureNaming(const QString &path, const std::string &bytes)
     {
         try {
-            SaveBytes(path, bytes);
+            output::SaveBytes(path, bytes);
             ADD_FAILURE() << "saving to " << path.toStdString() << " reported success";
         } catch (const street::Failure &failure) {
             EXPECT_EQ(failure.kind(), street::FailureKind::FileCannotBeOpened);
@@ -48,7 +48,7 @@ TEST_F(StreetListFileWrite, ReplacesAnEarlierFileWithTheExactBytes)
     Put(path, QByteArray(500, 'x'));
     const std::string bytes("Dock Ward\r\n\"Inn\",\"DC\",\"Caf\xe9\",\"\"\r\n");
 
-    SaveBytes(path, bytes);
+    output::SaveBytes(path, bytes);
 
     EXPECT_EQ(ReadFile(path), QByteArray::fromStdString(bytes));
 }
@@ -93,7 +93,7 @@ TEST_F(StreetListFileWrite, WriteCutShortByTheDiskFailsAndLeavesTheEarlierFileWh
 
     try {
         const FileSizeLimit limit(100);
-        SaveBytes(path, std::string(500, 'x'));
+        output::SaveBytes(path, std::string(500, 'x'));
         ADD_FAILURE() << "a save the disk took only part of reported success";
     } catch (const street::Failure &failure) {
         EXPECT_EQ(failure.kind(), street::FailureKind::Platform);

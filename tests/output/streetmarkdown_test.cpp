@@ -94,7 +94,7 @@ class StreetMarkdownText : public testing::TestWithParam<MarkdownCase> {};
 TEST_P(StreetMarkdownText, GivesTheExactText)
 {
     const MarkdownCase &c = GetParam();
-    EXPECT_EQ(StreetMarkdown(c.ward, c.records, c.picture), c.expected);
+    EXPECT_EQ(output::StreetMarkdown(c.ward, c.records, c.picture), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Streets, StreetMarkdownText, testing::ValuesIn(Cases()),

@@ -38,7 +38,7 @@ protected:
     void expectFailure(const QString &note, street::FailureKind kind)
     {
         try {
-            WriteStreetMarkdown(note, {kWard, m_records, m_map});
+            output::WriteStreetMarkdown(note, {kWard, m_records, m_map});
             ADD_FAILURE() << "writing " << note.toStdString() << " reported success";
         } catch (const street::Failure &failure) {
             EXPECT_EQ(failure.kind(), kind);
@@ -57,12 +57,13 @@ TEST_F(StreetMarkdownFile, WritesTheNoteAndReplacesItsPictureBesideIt)
     const QString note = pathOf(QStringLiteral("dock street.md"));
     Put(pathOf(QStringLiteral("dock street.png")), QByteArray(100000, 'x'));
 
-    const QString picture = WriteStreetMarkdown(note, {kWard, m_records, m_map});
+    const QString picture = output::WriteStreetMarkdown(note, {kWard, m_records, m_map});
 
     EXPECT_EQ(picture, pathOf(QStringLiteral("dock street.png")));
-    EXPECT_EQ(ReadFile(note).toStdString(), StreetMarkdown(kWard, m_records, "dock street.png"));
+    EXPECT_EQ(ReadFile(note).toStdString(),
+              output::StreetMarkdown(kWard, m_records, "dock street.png"));
     EXPECT_EQ(QImage(picture).convertToFormat(QImage::Format_RGB32),
-              NumberedMapImage(m_map, m_records, kMarkdownMapScale));
+              output::NumberedMapImage(m_map, m_records, output::kMarkdownMapScale));
     EXPECT_EQ(entries(), QStringList({"dock street.md", "dock street.png"}));
 }
 

@@ -154,7 +154,7 @@ QString MapMismatch(const QImage &page, QPoint origin, const QImage &numbered, i
     std::vector<QRect> plates;
     for (std::size_t i = 0; i < records.size(); ++i)
         if (IsPlaced(records[i]))
-            plates.push_back(NumberPlateRect(static_cast<int>(i) + 1)
+            plates.push_back(output::NumberPlateRect(static_cast<int>(i) + 1)
                                  .translated((records[i].Location[0] - 'A') * street::kCellSize,
                                              (records[i].Location[1] - 'A') * street::kCellSize));
     const IconSheet sheet;
@@ -228,11 +228,11 @@ void StreetPdfTest::pdfHoldsTitleMapKeyAndWholeBlocks()
     QFETCH(QPageSize::PageSizeId, size);
     QFETCH(QPageLayout::Orientation, orientation);
     const std::vector<BuildingRecord> records = streetfixture::Records(count);
-    const QPageLayout layout = StreetPdfLayout(size, orientation);
+    const QPageLayout layout = output::StreetPdfLayout(size, orientation);
     const QString pdf =
         m_folder.filePath(QStringLiteral("street%1.pdf").arg(QTest::currentDataTag()));
 
-    WriteStreetPdf(pdf, {kWard, records, m_map}, QStringLiteral("2.0.1"), layout);
+    output::WriteStreetPdf(pdf, {kWard, records, m_map}, QStringLiteral("2.0.1"), layout);
 
     QCOMPARE(PdfInfo(pdf, "Title"), QString::fromStdString(kWard));
     QCOMPARE(PdfInfo(pdf, "Creator"), QStringLiteral("Orvane 2.0.1"));
@@ -258,17 +258,18 @@ void StreetPdfTest::pdfHoldsTitleMapKeyAndWholeBlocks()
     // draws a picture lying on whole device pixels as it is.
     const QString prefix = m_folder.filePath(QStringLiteral("page"));
     QCOMPARE(RunPdfTool(QStringLiteral("pdftocairo"),
-                        {"-r", QString::number(kStreetPdfResolution), "-f", "1", "-l", "1", "-png",
-                         "-singlefile", pdf, prefix}),
+                        {"-r", QString::number(output::kStreetPdfResolution), "-f", "1", "-l", "1",
+                         "-png", "-singlefile", pdf, prefix}),
              QString());
     const QImage page = QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
-    const int factor = layout.paintRectPixels(kStreetPdfResolution).width() / MapImage::kWidth;
+    const int factor =
+        layout.paintRectPixels(output::kStreetPdfResolution).width() / MapImage::kWidth;
     QVERIFY2(factor >= 3, qPrintable(QString::number(factor)));
-    const QImage numbered = NumberedMapImage(m_map, records, factor);
+    const QImage numbered = output::NumberedMapImage(m_map, records, factor);
     const QPoint origin = Find(page, numbered);
     QVERIFY2(origin.x() >= 0, "the numbered map is not on the first page pixel for pixel");
     QCOMPARE(MapMismatch(page, origin, numbered, factor, records), QString());
-    const qreal pointsPerPixel = 72.0 / kStreetPdfResolution;
+    const qreal pointsPerPixel = 72.0 / output::kStreetPdfResolution;
     QCOMPARE(GridLetterFault(
                  FirstPageWords(pdf),
                  QRectF(QPointF(origin) * pointsPerPixel, QSizeF(numbered.size()) * pointsPerPixel),
@@ -283,7 +284,7 @@ void StreetPdfTest::textCopiedFromThePdfReadsAsTyped()
         {"DC", "Office", "A fieldstone hall", "Affluent clients fill it"}};
     const QString pdf = m_folder.filePath(QStringLiteral("ligatures.pdf"));
 
-    WriteStreetPdf(pdf, {kWard, records, m_map}, QStringLiteral("2.0.1"));
+    output::WriteStreetPdf(pdf, {kWard, records, m_map}, QStringLiteral("2.0.1"));
 
     QCOMPARE(PageTexts(pdf).join(' '), DocumentText(records));
 }
@@ -296,7 +297,7 @@ void StreetPdfTest::printerGetsTheSameDocument()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
 
-    PaintStreetDocument(printer, {kWard, records, m_map});
+    output::PaintStreetDocument(printer, {kWard, records, m_map});
 
     QCOMPARE(PageTexts(pdf).join(' '), DocumentText(records));
 }
@@ -306,10 +307,11 @@ void StreetPdfTest::printerThatCannotStartIsAFailure_data()
     QTest::addColumn<Printing>("print");
 
     QTest::newRow("report") << Printing([](QPrinter &printer) {
-        PrintStreetReport(printer, {"Karvo Orvane Version: 2.0.1", "", "Ward: Dock Ward", ""});
+        output::PrintStreetReport(printer,
+                                  {"Karvo Orvane Version: 2.0.1", "", "Ward: Dock Ward", ""});
     });
     QTest::newRow("document") << Printing([this](QPrinter &printer) {
-        PaintStreetDocument(printer, {kWard, {}, m_map});
+        output::PaintStreetDocument(printer, {kWard, {}, m_map});
     });
 }
 
@@ -357,7 +359,7 @@ void StreetPdfTest::failedWriteLeavesNoNewFileAndTheEarlierFileWhole()
 
     try {
         const FileSizeLimit limit(16 * 1024);
-        WriteStreetPdf(path, {kWard, records, m_map}, QStringLiteral("2.0.1"));
+        output::WriteStreetPdf(path, {kWard, records, m_map}, QStringLiteral("2.0.1"));
         QFAIL("the failed write reported success");
     } catch (const street::Failure &failure) {
         QCOMPARE(failure.kind(), kind);

@@ -22,7 +22,7 @@ BuildingRecord Building(std::string type, std::string location, std::string desc
 std::vector<std::string> WorkedExampleLines()
 {
     const BuildingRecord inn = Building("Inn", "DC", "Large Clean");
-    return StreetReportLines("2.0.1", "Dock Ward", {&inn, 1});
+    return output::StreetReportLines("2.0.1", "Dock Ward", {&inn, 1});
 }
 
 QStringList ToQt(const std::vector<std::string> &lines)
@@ -66,19 +66,19 @@ QString StreetReportTest::printToPdf(const std::vector<std::string> &lines)
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    PrintStreetReport(printer, lines);
+    output::PrintStreetReport(printer, lines);
     return pdf;
 }
 
 void StreetReportTest::linesFollowTheReportLayout()
 {
     const BuildingRecord records[] = {Building("Inn", "DC", "Large Clean"), BuildingRecord{}};
-    QCOMPARE(ToQt(StreetReportLines("10.12.345", "Dock, \"Old\" Ward", records)),
+    QCOMPARE(ToQt(output::StreetReportLines("10.12.345", "Dock, \"Old\" Ward", records)),
              QStringList({"Karvo Orvane Version: 10.12.345", "", "Ward: Dock, \"Old\" Ward", "",
                           "Shop Type: Inn", "Shop Location: DC", "Shop Description: Large Clean",
                           "Shop Notes: ", "", "Shop Type: ", "Shop Location: ",
                           "Shop Description: ", "Shop Notes: ", ""}));
-    QCOMPARE(ToQt(StreetReportLines("2.0.1", "Dock Ward", {})),
+    QCOMPARE(ToQt(output::StreetReportLines("2.0.1", "Dock Ward", {})),
              QStringList({"Karvo Orvane Version: 2.0.1", "", "Ward: Dock Ward", ""}));
 }
 
@@ -99,7 +99,7 @@ void StreetReportTest::longReportRunsOverPagesInOrder()
         const std::string n = std::to_string(i);
         records.push_back(Building("Type " + n, "L" + n, "Description " + n, "Notes " + n));
     }
-    const std::vector<std::string> lines = StreetReportLines("2.0.1", "Dock Ward", records);
+    const std::vector<std::string> lines = output::StreetReportLines("2.0.1", "Dock Ward", records);
 
     const QString pdf = printToPdf(lines);
 
@@ -131,7 +131,7 @@ void StreetReportTest::notesTooLongOrBrokenPrintOnSeveralLines()
     const BuildingRecord shop = Building("Shop", "KF", "Small Dirty", notes.toStdString());
 
     const QStringList printed =
-        PdfLines(printToPdf(StreetReportLines("2.0.1", "Dock Ward", {&shop, 1})));
+        PdfLines(printToPdf(output::StreetReportLines("2.0.1", "Dock Ward", {&shop, 1})));
 
     const qsizetype first = printed.indexOf(QRegularExpression(QStringLiteral("Shop Notes:.*")));
     QVERIFY2(first >= 0, qPrintable(printed.join('\n')));

@@ -95,10 +95,10 @@ public:
     void useProfile(const std::filesystem::path &profile, const QString &programFile)
     {
         window.reset();
-        window = std::make_unique<MainWindow>(
-            DesktopServices{messages, files, printer, *m_launcher, help},
-            StartupSettings{profile, programFile, programFolder(), m_seed,
-                            [this] { ++quitRequests; }, m_stateFolder});
+        window = std::make_unique<ui::MainWindow>(
+            ui::DesktopServices{messages, files, printer, *m_launcher, help},
+            ui::StartupSettings{profile, programFile, programFolder(), m_seed,
+                                [this] { ++quitRequests; }, m_stateFolder});
     }
 
     // Builds the window again, to keep the street it shows in `folder` as the installed program
@@ -130,7 +130,7 @@ public:
     }
 
     street::Street &street() { return window->street(); }
-    const MainWindowForm &form() const { return window->form(); }
+    const ui::MainWindowForm &form() const { return window->form(); }
 
     platform::FakeMessageBoxes messages;
     platform::FakeFileDialogs files;
@@ -138,7 +138,7 @@ public:
     platform::FakeProgramLauncher launcher;
     platform::FakeHelpViewer help;
     int quitRequests = 0;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ui::MainWindow> window;
 
 private:
     QTemporaryDir m_folder;

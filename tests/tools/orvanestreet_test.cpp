@@ -911,7 +911,7 @@ void OrvaneStreetTest::mapScaleEnlargesThePicturePixelForPixel()
                                           QStringLiteral("3")})
                  .exitCode,
              0);
-    const QImage scaled = NearestScaled(QImage(plain), 3);
+    const QImage scaled = output::NearestScaled(QImage(plain), 3);
     QCOMPARE(scaled.size(), QSize(3 * 575, 3 * 287));
     QCOMPARE(QImage(large).convertToFormat(QImage::Format_RGB32), scaled);
 }

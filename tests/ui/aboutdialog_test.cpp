@@ -45,7 +45,7 @@ void AboutDialogTest::eachShowingShowsTheVersionOnce()
     QWidget owner;
     owner.show();
     for (int showing = 0; showing < 2; ++showing) {
-        AboutDialog dialog(QStringLiteral("2.0.1"), &owner);
+        ui::AboutDialog dialog(QStringLiteral("2.0.1"), &owner);
         QString shown;
         QTimer::singleShot(0, &dialog, [&] {
             QWidget *modal = QApplication::activeModalWidget();
@@ -68,7 +68,7 @@ void AboutDialogTest::versionLabelGrowsWithTheVersion_data()
 void AboutDialogTest::versionLabelGrowsWithTheVersion()
 {
     QFETCH(QString, version);
-    AboutDialog dialog(version);
+    ui::AboutDialog dialog(version);
 
     const QLabel *label = Control<QLabel>(dialog, "labVersion2");
     QCOMPARE(label->text(), version);
@@ -106,7 +106,7 @@ void AboutDialogTest::controlsSitWhereLaidOut()
     QFETCH(QRect, geometry);
     QFETCH(qreal, pointSize);
     QFETCH(bool, bold);
-    AboutDialog dialog(QStringLiteral("2.0.1"));
+    ui::AboutDialog dialog(QStringLiteral("2.0.1"));
 
     QWidget *control = Control<QWidget>(dialog, qPrintable(name));
     QCOMPARE(control->font().pointSizeF(), pointSize);
@@ -127,7 +127,7 @@ void AboutDialogTest::controlsSitWhereLaidOut()
 
 void AboutDialogTest::windowIsFixedWithoutCloseBox()
 {
-    AboutDialog dialog(QStringLiteral("2.0.1"));
+    ui::AboutDialog dialog(QStringLiteral("2.0.1"));
 
     QCOMPARE(dialog.objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("About Karvo Orvane"));
@@ -141,7 +141,7 @@ void AboutDialogTest::windowIsFixedWithoutCloseBox()
 
 void AboutDialogTest::backgroundIsTheSystemWindowColour()
 {
-    AboutDialog dialog(QStringLiteral("2.0.1"));
+    ui::AboutDialog dialog(QStringLiteral("2.0.1"));
     const QColor base = QApplication::palette().color(QPalette::Base);
     QVERIFY(base != QApplication::palette().color(QPalette::Window));
     const QImage shown = dialog.grab().toImage();
@@ -155,7 +155,7 @@ void AboutDialogTest::opensCentredOverItsOwner()
     owner.setGeometry(100, 80, 700, 500);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    AboutDialog dialog(QStringLiteral("2.0.1"), &owner);
+    ui::AboutDialog dialog(QStringLiteral("2.0.1"), &owner);
 
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -180,7 +180,7 @@ void AboutDialogTest::okButtonCloses()
 {
     QFETCH(int, key);
     QFETCH(bool, closes);
-    AboutDialog dialog(QStringLiteral("2.0.1"));
+    ui::AboutDialog dialog(QStringLiteral("2.0.1"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto *ok = Control<QPushButton>(dialog, "cmdExit");

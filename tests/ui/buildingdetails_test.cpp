@@ -24,7 +24,7 @@ void DoubleClick(QWidget *widget, QPoint at)
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
-QStringList Boxes(const MainWindowForm &form)
+QStringList Boxes(const ui::MainWindowForm &form)
 {
     return {form.txtType->toPlainText(), form.txtLocation->toPlainText(),
             form.txtDesc->toPlainText(), form.txtNotes->toPlainText()};

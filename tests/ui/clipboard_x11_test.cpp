@@ -32,7 +32,7 @@ void ClipboardX11Test::windowHasItsFixedClientArea()
 {
     WindowFixture fixture;
     fixture.start();
-    MainWindow &window = *fixture.window;
+    ui::MainWindow &window = *fixture.window;
     QCOMPARE(window.centralWidget()->geometry().size(), QSize(801, 432));
     QCOMPARE(window.size(), QSize(801, 432 + window.menuWidget()->height()));
     window.resize(1000, 700);

@@ -129,7 +129,7 @@ void MainWindowTest::windowIsFixedGreyAndTitled()
 {
     WindowFixture fixture;
     fixture.start();
-    MainWindow &window = *fixture.window;
+    ui::MainWindow &window = *fixture.window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Karvo Orvane"));
     QCOMPARE(window.centralWidget()->size(), QSize(801, 432));
     QCOMPARE(window.minimumSize(), window.maximumSize());

@@ -72,9 +72,9 @@ QString Spoken(const street::BuildingRecord &record)
 }
 
 // The keyboard's way to the map: F6 from wherever the focus is.
-StreetMapWidget *FocusMap(WindowFixture &fixture)
+ui::StreetMapWidget *FocusMap(WindowFixture &fixture)
 {
-    StreetMapWidget *map = fixture.form().picStreetMap;
+    ui::StreetMapWidget *map = fixture.form().picStreetMap;
     fixture.window->activateWindow();
     QTest::keyClick(fixture.window.get(), Qt::Key_F6);
     return map;
@@ -124,7 +124,7 @@ void MapEditingTest::keysWalkTheMapAndTheBuildingDetailsFollow()
 {
     WindowFixture fixture;
     fixture.start();
-    StreetMapWidget *map = FocusMap(fixture);
+    ui::StreetMapWidget *map = FocusMap(fixture);
     QVERIFY(map->hasFocus());
     const auto &buildings = fixture.street().buildings();
 
@@ -179,7 +179,7 @@ void MapEditingTest::notesWrittenByKeyboardAlone()
 {
     WindowFixture fixture;
     fixture.start();
-    StreetMapWidget *map = FocusMap(fixture);
+    ui::StreetMapWidget *map = FocusMap(fixture);
     QWindow *window = fixture.window->windowHandle();
     QTest::keyClick(window, Qt::Key_Home);
     QTest::keyClick(window, Qt::Key_Return);
@@ -213,7 +213,7 @@ void MapEditingTest::shiftEnterOnAnInnStartsTheCompanion()
         .writeString("KarvoSoftware", "mervick", "/opt/mervick/mervick");
     fixture.start();
     fixture.form().txtShops->setText(QStringLiteral("30"));
-    StreetMapWidget *map = FocusMap(fixture);
+    ui::StreetMapWidget *map = FocusMap(fixture);
     QTest::keyClick(map, Qt::Key_Home);
     for (int step = 0; step < 30 && fixture.form().txtType->toPlainText() != "Inn"; ++step)
         QTest::keyClick(map, Qt::Key_PageDown);
@@ -227,7 +227,7 @@ void MapEditingTest::screenReaderHearsEachCell()
 {
     WindowFixture fixture;
     fixture.start();
-    StreetMapWidget *map = FocusMap(fixture);
+    ui::StreetMapWidget *map = FocusMap(fixture);
     auto &street = fixture.street();
     QTest::keyClick(map, Qt::Key_Home);
     QCOMPARE(AccessibleName(map), Spoken(street.buildings()[0]));
@@ -278,7 +278,7 @@ void MapEditingTest::contextMenuKeepsAndRerollsAsUndoSteps()
     QFETCH(int, way);
     WindowFixture fixture;
     fixture.start();
-    StreetMapWidget *map = FocusMap(fixture);
+    ui::StreetMapWidget *map = FocusMap(fixture);
     auto &street = fixture.street();
     const auto openMenu = [&] {
         if (way == 0) {
@@ -337,7 +337,7 @@ void MapEditingTest::keptBuildingIsMarkedOnTheScreenOnly()
 {
     WindowFixture fixture;
     fixture.start();
-    StreetMapWidget *map = fixture.form().picStreetMap;
+    ui::StreetMapWidget *map = fixture.form().picStreetMap;
     auto &street = fixture.street();
     const QImage picture = fixture.window->mapImage().image();
     const QImage screen = map->grab().toImage();
@@ -359,7 +359,7 @@ void MapEditingTest::keepingMoreThanTheCountRaisesTheCountBox()
 {
     WindowFixture fixture;
     fixture.start();
-    StreetMapWidget *map = fixture.form().picStreetMap;
+    ui::StreetMapWidget *map = fixture.form().picStreetMap;
     QLineEdit *count = fixture.form().txtShops;
     auto &street = fixture.street();
     auto *menu = fixture.window->findChild<QMenu *>(QStringLiteral("mnuBuilding"));
@@ -399,7 +399,7 @@ void MapEditingTest::keepAndRerollActOnTheBuildingShownOnly()
 {
     WindowFixture fixture;
     fixture.start();
-    StreetMapWidget *map = fixture.form().picStreetMap;
+    ui::StreetMapWidget *map = fixture.form().picStreetMap;
     auto &street = fixture.street();
     QAction *keep = Item(fixture, "mnuStreetKeep");
     QAction *reroll = Item(fixture, "mnuStreetReroll");
@@ -436,7 +436,7 @@ void MapEditingTest::dragMovesOntoAFreeLotOnly()
 {
     WindowFixture fixture;
     fixture.start();
-    StreetMapWidget *map = fixture.form().picStreetMap;
+    ui::StreetMapWidget *map = fixture.form().picStreetMap;
     auto &street = fixture.street();
     const QPoint from = CellCentre(CellOf(street.buildings()[1]));
     const auto drag = [&](QPoint to) {
@@ -466,7 +466,7 @@ void MapEditingTest::clickWithoutDragStillWritesNotes()
 {
     WindowFixture fixture;
     fixture.start();
-    StreetMapWidget *map = fixture.form().picStreetMap;
+    ui::StreetMapWidget *map = fixture.form().picStreetMap;
     const QPoint at = CellCentre(CellOf(fixture.street().buildings()[0]));
     QTest::mouseMove(map, at);
     QTest::mousePress(map, Qt::LeftButton, {}, at);
@@ -489,7 +489,7 @@ void MapEditingTest::aDragWhileWritingNotesStoresThem()
     QFETCH(int, end);
     WindowFixture fixture;
     fixture.start();
-    StreetMapWidget *map = fixture.form().picStreetMap;
+    ui::StreetMapWidget *map = fixture.form().picStreetMap;
     const street::BuildingRecord first = fixture.street().buildings()[0];
     const QPoint from = CellCentre(CellOf(first));
     const int past = QApplication::startDragDistance() + 1;

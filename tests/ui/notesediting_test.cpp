@@ -197,7 +197,7 @@ void NotesEditingTest::detailBoxesStayDisabledButReadable()
 {
     WindowFixture fixture;
     fixture.start();
-    const MainWindowForm &form = fixture.form();
+    const ui::MainWindowForm &form = fixture.form();
     for (const QPlainTextEdit *box :
          {form.txtType, form.txtLocation, form.txtDesc, form.txtNotes}) {
         QVERIFY(!box->isEnabled());

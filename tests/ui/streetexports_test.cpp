@@ -39,7 +39,7 @@ QStringList KeyLines(WindowFixture &fixture)
     QStringList lines;
     int number = 0;
     for (const street::BuildingRecord &record : fixture.street().StreetBuildings())
-        lines << QString::fromStdString(KeyLine(++number, record)).simplified();
+        lines << QString::fromStdString(output::KeyLine(++number, record)).simplified();
     return lines;
 }
 
@@ -89,7 +89,7 @@ void StreetExportsTest::theMapPictureIsTheClipboardsAtEveryScale()
         const QImage written(path);
         QCOMPARE(written.size(), shown.size() * scale);
         QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
-                 NearestScaled(shown, scale).convertToFormat(QImage::Format_RGB32));
+                 output::NearestScaled(shown, scale).convertToFormat(QImage::Format_RGB32));
     }
     QVERIFY(fixture.messages.shown().isEmpty());
 }

@@ -17,10 +17,10 @@ int Luminance(QRgb pixel)
 // when the buildings are kept.
 QImage Shown(const MapImage &picture, bool kept)
 {
-    std::vector<StreetMapWidget::BuildingCell> cells;
+    std::vector<ui::StreetMapWidget::BuildingCell> cells;
     for (int code = 0; code < street::kIconCount; ++code)
         cells.push_back({code, 0, kept});
-    StreetMapWidget widget(picture);
+    ui::StreetMapWidget widget(picture);
     widget.setBuildingCells([cells] { return cells; });
     widget.resize(MapImage::kWidth + 2, MapImage::kHeight + 2);
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);

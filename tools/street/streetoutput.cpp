@@ -13,7 +13,7 @@ std::string ReportText(StreetRun &run)
 {
     std::string text;
     for (const std::string &line :
-         StreetReportLines(kOrvaneVersion, run.wardCaption(), run.streetRecords()))
+         output::StreetReportLines(kOrvaneVersion, run.wardCaption(), run.streetRecords()))
         text += line + "\n";
     return text;
 }

@@ -59,15 +59,16 @@ public:
     std::optional<std::string> writeMapPicture(const QString &file, const DrawnMap::Codes &map,
                                                int scale) override
     {
-        return Failed([&] { WriteMapPicture(file, MapPicture(map), scale); });
+        return Failed([&] { output::WriteMapPicture(file, MapPicture(map), scale); });
     }
 
     std::optional<std::string> writePdf(const QString &file, const StreetPaper &street,
                                         const QString &version) override
     {
         return Failed([&] {
-            WriteStreetPdf(file, {street.wardCaption, street.records, MapPicture(street.map)},
-                           version, LocalPdfLayout());
+            output::WriteStreetPdf(file,
+                                   {street.wardCaption, street.records, MapPicture(street.map)},
+                                   version, output::LocalPdfLayout());
         });
     }
 
@@ -75,7 +76,8 @@ public:
                                              const StreetPaper &street) override
     {
         return Failed([&] {
-            WriteStreetMarkdown(file, {street.wardCaption, street.records, MapPicture(street.map)});
+            output::WriteStreetMarkdown(
+                file, {street.wardCaption, street.records, MapPicture(street.map)});
         });
     }
 };

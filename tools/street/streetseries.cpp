@@ -38,7 +38,7 @@ public:
     void write(int index, const std::string &bytes)
     {
         if (m_options.format == StreetFormat::Csv)
-            SaveBytes(IndexedPath(m_options.outputFile, index), bytes);
+            output::SaveBytes(IndexedPath(m_options.outputFile, index), bytes);
         else if (m_file)
             m_file->write(bytes);
         else if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
@@ -57,7 +57,7 @@ public:
 
 private:
     const ToolOptions &m_options;
-    std::optional<PendingFile> m_file;
+    std::optional<output::PendingFile> m_file;
 };
 
 } // namespace

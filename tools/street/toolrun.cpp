@@ -44,7 +44,7 @@ bool WriteResult(const QString &file, const std::string &bytes, street::ErrorRep
         return false;
     }
     try {
-        SaveBytes(file, bytes);
+        output::SaveBytes(file, bytes);
         return true;
     } catch (const street::Failure &failure) {
         reports.showErrorReport(street::SaveErrorReport(failure.description()));
@@ -133,7 +133,8 @@ bool WriteMarkdown(const QString &file, StreetRun &run, StreetPictures *pictures
     if (!paper)
         return false;
     if (file.isEmpty())
-        return WriteResult(file, StreetMarkdown(paper->wardCaption, paper->records, "street.png"),
+        return WriteResult(file,
+                           output::StreetMarkdown(paper->wardCaption, paper->records, "street.png"),
                            reports);
     return Written(pictures->writeMarkdown(file, *paper), reports);
 }
