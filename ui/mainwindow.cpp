@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "clickablelabel.h"
 #include "datafilecheckwindow.h"
+#include "orvane/applicationversion.h"
 #include "platform/helpviewer.h"
 #include "platform/messageboxes.h"
 #include "platform/profilestore.h"
@@ -14,7 +15,6 @@
 #include "street/streetlist.h"
 #include "streetmapwidget.h"
 #include "streetnumberdialog.h"
-#include "version.h"
 #include "windowfont.h"
 
 #include <QCloseEvent>

@@ -2,6 +2,7 @@
 
 #include "buildingdetails.h"
 #include "mainwindowform.h"
+#include "orvane/applicationversion.h"
 #include "output/pendingfile.h"
 #include "output/streetreport.h"
 #include "output/streetreportlines.h"
@@ -15,7 +16,6 @@
 #include "street/streetlist.h"
 #include "street/streetlistreader.h"
 #include "streetsession.h"
-#include "version.h"
 #include "windowhost.h"
 
 #include <QDir>
