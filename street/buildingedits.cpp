@@ -2,9 +2,12 @@
 #include "buildingat.h"
 #include "buildingdraw.h"
 #include "buildingindex.h"
+#include "details.h"
+#include "detailtables.h"
 #include "failure.h"
 #include "iconclass.h"
 #include "locationcell.h"
+#include "random.h"
 #include "reports.h"
 #include "street.h"
 
@@ -12,6 +15,25 @@
 #include <span>
 
 namespace street {
+
+namespace {
+
+// The details of building `index` drawn anew from a fresh street number: all of them, or the
+// first of `label`. A cut at a limit is reported as Generate reports it.
+DetailList RedrawnDetails(const std::string &dataFilePath, const BuildingRecord &building,
+                          int index, std::optional<std::string_view> label, ErrorReporter &reports)
+{
+    DetailTables tables(dataFilePath);
+    const std::uint32_t number = Random().nextNumber();
+    DetailDraw drawn = label ? RedrawDetail(tables, building.Type, building.Details, *label, number,
+                                            index + 1, reports)
+                             : DrawDetails(tables, building.Type, number, index + 1, reports);
+    if (drawn.limitReached)
+        reports.showErrorReport(ErrorReport(DetailCutDescription(index + 1)));
+    return std::move(drawn.details);
+}
+
+} // namespace
 
 void Street::setKept(int index, bool kept)
 {
@@ -27,6 +49,8 @@ void Street::rerollBuilding(int index)
         BuildingRecord drawn =
             DrawBuilding(m_state.DataFilePath, m_state.CurrentWard, m_host.reports);
         DrawBuildingNotes(drawn, m_state.DataFilePath, m_host.reports);
+        drawn.Details =
+            RedrawnDetails(m_state.DataFilePath, drawn, index, std::nullopt, m_host.reports);
         BuildingRecord &building = m_state.Buildings[static_cast<std::size_t>(index)];
         drawn.Location = building.Location;
         building = std::move(drawn);
@@ -36,6 +60,30 @@ void Street::rerollBuilding(int index)
         }
         m_host.screen.refreshMap();
         m_host.canvas.publishMap();
+    } catch (const Failure &failure) {
+        m_host.reports.showErrorReport(ErrorReport(failure.description()));
+    }
+}
+
+void Street::rerollDetails(int index)
+{
+    try {
+        CheckBuildingIndex(index);
+        BuildingRecord &building = m_state.Buildings[static_cast<std::size_t>(index)];
+        building.Details =
+            RedrawnDetails(m_state.DataFilePath, building, index, std::nullopt, m_host.reports);
+    } catch (const Failure &failure) {
+        m_host.reports.showErrorReport(ErrorReport(failure.description()));
+    }
+}
+
+void Street::rerollDetail(int index, const std::string &label)
+{
+    try {
+        CheckBuildingIndex(index);
+        BuildingRecord &building = m_state.Buildings[static_cast<std::size_t>(index)];
+        building.Details =
+            RedrawnDetails(m_state.DataFilePath, building, index, label, m_host.reports);
     } catch (const Failure &failure) {
         m_host.reports.showErrorReport(ErrorReport(failure.description()));
     }

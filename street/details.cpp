@@ -166,6 +166,14 @@ DetailText DrawDetailText(DetailTables &tables, const DetailLine &line,
 
 } // namespace
 
+std::string DetailCutDescription(int buildingNumber)
+{
+    return "detail overflow in building " + std::to_string(buildingNumber) + " (a limit of " +
+           std::to_string(kMostDetailDepth) + " nested draws, " + std::to_string(kMostDetailDraws) +
+           " draws or " + std::to_string(kMostDetailCharacters) +
+           " characters; the detail ends with \"" + std::string(kDetailCut) + "\")";
+}
+
 DetailDraw DrawDetails(DetailTables &tables, std::string_view buildingType,
                        std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host.h"
+#include "model.h"
 
 #include <cstdint>
 #include <string>
@@ -10,15 +11,6 @@
 namespace street {
 
 class DetailTables;
-
-// One detail of a building: its label ("Owner") and the text drawn for it.
-struct BuildingDetail {
-    std::string label;
-    std::string text;
-    bool operator==(const BuildingDetail &) const = default;
-};
-
-using DetailList = std::vector<BuildingDetail>;
 
 // What keeps any data file quick to draw from: a detail is at most this many table draws deep,
 // draws at most this many times from tables and dice, and holds at most this many characters
@@ -32,6 +24,10 @@ struct DetailDraw {
     DetailList details;
     bool limitReached = false; // some text was cut short at a limit
 };
+
+// What a draw that cut a detail of building `buildingNumber` (1-based) at a limit reports, once,
+// in the words of the command's trap.
+std::string DetailCutDescription(int buildingNumber);
 
 // The details of building `buildingNumber` (1-based, as printed) of a building of `buildingType`:
 // one for each "[Details]" line that applies to it, in the order of the lines. Each is drawn from

@@ -1,8 +1,11 @@
 #include "buildingclass.h"
 #include "buildingdraw.h"
 #include "buildingindex.h"
+#include "details.h"
+#include "detailtables.h"
 #include "dice.h"
 #include "failure.h"
+#include "random.h"
 #include "reports.h"
 #include "sections.h"
 #include "street.h"
@@ -58,9 +61,26 @@ int Street::gatherKeptBuildings()
     return kept;
 }
 
+void Street::drawDetails(int first, int last, std::uint32_t streetNumber)
+{
+    DetailTables tables(m_state.DataFilePath);
+    int cutBuilding = 0;
+    for (int index = first; index <= last; ++index) {
+        BuildingRecord &building = m_state.Buildings[static_cast<std::size_t>(index)];
+        DetailDraw drawn =
+            DrawDetails(tables, building.Type, streetNumber, index + 1, m_host.reports);
+        building.Details = std::move(drawn.details);
+        if (drawn.limitReached && cutBuilding == 0)
+            cutBuilding = index + 1;
+    }
+    if (cutBuilding != 0)
+        m_host.reports.showErrorReport(ErrorReport(DetailCutDescription(cutBuilding)));
+}
+
 void Street::Generate()
 {
     ++m_generationsStarted;
+    const std::uint32_t streetNumber = Random().seedValue();
     try {
         m_host.screen.showBusyPointer();
         // Worked out once: a count changed during a yield does not change how many this run draws.
@@ -78,6 +98,7 @@ void Street::Generate()
             CheckBuildingIndex(index);
             m_state.Buildings[index] = std::move(drawn);
         }
+        drawDetails(kept, last, streetNumber);
         BuildMap();
         DrawMap();
         m_host.screen.restorePointer();

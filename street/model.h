@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace street {
 
@@ -17,12 +18,22 @@ constexpr int kIconCount = 16;         // icon codes 0 to 15
 constexpr std::int16_t kFreeLot = 10;
 constexpr std::int16_t kStreetIcon = 9;
 
+// One detail of a building: its label ("Owner") and the text drawn for it.
+struct BuildingDetail {
+    std::string label;
+    std::string text;
+    bool operator==(const BuildingDetail &) const = default;
+};
+
+using DetailList = std::vector<BuildingDetail>;
+
 // Texts are UTF-8 in memory; the data file's own encoding is only used when reading and saving.
 struct BuildingRecord {
     std::string Location; // LocationCode, "  " before placement, empty if never generated
     std::string Type;
     std::string Description;
     std::string Notes;
+    DetailList Details{}; // drawn from the data file's "[Details]" lines, in their order
     bool operator==(const BuildingRecord &) const = default;
 };
 

@@ -19,6 +19,13 @@ float RandomGenerator::next()
     return static_cast<float>(bits) * 0x1p-24f;
 }
 
+std::uint32_t RandomGenerator::nextNumber()
+{
+    const auto high = static_cast<std::uint32_t>(next() * 0x1p24f);
+    const auto low = static_cast<std::uint32_t>(next() * 0x1p24f);
+    return high << 8 ^ low;
+}
+
 RandomGenerator &Random()
 {
     static RandomGenerator generator;

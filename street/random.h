@@ -16,7 +16,10 @@ public:
     // Restarts the sequence and the draw count.
     void seed(std::uint32_t seed);
     std::uint32_t seedValue() const { return m_seed; }
-    float next();                                       // 0 <= r < 1
+    float next(); // 0 <= r < 1
+    // A whole 32-bit number from the next two values: a fresh street number for details drawn
+    // outside a numbered street.
+    std::uint32_t nextNumber();
     std::uint64_t drawCount() const { return m_draws; } // values drawn since the last seed
 
 private:

@@ -47,6 +47,13 @@ public:
     // the street stands on; the lot it leaves shows the base map again. Anything else changes
     // nothing: false.
     bool moveBuilding(int index, int column, int row);
+    // Draws all details of building `index` (0..32) anew from a fresh street number, from the
+    // "[Details]" lines of the data file that apply to its type; nothing else of it changes.
+    // Own trap.
+    void rerollDetails(int index);
+    // Draws building `index`'s first detail of `label` anew from a fresh street number; its
+    // other details stay as they are. A building without such a detail is left alone. Own trap.
+    void rerollDetail(int index, const std::string &label);
     // Brings back a street as it was kept; draws nothing.
     void restoreState(StreetState state) { m_state = std::move(state); }
 
@@ -55,9 +62,11 @@ public:
     void ReadStreetData();
     // The Load Data command: ReadStreetData, then the choice of ward 0, which always generates.
     void LoadStreetData();
-    // The Generate command: draws the street's buildings, then BuildMap and DrawMap. Kept
-    // buildings move to the front in their order and stay as they are; only the rest of the
-    // count is drawn, and a count below the kept ones is raised to them. Own trap.
+    // The Generate command: draws the street's buildings and their details, then BuildMap and
+    // DrawMap. Kept buildings move to the front in their order and stay as they are; only the
+    // rest of the count is drawn, and a count below the kept ones is raised to them. Details are
+    // drawn from their own streams of the number Random() was last seeded with, so they change
+    // none of the buildings a seed gives. Own trap.
     void Generate();
     // Decodes the base map, places the buildings, draws their notes, redraws, publishes. A kept
     // building that stands on a lot keeps it and its notes. Own trap.
@@ -86,6 +95,9 @@ private:
     void readStreetData(bool generate);
     // Moves the kept buildings to the front in their order and gives how many there are.
     int gatherKeptBuildings();
+    // Draws the details of buildings `first` to `last` of street number `streetNumber`; a detail
+    // cut at a limit is reported once for them all.
+    void drawDetails(int first, int last, std::uint32_t streetNumber);
 
     StreetHost m_host;
     StreetState m_state;

@@ -1,5 +1,6 @@
 #include "streetlist.h"
 
+#include "detailtext.h"
 #include "encoding.h"
 
 namespace street {
@@ -32,6 +33,7 @@ std::string FormatStreetList(std::string_view wardCaption, std::span<const Build
 {
     std::string text(wardCaption);
     text += kLineEnd;
+    const bool withDetails = AnyDetails(records);
     for (const BuildingRecord &record : records) {
         AppendQuotedField(text, record.Type);
         text += ',';
@@ -40,6 +42,10 @@ std::string FormatStreetList(std::string_view wardCaption, std::span<const Build
         AppendQuotedField(text, record.Description);
         text += ',';
         AppendQuotedField(text, record.Notes);
+        if (withDetails) {
+            text += ',';
+            AppendQuotedField(text, JoinedDetailLines(record.Details));
+        }
         text += kLineEnd;
     }
     return EncodeText(text, encoding);

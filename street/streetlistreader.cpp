@@ -1,6 +1,7 @@
 #include "streetlistreader.h"
 
 #include "describe.h"
+#include "detailtext.h"
 #include "encoding.h"
 #include "failure.h"
 #include "locationcell.h"
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace street {
 
@@ -23,7 +25,8 @@ namespace {
 // Thirty records take a few KiB; anything much larger is not a street list, and is refused
 // before it is read whole.
 constexpr std::size_t kLargestList = 1024 * 1024;
-constexpr std::size_t kFieldCount = 4;
+constexpr std::size_t kPlainFields = 4;    // Type, Location, Description, Notes
+constexpr std::size_t kDetailedFields = 5; // and the details
 
 class FileCloser {
 public:
@@ -176,12 +179,13 @@ std::optional<std::string> ReadField(Cursor &cursor, bool last, Quoting quoting)
     return std::nullopt;
 }
 
-// One record from the start of its line; afterwards the cursor is past its line end.
-std::optional<BuildingRecord> ReadRecord(Cursor &cursor, Quoting quoting)
+// One record of `fieldCount` fields from the start of its line; afterwards the cursor is past its
+// line end.
+std::optional<BuildingRecord> ReadRecord(Cursor &cursor, Quoting quoting, std::size_t fieldCount)
 {
-    std::array<std::string, kFieldCount> fields;
-    for (std::size_t index = 0; index < kFieldCount; ++index) {
-        const bool last = index + 1 == kFieldCount;
+    std::array<std::string, kDetailedFields> fields;
+    for (std::size_t index = 0; index < fieldCount; ++index) {
+        const bool last = index + 1 == fieldCount;
         std::optional<std::string> field = ReadField(cursor, last, quoting);
         if (!field)
             return std::nullopt;
@@ -192,15 +196,22 @@ std::optional<BuildingRecord> ReadRecord(Cursor &cursor, Quoting quoting)
     if (!cursor.atEnd())
         cursor.skipLineEnd();
     return BuildingRecord{std::move(fields[1]), std::move(fields[0]), std::move(fields[2]),
-                          std::move(fields[3])};
+                          std::move(fields[3]), DetailsOfLines(fields[4])};
 }
 
-// A record as Save writes it, else with quotes left alone where that reads unambiguously.
+// A record as Save writes it, with or without details, else with quotes left alone where that
+// reads unambiguously. Lists of that older kind never had details, so they are read with four
+// fields only, as before.
 std::optional<BuildingRecord> ReadRecordEitherWay(Cursor &cursor)
 {
-    for (const Quoting quoting : {Quoting::Doubled, Quoting::Undoubled}) {
+    constexpr std::pair<Quoting, std::size_t> kReadings[] = {
+        {Quoting::Doubled, kDetailedFields},
+        {Quoting::Doubled, kPlainFields},
+        {Quoting::Undoubled, kPlainFields},
+    };
+    for (const auto &[quoting, fieldCount] : kReadings) {
         Cursor attempt = cursor;
-        if (std::optional<BuildingRecord> record = ReadRecord(attempt, quoting)) {
+        if (std::optional<BuildingRecord> record = ReadRecord(attempt, quoting, fieldCount)) {
             cursor = attempt;
             return record;
         }
@@ -276,9 +287,10 @@ private:
             if (IsControlByte(c))
                 return rubbish(line, c);
         }
-        return Failure(FailureKind::InvalidArgument,
-                       "invalid argument: " + where(line) +
-                           " is no building record of four quoted fields: " + QuoteForReport(text));
+        return Failure(
+            FailureKind::InvalidArgument,
+            "invalid argument: " + where(line) +
+                " is no building record of four or five quoted fields: " + QuoteForReport(text));
     }
 
     std::string readCaption()

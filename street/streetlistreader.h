@@ -15,7 +15,8 @@ struct StreetList {
 };
 
 // Reads a street list file: the ward caption on line 1, then one record a line of four quoted
-// fields (Type, Location, Description, Notes) with inner quotes doubled, as Save writes it. Quotes
+// fields (Type, Location, Description, Notes) with inner quotes doubled, as Save writes it, or of
+// five with the building's details as "Label: text" lines in the fifth. Quotes
 // that were not doubled are read where that is unambiguous; lines may end with CR LF or LF. At
 // most 30 records, each at a map cell ("AA" to "RI"), unplaced ("  ") or never generated (""),
 // no two at one cell. Throws Failure with a description naming the file and, for its content,

@@ -306,6 +306,67 @@ TEST(BundledData, EveryWardGeneratesThirtyBuildingsWithoutAReport)
     ExpectWholeStreets(kBundledData, 6, "30");
 }
 
+// A copy of `dataPath` without its "[Details]" section: the tables it names stay, unread.
+std::string WithoutDetails(const std::string &dataPath)
+{
+    std::string bytes = ReadWholeFile(dataPath);
+    const std::size_t start = bytes.find("[Details]\r\n");
+    const std::size_t end = bytes.find("\r\n[", start);
+    EXPECT_NE(start, std::string::npos) << dataPath;
+    if (start != std::string::npos)
+        bytes.erase(start, end == std::string::npos ? std::string::npos : end + 2 - start);
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) /
+                                       ("orvane-no-details-" + std::to_string(::getpid()) + "-" +
+                                        std::filesystem::path(dataPath).filename().string());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+}
+
+class BundledDetails : public ::testing::TestWithParam<std::string> {};
+
+// Details come from streams of their own: a seed gives the same buildings with or without them,
+// and every building of the bundled towns has someone in it with a tale to tell.
+TEST_P(BundledDetails, ChangeNoBuildingAndGiveEveryBuildingAnOwnerAndARumourOrAHook)
+{
+    const std::string dataPath =
+        (std::filesystem::path(kBundledData).parent_path() / GetParam()).string();
+    const std::string plainPath = WithoutDetails(dataPath);
+    RecordingHost host, plainHost;
+    street::Street town(host), plain(plainHost);
+    town.setDataFilePath(dataPath);
+    plain.setDataFilePath(plainPath);
+    town.ReadStreetData();
+    plain.ReadStreetData();
+    host.countText = plainHost.countText = "30";
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        for (std::int16_t ward = 0; ward < street::kWardCount; ++ward) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", ward " + std::to_string(ward));
+            for (street::Street *street : {&town, &plain}) {
+                street::Random().seed(seed);
+                street->setCurrentWard(ward);
+                street->Generate();
+            }
+            ASSERT_EQ(host.reports, std::vector<std::string>());
+            for (int i = 0; i < 30; ++i) {
+                street::BuildingRecord building = town.buildings()[i];
+                std::set<std::string> labels;
+                for (const street::BuildingDetail &detail : building.Details) {
+                    EXPECT_FALSE(detail.text.empty()) << detail.label;
+                    EXPECT_EQ(detail.text.find('{'), std::string::npos) << detail.text;
+                    labels.insert(detail.label);
+                }
+                EXPECT_TRUE(labels.contains("Owner")) << building.Type;
+                EXPECT_TRUE(labels.contains("Rumour") || labels.contains("Hook")) << building.Type;
+                building.Details.clear();
+                EXPECT_EQ(building, plain.buildings()[i]);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Towns, BundledDetails, ::testing::Values("city.dat", "village.dat"),
+                         [](const auto &info) { return ParamName(info.param); });
+
 // The example data file printed in the help, with the HTML entities of the page undone.
 std::string HelpExampleDataFile()
 {

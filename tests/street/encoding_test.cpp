@@ -44,7 +44,8 @@ TEST(Ascii, EveryByteBelow0x80)
 {
     EXPECT_TRUE(street::IsAscii(""));
     EXPECT_TRUE(street::IsAscii("Harbour Ward, the docks\x7f"));
-    EXPECT_FALSE(street::IsAscii("Harbour Ward, the d\xc3\xb6" "cks"));
+    EXPECT_FALSE(street::IsAscii("Harbour Ward, the d\xc3\xb6"
+                                 "cks"));
     EXPECT_FALSE(street::IsAscii("\xe9"));
     EXPECT_FALSE(street::IsAscii("12345678\x80"));
 }

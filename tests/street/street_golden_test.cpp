@@ -56,5 +56,54 @@ TEST(GoldenStreet, SeedNamesTheSameStreetAndTheSameDraws)
     EXPECT_TRUE(host.reports().empty());
 }
 
+// The same data file with details for every building, a menu for the inn and a rumour that names
+// the owner: what a seed gives of the buildings stays as it was.
+DataFileBuilder GoldenStreetDataWithDetails()
+{
+    DataFileBuilder data = GoldenStreetData();
+    data.section("[Details]", {"(not read)", "3", "Owner,*,[Owner]", "On the menu,Inn,[Menu]",
+                               "Rumour,*,[Rumour]"});
+    data.table("[Owner]", "1d4", {R"(1,2,"{[Names]} the {[Trades]}")", R"(3,4,"{[Names]}")"});
+    data.table("[Names]", "1d6", {R"(1,2,"Ada")", R"(3,4,"Bram")", R"(5,6,"Cato")"});
+    data.table("[Trades]", "1d4", {R"(1,2,"cooper")", R"(3,4,"mender")"});
+    data.table("[Menu]", "1d4", {R"(1,4,"Eel pie, {1d6+1} cp")"});
+    data.table("[Rumour]", "1d4", {R"(1,2,"{Owner} owes money")", R"(3,4,"Ghosts in the cellar")"});
+    return data;
+}
+
+TEST(GoldenStreet, DetailsChangeNoBuildingOfASeedAndASeedNamesTheSameDetails)
+{
+    FakeHost host;
+    Street street{host};
+    street.setDataFilePath(GoldenStreetDataWithDetails().write());
+    street.ReadStreetData();
+    host.countText = "7";
+    Random().seed(755);
+
+    street.Generate();
+
+    BuildingList expected;
+    expected[0] = {"JH", "Mage Tower", "Humble Worn", ""};
+    expected[1] = {"AF", "Warehouse", "Small Clean", "Rope Wine"};
+    expected[2] = {"JE", "Tavern", "Small Ruined", ""};
+    expected[3] = {"JE", "Office", "New Clean", ""};
+    expected[4] = {"NB", "Temple", "Grand Worn", "Temple to the Moon"};
+    expected[5] = {"RI", "Inn", "Old Clean", ""};
+    expected[6] = {"MA", "Shop", "Old Clean", "Rope"};
+    BuildingList withoutDetails = street.buildings();
+    for (BuildingRecord &building : withoutDetails)
+        building.Details.clear();
+    EXPECT_EQ(withoutDetails, expected);
+    EXPECT_EQ(Random().drawCount(), 61u);
+    EXPECT_TRUE(host.reports().empty());
+
+    const DetailList innDetails = {
+        {"Owner", "Bram"}, {"On the menu", "Eel pie, 3 cp"}, {"Rumour", "Ghosts in the cellar"}};
+    EXPECT_EQ(street.buildings()[5].Details, innDetails);
+    const DetailList firstDetails = {{"Owner", "Ada the mender"},
+                                     {"Rumour", "Ada the mender owes money"}};
+    EXPECT_EQ(street.buildings()[0].Details, firstDetails);
+}
+
 } // namespace
 } // namespace street::testing

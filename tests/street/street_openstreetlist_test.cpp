@@ -1,3 +1,4 @@
+#include "street/detailtext.h"
 #include "street/failure.h"
 #include "street/iconclass.h"
 #include "street/random.h"
@@ -188,6 +189,9 @@ TEST_P(StreetListRoundTrip, GeneratedStreetComesBackWhole)
 
         const std::string bytes = street::FormatStreetList(
             savedHost.wardCaptions[c.ward], saved.StreetBuildings(), saved.dataEncoding());
+        // The bundled town's buildings have details: its lists carry the fifth field.
+        EXPECT_EQ(street::AnyDetails(saved.StreetBuildings()),
+                  c.dataFile == ORVANE_BUNDLED_DATA && c.count > 0);
         const TempDataFile file(bytes, "street.csv");
         const StreetList list = ReadStreetList(file.path());
         EXPECT_EQ(list.wardCaption, savedHost.wardCaptions[c.ward]);

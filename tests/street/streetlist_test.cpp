@@ -69,6 +69,14 @@ const StreetListCase kCases[] = {
      TextEncoding::Windows1252,
      "F\xeate Ward\r\n\"Caf\xe9\",\"DC\",\"Smells of ?\",\"\xa3"
      "8\"\r\n"},
+    {"DetailsGiveEveryRecordAFifthFieldOfLabelledLines",
+     "Dock Ward",
+     {BuildingRecord{"DC", "Inn", "Large", "", {{"Owner", "Ada \"Eel\" Bell"}, {"Rumour", "a, b"}}},
+      Building("Shop", "KF", "Small", "Rope")},
+     TextEncoding::Windows1252,
+     "Dock Ward\r\n"
+     "\"Inn\",\"DC\",\"Large\",\"\",\"Owner: Ada \"\"Eel\"\" Bell\r\nRumour: a, b\"\r\n"
+     "\"Shop\",\"KF\",\"Small\",\"Rope\",\"\"\r\n"},
     {"Utf8TextsKeptAsTheyAre",
      "F\u00eate Ward",
      {Building("Caf\u00e9", "DC", "Smells of \u03a9")},

@@ -85,6 +85,16 @@ const GoodListCase kGoodLists[] = {
      {"F\u00eate Ward",
       {Building("Caf\u00e9", "DC", "\u20ac 8", "\u201chi\u201d")},
       TextEncoding::Windows1252}},
+    {"FifthFieldHoldsTheDetails",
+     "Dock Ward\r\n"
+     "\"Inn\",\"DC\",\"Large\",\"\",\"Owner: Ada \"\"Eel\"\" Bell\r\nRumour: a: b, c\"\r\n"
+     "\"Shop\",\"KF\",\"Small\",\"Rope\",\"\"\r\n"
+     "\"Temple\",\"AA\",\"Grand\",\"\"\r\n",
+     {"Dock Ward",
+      {BuildingRecord{
+           "DC", "Inn", "Large", "", {{"Owner", "Ada \"Eel\" Bell"}, {"Rumour", "a: b, c"}}},
+       Building("Shop", "KF", "Small", "Rope"), Building("Temple", "AA", "Grand")},
+      TextEncoding::Utf8}},
     {"Utf8BeyondAscii",
      "F\u00eate Ward\r\n\"Caf\u00e9\",\"DC\",\"\u03a9\",\"\"\r\n",
      {"F\u00eate Ward", {Building("Caf\u00e9", "DC", "\u03a9")}, TextEncoding::Utf8}},
@@ -157,8 +167,8 @@ const BadListCase kBadLists[] = {
      "line 32 of street.csv starts building 31"},
     {"ThreeFieldsBeforeAGoodRecord", "W\r\n\"Inn\",\"DC\",\"x\"\r\n\"Shop\",\"KF\",\"y\",\"\"\r\n",
      FailureKind::InvalidArgument,
-     "line 2 of street.csv is no building record of four quoted fields"},
-    {"FiveFields", "W\r\n\"Inn\",\"DC\",\"x\",\"\",\"\"\r\n", FailureKind::InvalidArgument,
+     "line 2 of street.csv is no building record of four or five quoted fields"},
+    {"SixFields", "W\r\n\"Inn\",\"DC\",\"x\",\"\",\"\",\"\"\r\n", FailureKind::InvalidArgument,
      "line 2 of street.csv is no building record"},
     {"FieldsNotQuoted", "W\r\nInn,DC,x,\r\n", FailureKind::InvalidArgument,
      "line 2 of street.csv is no building record"},

@@ -12,11 +12,14 @@
 
 namespace street {
 
-// Shows a record's four texts in a failed expectation.
+// Shows a record's texts in a failed expectation, its details as "Label: text" lines.
 inline void PrintTo(const BuildingRecord &building, std::ostream *out)
 {
     *out << "{\"" << building.Location << "\", \"" << building.Type << "\", \""
-         << building.Description << "\", \"" << building.Notes << "\"}";
+         << building.Description << "\", \"" << building.Notes << "\"";
+    for (const BuildingDetail &detail : building.Details)
+        *out << ", \"" << detail.label << ": " << detail.text << "\"";
+    *out << "}";
 }
 
 } // namespace street

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace street {
+
+// One detail as every report and the street list show it: "Label: text".
+std::string DetailLineText(const BuildingDetail &detail);
+
+// The details as "Label: text" lines joined by LF, as a street list's fifth field holds them.
+std::string JoinedDetailLines(std::span<const BuildingDetail> details);
+
+// The details of such lines, each split at its first ": "; a line without one is a detail with
+// no label, so that the lines are written back as they were. Empty lines are no details.
+DetailList DetailsOfLines(std::string_view lines);
+
+// Whether any of the records has details: a street list then gives every record a fifth field.
+bool AnyDetails(std::span<const BuildingRecord> records);
+
+} // namespace street

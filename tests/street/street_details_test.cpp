@@ -1,0 +1,185 @@
+// A street's details as the street's commands draw and keep them: generation, keeping, moving,
+// rerolling a building and rerolling its details.
+#include "street/random.h"
+#include "street/street.h"
+#include "tests/support/street/fake_host.h"
+#include "tests/support/street/street_data_fixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace street::testing {
+namespace {
+
+// A table of 100 texts "<prefix> 1" to "<prefix> 100", one for each roll of a d100.
+std::vector<std::string> HundredRows(const std::string &prefix)
+{
+    std::vector<std::string> rows;
+    for (int roll = 1; roll <= 100; ++roll)
+        rows.push_back(std::to_string(roll) + "," + std::to_string(roll) + ",\"" + prefix + " " +
+                       std::to_string(roll) + "\"");
+    return rows;
+}
+
+// Shops and temples: every building gets an owner and a rumour, shops a price too.
+DataFileBuilder DetailedStreetData()
+{
+    DataFileBuilder data = FixedStreetData();
+    data.section("[Details]",
+                 {"(not read)", "3", "Owner,*,[Owner]", "Rumour,*,[Rumour]", "Price,Shop,[Price]"});
+    data.table("[Owner]", "1d100", HundredRows("Owner"));
+    data.table("[Rumour]", "1d100", HundredRows("Rumour"));
+    data.table("[Price]", "1d4", {R"(1,4,"{1d100} gp")"});
+    return data;
+}
+
+std::vector<std::string> Labels(const DetailList &details)
+{
+    std::vector<std::string> labels;
+    for (const BuildingDetail &detail : details)
+        labels.push_back(detail.label);
+    return labels;
+}
+
+class StreetDetailsTest : public ::testing::Test {
+protected:
+    void generate(std::uint32_t seed, const std::string &count = "5")
+    {
+        host.countText = count;
+        Random().seed(seed);
+        street.Generate();
+    }
+    void load(const DataFileBuilder &data)
+    {
+        street.setDataFilePath(data.write());
+        street.ReadStreetData();
+    }
+    const BuildingRecord &building(int index) const
+    {
+        return street.buildings()[static_cast<std::size_t>(index)];
+    }
+
+    FakeHost host;
+    Street street{host};
+};
+
+TEST_F(StreetDetailsTest, EveryDrawnBuildingGetsTheDetailsOfItsTypeInTheOrderOfTheLines)
+{
+    load(DetailedStreetData());
+    generate(31);
+    for (int index = 0; index < 5; ++index) {
+        const std::vector<std::string> expected =
+            building(index).Type == "Shop" ? std::vector<std::string>{"Owner", "Rumour", "Price"}
+                                           : std::vector<std::string>{"Owner", "Rumour"};
+        EXPECT_EQ(Labels(building(index).Details), expected) << index;
+    }
+    EXPECT_TRUE(building(5).Details.empty());
+    EXPECT_TRUE(host.reports().empty());
+}
+
+TEST_F(StreetDetailsTest, AStreetNumberGivesTheSameDetailsAgainAndAnotherNumberOthers)
+{
+    load(DetailedStreetData());
+    generate(31);
+    const BuildingList first = street.buildings();
+    generate(31);
+    EXPECT_EQ(street.buildings(), first);
+    generate(32);
+    EXPECT_NE(building(0).Details, first[0].Details);
+}
+
+TEST_F(StreetDetailsTest, KeptAndMovedBuildingsKeepTheirDetailsAndTheOthersAreDrawnAnew)
+{
+    load(DetailedStreetData());
+    generate(31);
+    const BuildingList first = street.buildings();
+    const BuildingRecord kept = building(3);
+    street.setKept(3, true);
+    generate(77);
+    EXPECT_EQ(building(0), kept); // kept buildings move to the front as they are
+    EXPECT_FALSE(building(1).Details.empty());
+    EXPECT_NE(building(1).Details, first[1].Details);
+
+    const std::string from = building(0).Location;
+    for (int column = 0; column < kMapColumns; ++column) {
+        if (street.moveBuilding(0, column, 0))
+            break;
+    }
+    ASSERT_NE(building(0).Location, from);
+    EXPECT_EQ(building(0).Details, kept.Details);
+}
+
+TEST_F(StreetDetailsTest, RerollingABuildingDrawsItsDetailsAnew)
+{
+    load(DetailedStreetData());
+    generate(31);
+    const BuildingRecord before = building(2);
+    Random().seed(5);
+    street.rerollBuilding(2);
+    EXPECT_EQ(building(2).Location, before.Location);
+    EXPECT_EQ(Labels(building(2).Details).front(), "Owner");
+    EXPECT_NE(building(2).Details, before.Details);
+}
+
+TEST_F(StreetDetailsTest, RerollDetailsDrawsThemAllAnewAndNothingElse)
+{
+    load(DetailedStreetData());
+    generate(31);
+    const BuildingRecord before = building(1);
+    Random().seed(5);
+    street.rerollDetails(1);
+    BuildingRecord after = building(1);
+    EXPECT_EQ(Labels(after.Details), Labels(before.Details));
+    EXPECT_NE(after.Details[0], before.Details[0]);
+    EXPECT_NE(after.Details[1], before.Details[1]);
+    after.Details = before.Details;
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(StreetDetailsTest, RerollDetailDrawsThatLabelAloneAnew)
+{
+    load(DetailedStreetData());
+    generate(31);
+    const BuildingRecord before = building(1);
+    Random().seed(5);
+    street.rerollDetail(1, "Rumour");
+    EXPECT_EQ(building(1).Details[0], before.Details[0]);
+    EXPECT_NE(building(1).Details[1].text, before.Details[1].text);
+    EXPECT_EQ(building(1).Details[1].label, "Rumour");
+
+    const BuildingRecord rerolled = building(1);
+    street.rerollDetail(1, "Nobody");
+    EXPECT_EQ(building(1), rerolled);
+    EXPECT_TRUE(host.reports().empty());
+}
+
+TEST_F(StreetDetailsTest, ADetailCutAtALimitIsReportedOncePerGeneration)
+{
+    DataFileBuilder data = FixedStreetData();
+    data.section("[Details]", {"(not read)", "1", "Echo,*,[Echo]"});
+    data.single("[Echo]", "echo {[Echo]}");
+    load(data);
+    generate(31);
+    ASSERT_EQ(host.reports().size(), 1u);
+    EXPECT_EQ(host.reports()[0],
+              "Error: detail overflow in building 1 (a limit of 8 nested draws, 256 draws or 2000 "
+              "characters; the detail ends with \"\xE2\x80\xA6\") has occured.");
+    EXPECT_TRUE(building(4).Details[0].text.ends_with("\xE2\x80\xA6"));
+    generate(32);
+    EXPECT_EQ(host.reports().size(), 2u);
+}
+
+TEST_F(StreetDetailsTest, AFileWithoutDetailsGivesBuildingsWithout)
+{
+    load(FixedStreetData());
+    generate(31);
+    for (const BuildingRecord &record : street.buildings())
+        EXPECT_TRUE(record.Details.empty());
+    street.rerollDetails(0);
+    EXPECT_TRUE(building(0).Details.empty());
+    EXPECT_TRUE(host.reports().empty());
+}
+
+} // namespace
+} // namespace street::testing
