@@ -72,13 +72,14 @@ void CheckNoteTable(CheckContext &context, const std::string &header, const Note
                                                starts + ", so it is never read");
 }
 
-// Every search stops at the first line that equals its header; "[City Map]" is searched for
-// after the ward names.
-void CheckRepeatedHeaders(CheckContext &context, const LoadOutcome &load)
+// Every search stops at the first line that equals its header, the searches of details too;
+// "[City Map]" is searched for after the ward names.
+void CheckRepeatedHeaders(CheckContext &context, const LoadOutcome &load,
+                          const DetailReads &detailReads)
 {
     std::map<std::string, int> first;
     for (const HeaderLine &header : context.index.headers) {
-        if (!IsReadHeader(header.text))
+        if (!IsReadHeader(header.text) && !detailReads.contains(header.text))
             continue;
         if (header.text == kCityMapHeader) {
             if (load.cityMapLine != 0 && header.line != load.cityMapLine)
@@ -111,8 +112,9 @@ std::vector<Finding> CheckDataFile(const std::string &path)
         CheckNoteTable(context, kGoodsHeader, needs, needs.tables.goods, "\"War\" or \"Sho\"");
         CheckNoteTable(context, kContentsHeader, needs, needs.tables.contents, "\"War\"");
         CheckNoteTable(context, kTempleHeader, needs, needs.tables.temple, "\"Temple\"");
-        CheckDetails(context);
-        CheckRepeatedHeaders(context, load);
+        const DetailReads detailReads = CheckDetails(context);
+        CheckUnreadClassTables(context, classes, detailReads);
+        CheckRepeatedHeaders(context, load, detailReads);
     } catch (const Failure &failure) {
         // The file cannot be opened or read: nothing else can be said of it.
         context.findings.clear();

@@ -283,13 +283,14 @@ private:
 
 } // namespace
 
-void CheckDetails(CheckContext &context)
+DetailReads CheckDetails(CheckContext &context)
 {
     if (context.index.find(kDetailsHeader) == 0)
-        return;
+        return {};
+    DetailReads reads{std::string(kDetailsHeader)};
     const std::optional<std::vector<DetailLine>> lines = ReadLines(context);
     if (!lines)
-        return;
+        return reads;
     CheckLabels(context, *lines);
     CheckTypes(context, *lines);
     const DetailSections reached = ReadDetailSections(context.path, *lines);
@@ -301,6 +302,8 @@ void CheckDetails(CheckContext &context)
     CycleSearch cycles(context, reached);
     for (const DetailLine &line : *lines)
         cycles.from(line.header);
+    reads.insert(reached.order.begin(), reached.order.end());
+    return reads;
 }
 
 } // namespace street::check

@@ -82,12 +82,17 @@ void CheckClassTables(CheckContext &context, const ClassUse &classes)
             context.error(line, "no " + QuoteForReport(header) +
                                     " section for the class code that this row yields");
     }
+}
+
+void CheckUnreadClassTables(CheckContext &context, const ClassUse &classes,
+                            const std::set<std::string, std::less<>> &detailReads)
+{
     if (!classes.complete)
         return;
     std::set<std::string> noted;
     for (const HeaderLine &header : context.index.headers) {
         if (IsClassHeader(header.text) && !classes.headers.contains(header.text) &&
-            noted.insert(header.text).second)
+            !detailReads.contains(header.text) && noted.insert(header.text).second)
             context.warning(header.line, "no ward table yields the class of " +
                                              QuoteForReport(header.text) + ", so it is never read");
     }

@@ -3,6 +3,7 @@
 #include "checkcontext.h"
 #include "loadcheck.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -20,7 +21,11 @@ struct ClassUse {
 // it), and every class code that they can yield.
 ClassUse CheckWardTables(CheckContext &context, const LoadOutcome &load);
 
-// Checks the class section of every code in use, and notes class sections that nothing yields.
+// Checks the class section of every code in use.
 void CheckClassTables(CheckContext &context, const ClassUse &classes);
+
+// Notes class sections that no ward table yields and no detail draws from (`detailReads`).
+void CheckUnreadClassTables(CheckContext &context, const ClassUse &classes,
+                            const std::set<std::string, std::less<>> &detailReads);
 
 } // namespace street::check

@@ -215,6 +215,18 @@ const CheckCase kCases[] = {
      59, Severity::Warning, "a second \"[Goods]\" section, which is never read"},
     {"second_city_map", [](Lines &l) { InsertAfter(l, 58, {"[City Map]"}); }, 59, Severity::Warning,
      "this \"[City Map]\" is never read"},
+    {"second_details_section",
+     [](Lines &l) {
+         InsertAfter(l, 58, {"[Details]", "not read", "1", "Wares,Shop,[Goods]", "[Details]"});
+     },
+     63, Severity::Warning, "a second \"[Details]\" section, which is never read"},
+    {"second_section_of_a_detail_table",
+     [](Lines &l) {
+         InsertAfter(l, 58,
+                     {"[Details]", "not read", "1", "Owner,*,[Owner]", "[Owner]", "1d1", "1",
+                      "0,1,Ama", "[Owner]"});
+     },
+     67, Severity::Warning, "a second \"[Owner]\" section, which is never read"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BrokenFiles, CheckFinds, ::testing::ValuesIn(kCases),
@@ -250,6 +262,19 @@ TEST(CheckDataFile, ATableThatDetailsDrawFromTooIsCheckedOnce)
     const std::vector<Finding> findings = CheckDataFile(file.path());
     ASSERT_EQ(findings.size(), 1u) << Describe(findings);
     EXPECT_EQ(findings[0].line, 48);
+}
+
+// A class section that no ward yields is read all the same when a detail draws from it.
+TEST(CheckDataFile, AClassSectionThatADetailDrawsFromIsRead)
+{
+    Lines lines = kTown;
+    InsertAfter(lines, 58,
+                {"[CLASS Q]", "1d1", "1", "0,1,Odd", "[Details]", "not read", "1", "Look,*,[Look]",
+                 "[Look]", "1d1", "1", "0,1,{[CLASS Q]}", "[CLASS R]", "1d1", "1", "0,1,Unread"});
+    const TempDataFile file(Text(lines));
+    EXPECT_EQ(Describe(CheckDataFile(file.path())),
+              "town.dat:71: warning: no ward table yields the class of \"[CLASS R]\", so it is "
+              "never read\n");
 }
 
 TEST(CheckDataFile, ListsFindingsByLineInTheCompilersForm)
