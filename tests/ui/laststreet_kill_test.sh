@@ -1,19 +1,21 @@
 #!/bin/sh
 # Kills the real program with SIGKILL at many moments of its start-up, while it keeps the street
 # it shows for the next run, and checks the kept files after each kill: each is absent or whole
-# (the ward line and seven records, each ending in CR LF), never half written.
+# (the ward line and seven records, every line ending in CR LF), never half written.
 #   laststreet_kill_test.sh PROGRAM
 set -eu
 program=$1
 . "$(dirname "$0")/../support/scratch_home.sh"
+. "$(dirname "$0")/../support/list_records.sh"
 state=$XDG_STATE_HOME
 export QT_QPA_PLATFORM=offscreen
 
 check_whole() {
     [ -e "$1" ] || return 0
-    lines=$(grep -c "$(printf '\r')\$" "$1" || true)
-    records=$(grep -cE '^"[^"]*","([A-R][A-I]|  )?","[^"]*","[^"]*"'"$(printf '\r')"'$' "$1" || true)
-    if [ "$lines" -ne 8 ] || [ "$records" -ne 7 ] || [ "$(tail -c 1 "$1" | od -An -c | tr -d ' ')" != '\n' ]; then
+    unended=$(grep -vc "$(printf '\r')\$" "$1" || true)
+    placed=$(grep -cE '^"[^"]*","([A-R][A-I]|  )?","' "$1" || true)
+    if [ "$(list_records "$1")" -ne 8 ] || [ "$unended" -ne 0 ] || [ "$placed" -ne 7 ] ||
+        [ "$(tail -c 1 "$1" | od -An -c | tr -d ' ')" != '\n' ]; then
         echo "not whole after a kill at ${2} ms: $1" >&2
         cat -A "$1" >&2
         exit 1
