@@ -197,6 +197,7 @@ private slots:
     void sameSeedGivesTheSameOutput_data();
     void sameSeedGivesTheSameOutput();
     void defaultDataFileIsTheBundledOne();
+    void bundledStreetCarriesItsDetailsEverywhere();
     void streetIsTheWindowsStreet_data();
     void streetIsTheWindowsStreet();
     void clockSeedIsReportedAndRepeats();
@@ -267,6 +268,70 @@ void OrvaneStreetTest::defaultDataFileIsTheBundledOne()
              bundled.out);
 }
 
+// Every building of the bundled file has details: the JSON lists them, the text gives one
+// "Label: text" line each after the notes, and the list keeps them in a fifth field that --from
+// reads back to the same bytes and the same JSON.
+void OrvaneStreetTest::bundledStreetCarriesItsDetailsEverywhere()
+{
+    QTemporaryDir folder;
+    const QString list = folder.filePath(QStringLiteral("street.csv"));
+    const QStringList made{QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--count"),
+                           QStringLiteral("12")};
+    const auto json = [](const QStringList &street) {
+        const ToolResult result =
+            RunTool(street + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
+        QJsonParseError error{};
+        const QJsonDocument read = QJsonDocument::fromJson(result.out, &error);
+        return error.error == QJsonParseError::NoError && result.exitCode == 0
+                   ? read.object().value(QStringLiteral("buildings")).toArray()
+                   : QJsonArray();
+    };
+    const QJsonArray buildings = json(made);
+    QCOMPARE(buildings.size(), 12);
+
+    QStringList expectedText;
+    for (const QJsonValue building : buildings) {
+        const QJsonObject record = building.toObject();
+        for (const auto &[heading, key] : {std::pair{"Type", "type"},
+                                           {"Location", "location"},
+                                           {"Description", "description"},
+                                           {"Notes", "notes"}})
+            expectedText << QStringLiteral("Shop %1: %2")
+                                .arg(QLatin1String(heading),
+                                     record.value(QLatin1String(key)).toString());
+        const QJsonArray details = record.value(QStringLiteral("details")).toArray();
+        QVERIFY2(!details.isEmpty(), qPrintable(record.value(QStringLiteral("type")).toString()));
+        for (const QJsonValue detail : details) {
+            const QString label = detail[QStringLiteral("label")].toString();
+            const QString text = detail[QStringLiteral("text")].toString();
+            QVERIFY(!label.isEmpty() && !text.isEmpty());
+            expectedText << label + QStringLiteral(": ") + text;
+        }
+        expectedText << QString();
+    }
+    const ToolResult text = RunTool(made);
+    QCOMPARE(text.exitCode, 0);
+    // After the heading lines; the last line end leaves an empty part.
+    QCOMPARE(QString::fromUtf8(text.out).split(QLatin1Char('\n')).mid(4),
+             expectedText + QStringList{QString()});
+
+    const ToolResult saved =
+        RunTool(made + QStringList{QStringLiteral("--format"), QStringLiteral("csv"),
+                                   QStringLiteral("--output"), list});
+    QCOMPARE(saved.exitCode, 0);
+    const QJsonValue firstDetail = buildings[0][QStringLiteral("details")][0];
+    QVERIFY(ReadFile(list).contains(QStringLiteral(",\"%1: %2")
+                                        .arg(firstDetail[QStringLiteral("label")].toString(),
+                                             firstDetail[QStringLiteral("text")].toString())
+                                        .toUtf8()));
+    const QStringList read{QStringLiteral("--from"), list};
+    const ToolResult csv =
+        RunTool(read + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
+    QCOMPARE(csv.err, QByteArray());
+    QCOMPARE(csv.out, ReadFile(list));
+    QCOMPARE(json(read), buildings);
+}
+
 void OrvaneStreetTest::streetIsTheWindowsStreet_data()
 {
     QTest::addColumn<int>("ward");
@@ -319,6 +384,8 @@ void OrvaneStreetTest::streetIsTheWindowsStreet()
     QCOMPARE(object.value(QStringLiteral("wardIndex")).toInt(), ward);
     QCOMPARE(object.value(QStringLiteral("seed")).toInteger(), qint64(seed));
     QCOMPARE(object.value(QStringLiteral("reports")).toArray(), QJsonArray());
+    // A data file without details keeps the JSON it gave before there were any.
+    QVERIFY(!json.out.contains("\"details\""));
 
     if (buildings == 30) {
         // A street this long draws every text: quotes and backslashes escaped, UTF-8 kept.
