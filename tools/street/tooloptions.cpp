@@ -75,8 +75,8 @@ struct ToolParser {
                             QStringLiteral("Also write the street as a Universal VTT map to FILE "
                                            "for a virtual tabletop: the map picture with the "
                                            "grid, walls round the buildings and their doors; "
-                                           "with --streets FILE holds a %d (or %03d) for each "
-                                           "street's index, as csv's --output does."),
+                                           "with --streets FILE holds a %d (or %03d) for the "
+                                           "street's index, as for csv files."),
                             QStringLiteral("FILE")};
     QCommandLineOption grid{QStringLiteral("grid"),
                             QStringLiteral("With --uvtt: the pixels a grid cell, 64, 96, 128 or "
