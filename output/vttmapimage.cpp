@@ -10,6 +10,12 @@
 
 namespace output {
 
+namespace {
+
+constexpr int kDotsPerMeter = 3780; // 96 dots an inch
+
+} // namespace
+
 QImage VttMapImage(const QImage &map, std::span<const street::BuildingRecord> records, int gridSize,
                    bool numbers)
 {
@@ -20,6 +26,10 @@ QImage VttMapImage(const QImage &map, std::span<const street::BuildingRecord> re
     QImage whole(street::kMapColumns * street::kCellSize, street::kMapRows * street::kCellSize,
                  QImage::Format_RGB32);
     whole.fill(Qt::white);
+    // A new picture takes its resolution from the screen, which differs between the window and
+    // the tool; a fixed one keeps the file's bytes the same from both.
+    whole.setDotsPerMeterX(kDotsPerMeter);
+    whole.setDotsPerMeterY(kDotsPerMeter);
     {
         QPainter painter(&whole);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
