@@ -22,6 +22,14 @@ _orvane_street()
             _filedir pdf
             return
             ;;
+        --uvtt)
+            _filedir uvtt
+            return
+            ;;
+        --grid)
+            COMPREPLY=($(compgen -W '64 96 128 160' -- "$cur"))
+            return
+            ;;
         --scale)
             COMPREPLY=($(compgen -W '1 2 3 4' -- "$cur"))
             return
@@ -44,7 +52,8 @@ _orvane_street()
     esac
 
     COMPREPLY=($(compgen -W '--help --help-all --version --data --from --reroll --keep --ward --count
-        --seed --format --output --map --scale --pdf --streets --roll --times --check --odds' -- "$cur"))
+        --seed --format --output --map --scale --pdf --uvtt --grid --numbers --streets --roll --times
+        --check --odds' -- "$cur"))
 } &&
     complete -F _orvane_street orvane-street
 

@@ -1,4 +1,5 @@
 #include "output/scaledmap.h"
+#include "output/uvttmap.h"
 #include "street/random.h"
 #include "street/streetnumbers.h"
 #include "tests/support/readfile.h"
@@ -223,6 +224,7 @@ private slots:
     void unknownCaptionKeepsTheGivenWard();
     void pdfAndMarkdownAreTheWindowsExports();
     void mapScaleEnlargesThePicturePixelForPixel();
+    void uvttIsTheWindowsStreetsMap();
     void onlyPicturesLoadQtGui_data();
     void onlyPicturesLoadQtGui();
     void manyStreetsAreEachMadeAgainAlone();
@@ -769,6 +771,14 @@ void OrvaneStreetTest::usageErrorsExitWithTwo_data()
         << QStringList{"--streets", "2", "--format", "csv", "--output", "s%d-%d.csv"};
     QTest::newRow("streets from a list") << QStringList{"--streets", "2", "--from", "s.csv"};
     QTest::newRow("streets with a map") << QStringList{"--streets", "2", "--map", "m.png"};
+    QTest::newRow("grid not a cell size") << QStringList{"--uvtt", "m.uvtt", "--grid", "100"};
+    QTest::newRow("grid of the icons' own size") << QStringList{"--uvtt", "m.uvtt", "--grid", "32"};
+    QTest::newRow("grid not a number") << QStringList{"--uvtt", "m.uvtt", "--grid", "x"};
+    QTest::newRow("grid without a map") << QStringList{"--grid", "128"};
+    QTest::newRow("numbers without a map") << QStringList{"--numbers"};
+    QTest::newRow("uvtt with a roll") << QStringList{"--roll", "1d6", "--uvtt", "m.uvtt"};
+    QTest::newRow("streets with one uvtt file")
+        << QStringList{"--streets", "2", "--uvtt", "m.uvtt"};
 }
 
 void OrvaneStreetTest::usageErrorsExitWithTwo()
@@ -983,6 +993,78 @@ void OrvaneStreetTest::mapScaleEnlargesThePicturePixelForPixel()
     QCOMPARE(QImage(large).convertToFormat(QImage::Format_RGB32), scaled);
 }
 
+// The tool's Universal VTT map is the bytes the window's writer gives for the window's street, made
+// from its seed, read back from its saved list, or made as one of many streets.
+void OrvaneStreetTest::uvttIsTheWindowsStreetsMap()
+{
+    WindowFixture fixture(kToolTown);
+    fixture.start();
+    const std::uint32_t seed = GenerateInWindow(fixture, 1, QStringLiteral("30"));
+    const QString saved = fixture.programFolder() + QStringLiteral("/street.csv");
+    fixture.files.queuePath(saved);
+    QTest::mouseClick(fixture.form().cmdSaveList, Qt::LeftButton);
+    QCOMPARE(MessageTexts(fixture.messages), QStringList());
+    street::MapCodes codes{};
+    for (int column = 0; column < street::kMapColumns; ++column)
+        for (int row = 0; row < street::kMapRows; ++row)
+            codes[column][row] = fixture.street().mapCells()[column][row];
+    const std::string expected = output::UvttBytes(fixture.window->mapImage().image(), codes,
+                                                   fixture.street().StreetBuildings(), {96, true});
+
+    QTemporaryDir folder;
+    const QString data = fixture.programFolder() + QStringLiteral("/city.dat");
+    const QStringList drawing{QStringLiteral("--data"), data, QStringLiteral("--grid"),
+                              QStringLiteral("96"), QStringLiteral("--numbers")};
+    const QString made = folder.filePath(QStringLiteral("made.uvtt"));
+    const ToolResult madeRun =
+        RunTool(drawing + QStringList{QStringLiteral("--seed"), QString::number(seed),
+                                      QStringLiteral("--ward"), QStringLiteral("1"),
+                                      QStringLiteral("--count"), QStringLiteral("30"),
+                                      QStringLiteral("--uvtt"), made});
+    QCOMPARE(madeRun.err, QByteArray());
+    QCOMPARE(madeRun.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject uvtt = QJsonDocument::fromJson(ReadFile(made), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(uvtt.value(QStringLiteral("resolution"))[QStringLiteral("pixels_per_grid")].toInt(),
+             96);
+    QCOMPARE(ReadFile(made).toStdString(), expected);
+
+    const QString read = folder.filePath(QStringLiteral("read.uvtt"));
+    const ToolResult readRun = RunTool(
+        drawing + QStringList{QStringLiteral("--from"), saved, QStringLiteral("--uvtt"), read});
+    QCOMPARE(readRun.exitCode, 0);
+    QCOMPARE(ReadFile(read).toStdString(), expected);
+
+    // Street 1 of a run is the street its own number makes alone.
+    street::StreetNumbers numbers(seed);
+    numbers.next();
+    const QStringList series{QStringLiteral("--data"),   data,
+                             QStringLiteral("--count"),  QStringLiteral("30"),
+                             QStringLiteral("--format"), QStringLiteral("json")};
+    const ToolResult many =
+        RunTool(series + QStringList{QStringLiteral("--seed"), QString::number(seed),
+                                     QStringLiteral("--streets"), QStringLiteral("2"),
+                                     QStringLiteral("--uvtt"),
+                                     folder.filePath(QStringLiteral("s%02d.uvtt"))});
+    QCOMPARE(many.exitCode, 0);
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("s00.uvtt"))));
+    const QString alone = folder.filePath(QStringLiteral("alone.uvtt"));
+    QCOMPARE(RunTool(series + QStringList{QStringLiteral("--seed"), QString::number(numbers.next()),
+                                          QStringLiteral("--uvtt"), alone})
+                 .exitCode,
+             0);
+    QCOMPARE(ReadFile(folder.filePath(QStringLiteral("s01.uvtt"))), ReadFile(alone));
+
+    // A folder that cannot be written: reported as a failed save, and no file.
+    const QString missing = folder.filePath(QStringLiteral("none/street.uvtt"));
+    const ToolResult failed = RunTool(QStringList{QStringLiteral("--seed"), QStringLiteral("3"),
+                                                  QStringLiteral("--uvtt"), missing});
+    QCOMPARE(failed.exitCode, 1);
+    QVERIFY2(failed.err.contains("none"), failed.err.constData());
+    QVERIFY(!QFile::exists(missing));
+}
+
 void OrvaneStreetTest::onlyPicturesLoadQtGui_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -997,6 +1079,8 @@ void OrvaneStreetTest::onlyPicturesLoadQtGui_data()
     QTest::newRow("map") << QStringList{QStringLiteral("--map"), QStringLiteral("map.png")} << true;
     QTest::newRow("pdf") << QStringList{QStringLiteral("--pdf"), QStringLiteral("street.pdf")}
                          << true;
+    QTest::newRow("uvtt") << QStringList{QStringLiteral("--uvtt"), QStringLiteral("street.uvtt")}
+                          << true;
     QTest::newRow("markdown file")
         << QStringList{QStringLiteral("--format"), QStringLiteral("markdown"),
                        QStringLiteral("--output"), QStringLiteral("street.md")}

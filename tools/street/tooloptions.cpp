@@ -71,6 +71,20 @@ struct ToolParser {
                            QStringLiteral("Also write the street with its numbered map to FILE "
                                           "as PDF, as the window exports it."),
                            QStringLiteral("FILE")};
+    QCommandLineOption uvtt{QStringLiteral("uvtt"),
+                            QStringLiteral("Also write the street as a Universal VTT map to FILE "
+                                           "for a virtual tabletop: the map picture with the "
+                                           "grid, walls round the buildings and their doors; "
+                                           "with --streets FILE holds a %d (or %03d) for the "
+                                           "street's index, as for csv files."),
+                            QStringLiteral("FILE")};
+    QCommandLineOption grid{QStringLiteral("grid"),
+                            QStringLiteral("With --uvtt: the pixels a grid cell, 64, 96, 128 or "
+                                           "160 (default 128)."),
+                            QStringLiteral("N")};
+    QCommandLineOption numbers{
+        QStringLiteral("numbers"),
+        QStringLiteral("With --uvtt: draw the building numbers on the map.")};
     QCommandLineOption streets{
         QStringLiteral("streets"),
         QStringLiteral("Make N streets one after another (1 to 1000000), each with its own "
@@ -97,8 +111,9 @@ struct ToolParser {
                            "window does, or rolls dice, checks a data file or prints its odds."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({data, from, reroll, keep, ward, count, seed, format, output, map, scale,
-                           pdf, streets, roll, times, check, odds});
+        parser.addOptions({data,    from,    reroll, keep,  ward,  count, seed,
+                           format,  output,  map,    scale, pdf,   uvtt,  grid,
+                           numbers, streets, roll,   times, check, odds});
     }
 };
 
@@ -128,8 +143,8 @@ void RefuseStrayOptions(const ToolParser &tool, ToolMode mode)
                                  .arg(option.names().constFirst(), QLatin1String(where))};
     };
     const bool street = mode == ToolMode::Street;
-    for (const QCommandLineOption *option :
-         {&tool.from, &tool.ward, &tool.count, &tool.format, &tool.map, &tool.pdf, &tool.streets})
+    for (const QCommandLineOption *option : {&tool.from, &tool.ward, &tool.count, &tool.format,
+                                             &tool.map, &tool.pdf, &tool.uvtt, &tool.streets})
         refuse(*option, street, "a street run only");
     refuse(tool.times, mode == ToolMode::Roll, "--roll only");
     refuse(tool.seed, street || mode == ToolMode::Roll, "a street run or --roll only");
@@ -187,6 +202,24 @@ void ReadWindowOutputs(const ToolParser &tool, ToolOptions &options)
     }
 }
 
+// The virtual tabletop map and how it is drawn.
+void ReadUvttOutput(const ToolParser &tool, ToolOptions &options)
+{
+    options.uvttFile = tool.parser.value(tool.uvtt);
+    options.numbers = tool.parser.isSet(tool.numbers);
+    for (const QCommandLineOption *option : {&tool.grid, &tool.numbers})
+        if (tool.parser.isSet(*option) && !tool.parser.isSet(tool.uvtt))
+            throw UsageError{
+                QStringLiteral("--%1 goes with --uvtt only").arg(option->names().constFirst())};
+    if (!tool.parser.isSet(tool.grid))
+        return;
+    const QString text = tool.parser.value(tool.grid);
+    const std::optional<std::uint64_t> size = ParseDecimal(text, output::kVttGridSizes.back());
+    if (!size || !output::IsVttGridSize(static_cast<int>(*size)))
+        throw UsageError{QStringLiteral("--grid takes 64, 96, 128 or 160, not \"%1\"").arg(text)};
+    options.gridSize = static_cast<int>(*size);
+}
+
 // Whether a file name pattern holds exactly one street index: %d, or %0Nd for N digits.
 bool IsIndexPattern(const QString &pattern)
 {
@@ -211,6 +244,9 @@ void ReadStreetSeries(const ToolParser &tool, ToolOptions &options)
         options.format == StreetFormat::Markdown)
         throw UsageError{
             QStringLiteral("--streets writes text, csv or json only, without --map or --pdf")};
+    if (!options.uvttFile.isEmpty() && !IsIndexPattern(options.uvttFile))
+        throw UsageError{QStringLiteral("--streets with --uvtt needs one %d (or %03d) in its file "
+                                        "name for the street's index")};
     if (options.format == StreetFormat::Csv && !IsIndexPattern(options.outputFile))
         throw UsageError{QStringLiteral("--streets with --format csv needs --output with one %d "
                                         "(or %03d) for the street's index")};
@@ -275,6 +311,7 @@ ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
         options.format = FormatOption(tool);
     options.outputFile = tool.parser.value(tool.output);
     ReadWindowOutputs(tool, options);
+    ReadUvttOutput(tool, options);
     ReadStreetSeries(tool, options);
     options.rollExpression = tool.parser.value(tool.roll);
     if (tool.parser.isSet(tool.times))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/vttgrid.h"
 #include "street/model.h"
 
 #include <QString>
@@ -22,11 +23,14 @@ struct ToolOptions {
     QString countText = QString::number(street::kStartBuildingCount);
     std::optional<std::uint32_t> seed; // none: from the clock
     StreetFormat format = StreetFormat::Text;
-    QString outputFile; // empty: standard output
-    QString mapFile;    // empty: no map picture
-    int mapScale = 1;   // 1..4
-    QString pdfFile;    // empty: no PDF
-    int streets = 0;    // 0: one street, as without --streets; else how many one after another
+    QString outputFile;                         // empty: standard output
+    QString mapFile;                            // empty: no map picture
+    int mapScale = 1;                           // 1..4
+    QString pdfFile;                            // empty: no PDF
+    QString uvttFile;                           // empty: no Universal VTT map
+    int gridSize = output::kDefaultVttGridSize; // the map's pixels a cell, as IsVttGridSize allows
+    bool numbers = false;                       // building numbers drawn on the map
+    int streets = 0; // 0: one street, as without --streets; else how many one after another
     QString rollExpression;
     int times = 1;
 };
