@@ -7,8 +7,10 @@ set -eu
 start_program "$1"
 
 save_street_by_keyboard "$work/market"
-lines=$(grep -c . "$work/market.csv")
+# A record starts a line with its type and location; its details, when the data file has any,
+# follow on lines of their own inside its last field.
+records=$(grep -Ec '^"[^"]*","[A-R][A-I]","' "$work/market.csv")
 head -n 1 "$work/market.csv" | grep -q ' Ward' || { echo "line 1 is not a ward caption" >&2; exit 1; }
-[ "$lines" -eq 8 ] || { echo "expected the ward line and 7 buildings, got $lines lines" >&2; exit 1; }
+[ "$records" -eq 7 ] || { echo "expected 7 buildings, got $records records" >&2; exit 1; }
 sed -n 2p "$work/market.csv" | grep -Eq '^"[^"]*","[A-R][A-I]","' || { echo "a record line is malformed" >&2; exit 1; }
-echo "saved $work/market.csv: $lines lines"
+echo "saved $work/market.csv: $records records"
