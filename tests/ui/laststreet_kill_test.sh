@@ -1,7 +1,8 @@
 #!/bin/sh
 # Kills the real program with SIGKILL at many moments of its start-up, while it keeps the street
 # it shows for the next run, and checks the kept files after each kill: each is absent or whole
-# (the ward line and seven records, each ending in CR LF), never half written.
+# (the ward line and seven records, each ending in CR LF; a record's details, when the data file
+# has any, are lines of its fifth field), never half written.
 #   laststreet_kill_test.sh PROGRAM
 set -eu
 program=$1
@@ -11,9 +12,9 @@ export QT_QPA_PLATFORM=offscreen
 
 check_whole() {
     [ -e "$1" ] || return 0
-    lines=$(grep -c "$(printf '\r')\$" "$1" || true)
-    records=$(grep -cE '^"[^"]*","([A-R][A-I]|  )?","[^"]*","[^"]*"'"$(printf '\r')"'$' "$1" || true)
-    if [ "$lines" -ne 8 ] || [ "$records" -ne 7 ] || [ "$(tail -c 1 "$1" | od -An -c | tr -d ' ')" != '\n' ]; then
+    cr=$(printf '\r')
+    records=$(grep -cE '^"[^"]*","([A-R][A-I]|  )?","[^"]*","[^"]*"('"$cr"'$|,")' "$1" || true)
+    if [ "$records" -ne 7 ] || [ "$(tail -c 3 "$1" | od -An -c | tr -d ' ')" != '"\r\n' ]; then
         echo "not whole after a kill at ${2} ms: $1" >&2
         cat -A "$1" >&2
         exit 1
