@@ -21,8 +21,8 @@ struct MainWindowForm;
 
 // Shows the building under the pointer in the four detail boxes, and its details in the details
 // box while the street has any; lets the user write its notes and starts the companion program
-// from an Inn. It is either browsing or editing notes; while
-// editing, the window's pointer is the I-beam.
+// from an Inn. It is either browsing or editing notes; while editing, the window's pointer is the
+// I-beam.
 class BuildingDetails {
 public:
     BuildingDetails(QWidget &window, MainWindowForm &form, street::Street &street,

@@ -92,7 +92,7 @@ void MapEditing::updateDetailItems(const std::optional<int> &index, bool usable)
     if (index) {
         for (const street::BuildingDetail &detail : m_street.buildings()[*index].Details) {
             const QString label = QString::fromStdString(detail.label);
-            if (!labels.contains(label))
+            if (!label.isEmpty() && !labels.contains(label)) // a list's line without a label
                 labels << label;
         }
     }

@@ -22,8 +22,8 @@ struct StreetMenu;
 
 // The map's own commands on the building shown or dragged: Reroll Building, Keep Building,
 // Reroll Details and the reroll of one detail, a move by drag and the building's menu, each a
-// step of undo; and what the map asks of the street
-// to mark kept buildings and to name a cell to screen readers.
+// step of undo; and what the map asks of the street to mark kept buildings and to name a cell to
+// screen readers.
 class MapEditing {
 public:
     // `storeNotes` is the click on the map that stores the notes being written.
