@@ -4,6 +4,7 @@
 #include "platform/messageboxes.h"
 #include "platform/programlauncher.h"
 #include "street/buildingat.h"
+#include "street/detailtext.h"
 #include "street/failure.h"
 #include "street/street.h"
 
@@ -140,6 +141,8 @@ void BuildingDetails::showRecord(int index)
     m_form.txtLocation->setPlainText(QString::fromStdString(record.Location));
     m_form.txtDesc->setPlainText(QString::fromStdString(record.Description));
     m_form.txtNotes->setPlainText(QString::fromStdString(record.Notes));
+    m_form.txtDetails->setPlainText(
+        QString::fromStdString(street::JoinedDetailLines(record.Details)));
 }
 
 void BuildingDetails::clearBoxes()
@@ -149,6 +152,21 @@ void BuildingDetails::clearBoxes()
     m_form.txtLocation->clear();
     m_form.txtDesc->clear();
     m_form.txtNotes->clear();
+    m_form.txtDetails->clear();
+}
+
+void BuildingDetails::showDetailsAreaForStreet()
+{
+    bool any = false;
+    try {
+        any = street::AnyDetails(m_street.StreetBuildings());
+    } catch (const street::Failure &) {
+        any = m_showsDetails; // a count box no street can have: the window stays as it is
+    }
+    if (any != m_showsDetails) {
+        m_showsDetails = any;
+        m_form.showDetailsArea(any);
+    }
 }
 
 } // namespace ui

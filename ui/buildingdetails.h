@@ -19,9 +19,10 @@ namespace ui {
 
 struct MainWindowForm;
 
-// Shows the building under the pointer in the four detail boxes, lets the user write its notes
-// and starts the companion program from an Inn. It is either browsing or editing notes; while
-// editing, the window's pointer is the I-beam.
+// Shows the building under the pointer in the four detail boxes, and its details in the details
+// box while the street has any; lets the user write its notes and starts the companion program
+// from an Inn. It is either browsing or editing notes; while editing, the window's pointer is the
+// I-beam.
 class BuildingDetails {
 public:
     BuildingDetails(QWidget &window, MainWindowForm &form, street::Street &street,
@@ -41,6 +42,10 @@ public:
     void showBuilding(int index);
     // Before the street is replaced: editing ends without storing and the boxes are emptied.
     void forgetShownBuilding();
+    // After every command and every undo or redo: the details box is shown exactly while some
+    // building of the street has details, and the window grows by it.
+    void showDetailsAreaForStreet();
+    bool showsDetailsArea() const { return m_showsDetails; }
 
     QString CompanionPath;             // empty when the profile names no companion
     std::int16_t SelectedBuilding = 0; // the record the hover last found
@@ -57,6 +62,7 @@ private:
     platform::ProgramLauncher &m_launcher;
     platform::MessageBoxes &m_messages;
     bool m_editing = false;
+    bool m_showsDetails = false;
     std::optional<int> m_shown;
     street::BuildingRecord m_shownRecord; // the record as the boxes show it
 };

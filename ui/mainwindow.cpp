@@ -49,7 +49,8 @@ MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidg
       m_session(*this, services.messages, m_streetMenu, m_closing,
                 {[this] { return snapshot(); },
                  [this](const street::StreetSnapshot &shown) { showSnapshot(shown); },
-                 [this] { return streetListBytes(); }}),
+                 [this] { return streetListBytes(); },
+                 [this] { m_details.showDetailsAreaForStreet(); }}),
       m_mapEditing(m_form, m_street, m_details, m_streetMenu, m_session,
                    [this] { picStreetMap_Click(); }),
       m_files(*this, services, m_form, m_street, m_host, m_details, m_session,
@@ -149,6 +150,8 @@ void MainWindow::connectStreetMenu()
             [this] { m_mapEditing.mnuStreetReroll_Click(); });
     connect(m_streetMenu.keepBuilding, &QAction::triggered, this,
             [this] { m_mapEditing.mnuStreetKeep_Click(); });
+    connect(m_streetMenu.rerollDetails, &QAction::triggered, this,
+            [this] { m_mapEditing.mnuStreetRerollDetails_Click(); });
     connect(m_streetMenu.menu, &QMenu::aboutToShow, this,
             [this] { m_mapEditing.updateBuildingItems(); });
 }

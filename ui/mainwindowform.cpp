@@ -120,8 +120,37 @@ void MainWindowForm::addControls(QMainWindow *window, const MapImage &map)
     cmdPrint = AddButton(client, "cmdPrint", QStringLiteral("Print"), 224);
     cmdSaveList = AddButton(client, "cmdSaveList", QStringLiteral("Save"), 320);
     cmdExit = AddButton(client, "cmdExit", QStringLiteral("Exit"), 712);
+    addDetailsArea();
     // The map comes last in the tab order, so the focus the window starts with stays where it was.
-    QWidget::setTabOrder(cmdExit, picStreetMap);
+    QWidget::setTabOrder(cmdExit, txtDetails);
+    QWidget::setTabOrder(txtDetails, picStreetMap);
+}
+
+void MainWindowForm::addDetailsArea()
+{
+    lblShopDetails =
+        AddLabel(client, "lblShopDetails", QStringLiteral("Details:"), 8, kClientHeight);
+    txtDetails = Place(new QPlainTextEdit(client), "txtDetails", 8, kClientHeight + 16, 785,
+                       kDetailsAreaHeight - 24);
+    // Unlike the other boxes it is enabled: read-only, it takes the focus so that the keyboard
+    // reaches long texts and the user can select and copy them.
+    txtDetails->setReadOnly(true);
+    txtDetails->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtDetails->setTabChangesFocus(true);
+    txtDetails->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtDetails->document()->setDocumentMargin(1);
+    txtDetails->setAccessibleName(QStringLiteral("Details"));
+    txtDetails->setAccessibleDescription(
+        QStringLiteral("The details of the building shown, one \"Label: text\" line each"));
+    lblShopDetails->hide();
+    txtDetails->hide();
+}
+
+void MainWindowForm::showDetailsArea(bool shown)
+{
+    lblShopDetails->setVisible(shown);
+    txtDetails->setVisible(shown);
+    client->setFixedSize(kClientWidth, kClientHeight + (shown ? kDetailsAreaHeight : 0));
 }
 
 void MainWindowForm::addMenus(QMainWindow *window)

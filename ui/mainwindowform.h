@@ -27,9 +27,14 @@ class StreetMapWidget;
 struct MainWindowForm {
     static constexpr int kClientWidth = 801;
     static constexpr int kClientHeight = 432;
+    // The details box below the command row, shown only for a street whose buildings have
+    // details: the window grows by this much and nothing above it moves.
+    static constexpr int kDetailsAreaHeight = 129;
     static constexpr int kWardCount = street::kWardCount;
 
     void setupUi(QMainWindow *window, const MapImage &map);
+    // Shows or hides the details box, growing or shrinking the window by its height.
+    void showDetailsArea(bool shown);
 
     QWidget *client = nullptr;
     StreetMapWidget *picStreetMap = nullptr;
@@ -50,6 +55,8 @@ struct MainWindowForm {
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdSaveList = nullptr;
     QPushButton *cmdExit = nullptr;
+    QLabel *lblShopDetails = nullptr;
+    QPlainTextEdit *txtDetails = nullptr; // read-only, selectable, in the tab order when shown
 
     QMenu *mnuFileH = nullptr;
     std::array<QAction *, 6> mnuFile{}; // items 1 to 5; [0] is unused
@@ -59,6 +66,7 @@ struct MainWindowForm {
 
 private:
     void addControls(QMainWindow *window, const MapImage &map);
+    void addDetailsArea();
     void addMenus(QMainWindow *window);
 };
 

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStringList>
 #include <algorithm>
 #include <utility>
 
@@ -81,19 +82,58 @@ void MapEditing::updateBuildingItems()
     m_menu.rerollBuilding->setEnabled(usable);
     m_menu.keepBuilding->setEnabled(usable);
     m_menu.keepBuilding->setChecked(index && m_street.state().Kept[*index]);
+    updateDetailItems(index, usable);
 }
 
-void MapEditing::mnuStreetReroll_Click()
+void MapEditing::updateDetailItems(const std::optional<int> &index, bool usable)
+{
+    m_menu.showDetailItems(m_details.showsDetailsArea());
+    QStringList labels;
+    if (index) {
+        for (const street::BuildingDetail &detail : m_street.buildings()[*index].Details) {
+            const QString label = QString::fromStdString(detail.label);
+            if (!label.isEmpty() && !labels.contains(label)) // a list's line without a label
+                labels << label;
+        }
+    }
+    if (labels != m_menu.detailLabels()) {
+        const std::vector<QAction *> items = m_menu.setDetailLabels(labels);
+        for (std::size_t at = 0; at < items.size(); ++at)
+            QObject::connect(items[at], &QAction::triggered, items[at],
+                             [this, label = labels[at]] { mnuStreetRerollDetail_Click(label); });
+    }
+    m_menu.rerollDetails->setEnabled(usable && !labels.isEmpty());
+    m_menu.rerollDetail->setEnabled(usable && !labels.isEmpty());
+}
+
+template <typename Reroll> void MapEditing::rerollShown(const std::string &step, Reroll &&reroll)
 {
     const std::optional<int> index = m_details.shownBuilding();
     if (m_session.isBusy() || !index || m_details.isEditing())
         return;
-    m_session.run("Reroll", [this, index] {
+    m_session.run(step.c_str(), [this, index, &reroll] {
         m_session.seedNextStreet(false); // a street of its number no longer
-        m_street.rerollBuilding(*index);
+        reroll(*index);
     });
     m_details.showBuilding(*index);
+}
+
+void MapEditing::mnuStreetReroll_Click()
+{
+    rerollShown("Reroll", [this](int index) { m_street.rerollBuilding(index); });
     m_form.picStreetMap->update();
+}
+
+void MapEditing::mnuStreetRerollDetails_Click()
+{
+    rerollShown("Reroll Details", [this](int index) { m_street.rerollDetails(index); });
+}
+
+void MapEditing::mnuStreetRerollDetail_Click(const QString &label)
+{
+    const std::string chosen = label.toStdString();
+    rerollShown("Reroll " + chosen,
+                [this, &chosen](int index) { m_street.rerollDetail(index, chosen); });
 }
 
 void MapEditing::mnuStreetKeep_Click()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace street {
@@ -19,9 +20,10 @@ class StreetSession;
 struct MainWindowForm;
 struct StreetMenu;
 
-// The map's own commands on the building shown or dragged: Reroll Building, Keep Building, a
-// move by drag and the building's menu, each a step of undo; and what the map asks of the street
-// to mark kept buildings and to name a cell to screen readers.
+// The map's own commands on the building shown or dragged: Reroll Building, Keep Building,
+// Reroll Details and the reroll of one detail, a move by drag and the building's menu, each a
+// step of undo; and what the map asks of the street to mark kept buildings and to name a cell to
+// screen readers.
 class MapEditing {
 public:
     // `storeNotes` is the click on the map that stores the notes being written.
@@ -30,9 +32,13 @@ public:
 
     void mnuStreetReroll_Click();
     void mnuStreetKeep_Click();
+    void mnuStreetRerollDetails_Click();
+    // Rerolls the shown building's detail of `label`, the step named after it ("Reroll Owner").
+    void mnuStreetRerollDetail_Click(const QString &label);
     void picStreetMap_Dragged(std::optional<QPoint> from, std::optional<QPoint> to);
     void picStreetMap_Menu(QPoint cell, QPoint globalPos);
-    // Enables the building items for the building the building details shows, and ticks Keep.
+    // Enables the building items for the building the building details shows, ticks Keep, and
+    // offers a reroll of each of its details' labels when the street has details.
     void updateBuildingItems();
 
     bool keepsBuildings() const;
@@ -43,6 +49,10 @@ public:
 private:
     // The building of the street standing on `cell`, first in the street's order.
     std::optional<int> buildingAt(QPoint cell);
+    // Runs `reroll` on the building shown as a step named `step`, from a fresh number, and
+    // shows the building again.
+    template <typename Reroll> void rerollShown(const std::string &step, Reroll &&reroll);
+    void updateDetailItems(const std::optional<int> &index, bool usable);
 
     MainWindowForm &m_form;
     street::Street &m_street;

@@ -42,6 +42,9 @@ void StreetMenu::setupUi(QMainWindow &window, QMenu &before)
     rerollBuilding = AddItem(*menu, QStringLiteral("Re&roll Building"), "mnuStreetReroll");
     keepBuilding = AddItem(*menu, QStringLiteral("&Keep Building"), "mnuStreetKeep");
     keepBuilding->setCheckable(true);
+    rerollDetails = AddItem(*menu, QStringLiteral("Reroll De&tails"), "mnuStreetRerollDetails");
+    rerollDetail = menu->addMenu(QStringLiteral("Reroll Det&ail"));
+    rerollDetail->setObjectName(QStringLiteral("mnuStreetRerollDetail"));
     menu->addSeparator();
     printWithMap =
         AddItem(*menu, QStringLiteral("Print Street with &Map..."), "mnuStreetPrintWithMap");
@@ -66,6 +69,35 @@ void StreetMenu::setupUi(QMainWindow &window, QMenu &before)
     buildingMenu->setObjectName(QStringLiteral("mnuBuilding"));
     buildingMenu->addAction(rerollBuilding);
     buildingMenu->addAction(keepBuilding);
+    buildingMenuDetails = buildingMenu->addSeparator();
+    buildingMenu->addAction(rerollDetails);
+    showDetailItems(false);
+}
+
+void StreetMenu::showDetailItems(bool shown)
+{
+    rerollDetails->setVisible(shown);
+    rerollDetail->menuAction()->setVisible(shown);
+    buildingMenuDetails->setVisible(shown);
+}
+
+std::vector<QAction *> StreetMenu::setDetailLabels(const QStringList &labels)
+{
+    for (QAction *item : m_detailItems) {
+        rerollDetail->removeAction(item);
+        buildingMenu->removeAction(item);
+        item->deleteLater(); // it may be the item being triggered
+    }
+    m_detailItems.clear();
+    m_detailLabels = labels;
+    for (const QString &label : labels) {
+        // An "&" of the label is shown, not taken for an access key.
+        QAction *item = rerollDetail->addAction(
+            QStringLiteral("Reroll %1").arg(QString(label).replace(u'&', QStringLiteral("&&"))));
+        buildingMenu->addAction(item);
+        m_detailItems.push_back(item);
+    }
+    return m_detailItems;
 }
 
 } // namespace ui

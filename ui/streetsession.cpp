@@ -61,6 +61,7 @@ void StreetSession::showCurrent()
 void StreetSession::showStep(const street::StreetSnapshot &step)
 {
     m_view.show(step);
+    m_view.streetChanged();
     updateUndoItems();
     keepLastStreet();
 }

@@ -27,11 +27,13 @@ struct StreetMenu;
 class StreetSession {
 public:
     // What the session needs of the window: the street as the user sees it, how to show one
-    // again, and Save's bytes of the street shown (nothing when Save would refuse the count box).
+    // again, Save's bytes of the street shown (nothing when Save would refuse the count box), and
+    // what follows the street after every outermost command, undo and redo.
     struct View {
         std::function<street::StreetSnapshot()> snapshot;
         std::function<void(const street::StreetSnapshot &)> show;
         std::function<std::optional<std::string>()> listBytes;
+        std::function<void()> streetChanged;
     };
 
     StreetSession(QWidget &window, platform::MessageBoxes &messages, StreetMenu &menu,
@@ -55,6 +57,8 @@ public:
         }
         --m_depth;
         record(step);
+        if (!isBusy())
+            m_view.streetChanged();
     }
     bool isBusy() const { return m_depth > 0; }
     // Records the street shown as step `step` when it changed, unless a command is running.
