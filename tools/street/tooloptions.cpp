@@ -71,6 +71,25 @@ struct ToolParser {
                            QStringLiteral("Also write the street with its numbered map to FILE "
                                           "as PDF, as the window exports it."),
                            QStringLiteral("FILE")};
+    QCommandLineOption foundry{
+        QStringLiteral("foundry"),
+        QStringLiteral("Also write the street for a virtual tabletop to the folder DIR: "
+                       "street-journal.json (a journal entry with the key and a page for each "
+                       "building), street-scene.json (a scene with a note on each building) and "
+                       "street.png, the map it shows."),
+        QStringLiteral("DIR")};
+    QCommandLineOption grid{QStringLiteral("grid"),
+                            QStringLiteral("With --foundry: the pixels of a grid cell, 64, 96, "
+                                           "128 or 160 (default 128)."),
+                            QStringLiteral("N")};
+    QCommandLineOption numbers{
+        QStringLiteral("numbers"),
+        QStringLiteral("With --foundry: draw the buildings' numbers on the map.")};
+    QCommandLineOption foundryTables{
+        QStringLiteral("foundry-tables"),
+        QStringLiteral("Write every table of the data file, with the chances --odds prints, as "
+                       "a roll table file for a virtual tabletop to the folder DIR instead."),
+        QStringLiteral("DIR")};
     QCommandLineOption streets{
         QStringLiteral("streets"),
         QStringLiteral("Make N streets one after another (1 to 1000000), each with its own "
@@ -97,8 +116,9 @@ struct ToolParser {
                            "window does, or rolls dice, checks a data file or prints its odds."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({data, from, reroll, keep, ward, count, seed, format, output, map, scale,
-                           pdf, streets, roll, times, check, odds});
+        parser.addOptions({data,    from,    reroll, keep,  ward,  count,   seed,
+                           format,  output,  map,    scale, pdf,   foundry, grid,
+                           numbers, streets, roll,   times, check, odds,    foundryTables});
     }
 };
 
@@ -112,6 +132,12 @@ ToolMode ModeOf(const ToolParser &tool)
                       int(tool.parser.isSet(tool.odds));
     if (modes > 1)
         throw UsageError{QStringLiteral("--roll, --check and --odds cannot be combined")};
+    if (tool.parser.isSet(tool.foundryTables)) {
+        if (modes > 0)
+            throw UsageError{QStringLiteral(
+                "--foundry-tables cannot be combined with --roll, --check or --odds")};
+        return ToolMode::FoundryTables;
+    }
     if (tool.parser.isSet(tool.roll))
         return ToolMode::Roll;
     if (tool.parser.isSet(tool.check))
@@ -128,10 +154,12 @@ void RefuseStrayOptions(const ToolParser &tool, ToolMode mode)
                                  .arg(option.names().constFirst(), QLatin1String(where))};
     };
     const bool street = mode == ToolMode::Street;
-    for (const QCommandLineOption *option :
-         {&tool.from, &tool.ward, &tool.count, &tool.format, &tool.map, &tool.pdf, &tool.streets})
+    for (const QCommandLineOption *option : {&tool.from, &tool.ward, &tool.count, &tool.format,
+                                             &tool.map, &tool.pdf, &tool.foundry, &tool.streets})
         refuse(*option, street, "a street run only");
     refuse(tool.times, mode == ToolMode::Roll, "--roll only");
+    for (const QCommandLineOption *option : {&tool.grid, &tool.numbers})
+        refuse(*option, tool.parser.isSet(tool.foundry), "--foundry only");
     refuse(tool.seed, street || mode == ToolMode::Roll, "a street run or --roll only");
     // A street read from a list is neither drawn nor counted.
     const bool reshaped = tool.parser.isSet(tool.reroll) || tool.parser.isSet(tool.keep);
@@ -142,7 +170,8 @@ void RefuseStrayOptions(const ToolParser &tool, ToolMode mode)
     for (const QCommandLineOption *option : {&tool.reroll, &tool.keep})
         refuse(*option, tool.parser.isSet(tool.from), "--from only");
     refuse(tool.keep, !tool.parser.isSet(tool.reroll), "no --reroll");
-    refuse(tool.data, mode != ToolMode::Roll, "a street run, --check or --odds only");
+    refuse(tool.data, mode != ToolMode::Roll,
+           "a street run, --check, --odds or --foundry-tables only");
 }
 
 std::uint64_t NumberOption(const ToolParser &tool, const QCommandLineOption &option,
@@ -187,6 +216,21 @@ void ReadWindowOutputs(const ToolParser &tool, ToolOptions &options)
     }
 }
 
+// The files for a virtual tabletop: the street's, or the data file's tables.
+void ReadTabletopOutputs(const ToolParser &tool, ToolOptions &options)
+{
+    options.foundryFolder = tool.parser.value(tool.foundry);
+    options.tablesFolder = tool.parser.value(tool.foundryTables);
+    options.numbers = tool.parser.isSet(tool.numbers);
+    if (!tool.parser.isSet(tool.grid))
+        return;
+    const QString sizes = QStringLiteral("64, 96, 128 or 160");
+    options.gridSize = static_cast<int>(NumberOption(tool, tool.grid, 1000, sizes));
+    if (!output::IsGridSize(options.gridSize))
+        throw UsageError{
+            QStringLiteral("--grid takes %1, not \"%2\"").arg(sizes, tool.parser.value(tool.grid))};
+}
+
 // Whether a file name pattern holds exactly one street index: %d, or %0Nd for N digits.
 bool IsIndexPattern(const QString &pattern)
 {
@@ -211,6 +255,8 @@ void ReadStreetSeries(const ToolParser &tool, ToolOptions &options)
         options.format == StreetFormat::Markdown)
         throw UsageError{
             QStringLiteral("--streets writes text, csv or json only, without --map or --pdf")};
+    if (!options.foundryFolder.isEmpty())
+        throw UsageError{QStringLiteral("--streets cannot write --foundry files")};
     if (options.format == StreetFormat::Csv && !IsIndexPattern(options.outputFile))
         throw UsageError{QStringLiteral("--streets with --format csv needs --output with one %d "
                                         "(or %03d) for the street's index")};
@@ -275,6 +321,7 @@ ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
         options.format = FormatOption(tool);
     options.outputFile = tool.parser.value(tool.output);
     ReadWindowOutputs(tool, options);
+    ReadTabletopOutputs(tool, options);
     ReadStreetSeries(tool, options);
     options.rollExpression = tool.parser.value(tool.roll);
     if (tool.parser.isSet(tool.times))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/gridsize.h"
 #include "street/model.h"
 
 #include <QString>
@@ -8,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-enum class ToolMode { Street, Roll, Check, Odds };
+enum class ToolMode { Street, Roll, Check, Odds, FoundryTables };
 enum class StreetFormat { Text, Csv, Json, Markdown };
 
 struct ToolOptions {
@@ -22,11 +23,15 @@ struct ToolOptions {
     QString countText = QString::number(street::kStartBuildingCount);
     std::optional<std::uint32_t> seed; // none: from the clock
     StreetFormat format = StreetFormat::Text;
-    QString outputFile; // empty: standard output
-    QString mapFile;    // empty: no map picture
-    int mapScale = 1;   // 1..4
-    QString pdfFile;    // empty: no PDF
-    int streets = 0;    // 0: one street, as without --streets; else how many one after another
+    QString outputFile;    // empty: standard output
+    QString mapFile;       // empty: no map picture
+    int mapScale = 1;      // 1..4
+    QString pdfFile;       // empty: no PDF
+    QString foundryFolder; // empty: no journal, scene and picture for a virtual tabletop
+    int gridSize = output::kDefaultGridSize; // pixels of a grid cell, one of output::kGridSizes
+    bool numbers = false;                    // the buildings' numbers drawn on the tabletop's map
+    QString tablesFolder; // with ToolMode::FoundryTables: where the roll tables go
+    int streets = 0;      // 0: one street, as without --streets; else how many one after another
     QString rollExpression;
     int times = 1;
 };

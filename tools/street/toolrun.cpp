@@ -2,6 +2,7 @@
 
 #include "check/datafilecheck.h"
 #include "check/tableodds.h"
+#include "foundryoutput.h"
 #include "orvane/applicationversion.h"
 #include "output/pendingfile.h"
 #include "output/streetmarkdown.h"
@@ -124,6 +125,17 @@ bool WritePdf(const QString &file, StreetRun &run, StreetPictures *pictures, Rep
     return paper && Written(pictures->writePdf(file, *paper, ApplicationVersion()), reports);
 }
 
+bool WriteFoundry(const ToolOptions &options, StreetRun &run, StreetPictures *pictures,
+                  ReportLog &reports)
+{
+    if (options.foundryFolder.isEmpty())
+        return true;
+    const std::optional<StreetPaper> paper = PaperOf(run, reports);
+    return paper && Written(pictures->writeFoundry(options.foundryFolder, kFoundryName, *paper,
+                                                   options.gridSize, options.numbers),
+                            reports);
+}
+
 // The note and its numbered map beside it; on standard output the note alone, linking the name
 // the window proposes for a note's picture.
 bool WriteMarkdown(const QString &file, StreetRun &run, StreetPictures *pictures,
@@ -185,6 +197,7 @@ int RunStreet(const ToolOptions &options, StreetPictures *pictures)
                        : WriteStreet(options, run, reports);
     written = WriteMapFile(options, run, pictures, reports) && written;
     written = WritePdf(options.pdfFile, run, pictures, reports) && written;
+    written = WriteFoundry(options, run, pictures, reports) && written;
     return reports.isEmpty() && written ? 0 : 1;
 }
 
@@ -238,6 +251,7 @@ bool WritesPictures(const ToolOptions &options)
 {
     return options.mode == ToolMode::Street &&
            (!options.mapFile.isEmpty() || !options.pdfFile.isEmpty() ||
+            !options.foundryFolder.isEmpty() ||
             (options.format == StreetFormat::Markdown && !options.outputFile.isEmpty()));
 }
 
@@ -250,6 +264,8 @@ int RunTool(const ToolOptions &options, StreetPictures *pictures)
         return RunCheck(options);
     case ToolMode::Odds:
         return RunOdds(options);
+    case ToolMode::FoundryTables:
+        return RunFoundryTables(options);
     case ToolMode::Street:
         break;
     }
