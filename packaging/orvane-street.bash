@@ -26,6 +26,14 @@ _orvane_street()
             COMPREPLY=($(compgen -W '1 2 3 4' -- "$cur"))
             return
             ;;
+        --foundry | --foundry-tables)
+            _filedir -d
+            return
+            ;;
+        --grid)
+            COMPREPLY=($(compgen -W '64 96 128 160' -- "$cur"))
+            return
+            ;;
         --output)
             _filedir
             return
@@ -44,7 +52,8 @@ _orvane_street()
     esac
 
     COMPREPLY=($(compgen -W '--help --help-all --version --data --from --reroll --keep --ward --count
-        --seed --format --output --map --scale --pdf --streets --roll --times --check --odds' -- "$cur"))
+        --seed --format --output --map --scale --pdf --foundry --grid --numbers --streets --roll --times
+        --check --odds --foundry-tables' -- "$cur"))
 } &&
     complete -F _orvane_street orvane-street
 
