@@ -87,8 +87,8 @@ struct ToolParser {
         QStringLiteral("With --foundry: draw the buildings' numbers on the map.")};
     QCommandLineOption foundryTables{
         QStringLiteral("foundry-tables"),
-        QStringLiteral("Write every table of the data file, with the chances --odds prints, as "
-                       "a roll table file for a virtual tabletop to the folder DIR instead."),
+        QStringLiteral("Write each table of the data file to the folder DIR as a roll table for "
+                       "a virtual tabletop instead, weighted by the chances of --odds."),
         QStringLiteral("DIR")};
     QCommandLineOption streets{
         QStringLiteral("streets"),
