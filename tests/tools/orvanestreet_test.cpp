@@ -1,3 +1,5 @@
+#include "output/foundryexport.h"
+#include "output/foundryrolltables.h"
 #include "output/scaledmap.h"
 #include "street/random.h"
 #include "street/streetnumbers.h"
@@ -221,6 +223,7 @@ private slots:
     void badListIsReported();
     void unknownCaptionKeepsTheGivenWard();
     void pdfAndMarkdownAreTheWindowsExports();
+    void foundryFilesAreTheOutputFunctions();
     void mapScaleEnlargesThePicturePixelForPixel();
     void onlyPicturesLoadQtGui_data();
     void onlyPicturesLoadQtGui();
@@ -702,6 +705,12 @@ void OrvaneStreetTest::usageErrorsExitWithTwo_data()
         << QStringList{"--streets", "2", "--format", "csv", "--output", "s%d-%d.csv"};
     QTest::newRow("streets from a list") << QStringList{"--streets", "2", "--from", "s.csv"};
     QTest::newRow("streets with a map") << QStringList{"--streets", "2", "--map", "m.png"};
+    QTest::newRow("streets for a tabletop") << QStringList{"--streets", "2", "--foundry", "."};
+    QTest::newRow("grid without foundry") << QStringList{"--grid", "128"};
+    QTest::newRow("numbers without foundry") << QStringList{"--numbers"};
+    QTest::newRow("grid not a cell size") << QStringList{"--foundry", ".", "--grid", "100"};
+    QTest::newRow("tables with odds") << QStringList{"--foundry-tables", ".", "--odds"};
+    QTest::newRow("tables with a street") << QStringList{"--foundry-tables", ".", "--foundry", "."};
 }
 
 void OrvaneStreetTest::usageErrorsExitWithTwo()
@@ -897,6 +906,44 @@ void OrvaneStreetTest::pdfAndMarkdownAreTheWindowsExports()
     QCOMPARE(RunTool(street).out, ReadFile(windowNote));
     QCOMPARE(QImage(folder.filePath(QStringLiteral("street.png"))),
              QImage(fixture.programFolder() + QStringLiteral("/street.png")));
+}
+
+// The tool writes, byte for byte, what the output functions give for the window's street, and
+// the data file's roll tables as the odds give them.
+void OrvaneStreetTest::foundryFilesAreTheOutputFunctions()
+{
+    WindowFixture fixture(kToolTown);
+    fixture.start();
+    const std::uint32_t seed = GenerateInWindow(fixture, 1, QStringLiteral("30"));
+    QTemporaryDir folder;
+    const QString data = fixture.programFolder() + QStringLiteral("/city.dat");
+    const ToolResult result =
+        RunTool({QStringLiteral("--data"), data, QStringLiteral("--seed"), QString::number(seed),
+                 QStringLiteral("--ward"), QStringLiteral("1"), QStringLiteral("--count"),
+                 QStringLiteral("30"), QStringLiteral("--foundry"), folder.path(),
+                 QStringLiteral("--grid"), QStringLiteral("96"), QStringLiteral("--numbers")});
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+
+    const std::vector<output::FileBytes> expected = output::FoundryExportFiles(
+        {folder.path(), QStringLiteral("street"), 96, true},
+        {fixture.form().optWard[1]->text().toStdString(),
+         fixture.window->street().StreetBuildings(), fixture.window->mapImage().image()});
+    QCOMPARE(expected.size(), std::size_t{3});
+    for (const output::FileBytes &file : expected)
+        QCOMPARE(ReadFile(file.path), QByteArray::fromStdString(file.bytes));
+
+    const QString tables = folder.filePath(QStringLiteral("tables"));
+    QVERIFY(QDir().mkpath(tables));
+    const ToolResult written =
+        RunTool({QStringLiteral("--foundry-tables"), tables, QStringLiteral("--data"), data});
+    QCOMPARE(written.err, QByteArray());
+    QCOMPARE(written.exitCode, 0);
+    const std::vector<output::FileBytes> rollTables =
+        output::FoundryRollTableFiles(tables, street::check::OddsOfTables(data.toStdString()));
+    QCOMPARE(QDir(tables).entryList(QDir::Files).size(), qsizetype(rollTables.size()));
+    for (const output::FileBytes &file : rollTables)
+        QCOMPARE(ReadFile(file.path), QByteArray::fromStdString(file.bytes));
 }
 
 void OrvaneStreetTest::mapScaleEnlargesThePicturePixelForPixel()
