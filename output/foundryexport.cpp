@@ -11,11 +11,22 @@
 
 namespace output {
 
+namespace {
+
+constexpr int kDotsPerMeter = 3780; // 96 dots an inch
+
+} // namespace
+
 QImage FoundryMapImage(const StreetDocument &document, int gridSize, bool numbers)
 {
     const int factor = MapFactorOfGridSize(gridSize);
-    return numbers ? NumberedMapImage(document.map, document.records, factor)
-                   : NearestScaled(document.map, factor);
+    QImage picture = numbers ? NumberedMapImage(document.map, document.records, factor)
+                             : NearestScaled(document.map, factor);
+    // A new picture takes the resolution of the screen it is made for, which the PNG records; a
+    // fixed one gives the same bytes from the window and the tool.
+    picture.setDotsPerMeterX(kDotsPerMeter);
+    picture.setDotsPerMeterY(kDotsPerMeter);
+    return picture;
 }
 
 std::vector<FileBytes> FoundryExportFiles(const FoundryExport &exported,

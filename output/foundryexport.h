@@ -20,8 +20,8 @@ struct FoundryExport {
 };
 
 // The map picture for the tabletop: enlarged to the grid size, numbered when asked
-// (NumberedMapImage), else plainly (NearestScaled). Throws street::Failure(InvalidArgument) for
-// a grid size outside kGridSizes.
+// (NumberedMapImage), else plainly (NearestScaled), at 96 dots an inch whatever the screen. Throws
+// street::Failure(InvalidArgument) for a grid size outside kGridSizes.
 QImage FoundryMapImage(const StreetDocument &document, int gridSize, bool numbers);
 
 // The files of the export, in the folder: NAME.png, the picture the scene shows,
