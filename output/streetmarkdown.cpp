@@ -1,5 +1,6 @@
 #include "streetmarkdown.h"
 
+#include "street/detailtext.h"
 #include "street/locationcell.h"
 
 #include <QByteArray>
@@ -119,6 +120,8 @@ std::string StreetMarkdown(std::string_view wardCaption,
             text += "\n" + Paragraph(record.Description) + "\n";
         if (!record.Notes.empty())
             text += "\nNotes:\\\n" + Paragraph(record.Notes) + "\n";
+        if (!record.Details.empty())
+            text += "\n" + Paragraph(street::JoinedDetailLines(record.Details)) + "\n";
     }
     return text;
 }

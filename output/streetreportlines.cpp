@@ -1,5 +1,7 @@
 #include "streetreportlines.h"
 
+#include "street/detailtext.h"
+
 namespace output {
 
 namespace {
@@ -13,10 +15,14 @@ std::string Joined(std::string_view label, std::string_view text)
 
 } // namespace
 
-std::array<std::string, 4> ShopLines(const street::BuildingRecord &record)
+std::vector<std::string> ShopLines(const street::BuildingRecord &record)
 {
-    return {Joined("Shop Type: ", record.Type), Joined("Shop Location: ", record.Location),
-            Joined("Shop Description: ", record.Description), Joined("Shop Notes: ", record.Notes)};
+    std::vector<std::string> lines{
+        Joined("Shop Type: ", record.Type), Joined("Shop Location: ", record.Location),
+        Joined("Shop Description: ", record.Description), Joined("Shop Notes: ", record.Notes)};
+    for (const street::BuildingDetail &detail : record.Details)
+        lines.push_back(street::DetailLineText(detail));
+    return lines;
 }
 
 std::vector<std::string> StreetReportLines(std::string_view version, std::string_view wardCaption,

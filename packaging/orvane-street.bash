@@ -22,16 +22,20 @@ _orvane_street()
             _filedir pdf
             return
             ;;
+        --uvtt)
+            _filedir uvtt
+            return
+            ;;
+        --grid)
+            COMPREPLY=($(compgen -W '64 96 128 160' -- "$cur"))
+            return
+            ;;
         --scale)
             COMPREPLY=($(compgen -W '1 2 3 4' -- "$cur"))
             return
             ;;
         --foundry | --foundry-tables)
             _filedir -d
-            return
-            ;;
-        --grid)
-            COMPREPLY=($(compgen -W '64 96 128 160' -- "$cur"))
             return
             ;;
         --output)
@@ -52,8 +56,8 @@ _orvane_street()
     esac
 
     COMPREPLY=($(compgen -W '--help --help-all --version --data --from --reroll --keep --ward --count
-        --seed --format --output --map --scale --pdf --foundry --grid --numbers --streets --roll --times
-        --check --odds --foundry-tables' -- "$cur"))
+        --seed --format --output --map --scale --pdf --uvtt --foundry --grid --numbers --streets
+        --roll --times --check --odds --foundry-tables' -- "$cur"))
 } &&
     complete -F _orvane_street orvane-street
 

@@ -67,17 +67,15 @@ void Street::rerollBuilding(int index)
 
 void Street::rerollDetails(int index)
 {
-    try {
-        CheckBuildingIndex(index);
-        BuildingRecord &building = m_state.Buildings[static_cast<std::size_t>(index)];
-        building.Details =
-            RedrawnDetails(m_state.DataFilePath, building, index, std::nullopt, m_host.reports);
-    } catch (const Failure &failure) {
-        m_host.reports.showErrorReport(ErrorReport(failure.description()));
-    }
+    redrawDetails(index, std::nullopt);
 }
 
 void Street::rerollDetail(int index, const std::string &label)
+{
+    redrawDetails(index, label);
+}
+
+void Street::redrawDetails(int index, std::optional<std::string_view> label)
 {
     try {
         CheckBuildingIndex(index);

@@ -4,8 +4,10 @@
 #include "model.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace street {
 
@@ -98,6 +100,8 @@ private:
     // Draws the details of buildings `first` to `last` of street number `streetNumber`; a detail
     // cut at a limit is reported once for them all.
     void drawDetails(int first, int last, std::uint32_t streetNumber);
+    // Draws all details of building `index` anew, or its first of `label`. Own trap.
+    void redrawDetails(int index, std::optional<std::string_view> label);
 
     StreetHost m_host;
     StreetState m_state;

@@ -1,7 +1,11 @@
 // Times writing a 30-building street document as a PDF file, beside the floor of writing a
-// one-page empty PDF the same way.
+// one-page empty PDF the same way; and exporting the street as a Universal VTT map at 128 pixels
+// a cell beside writing its map picture at the same scale, in turns in the same run:
+// uvtt_ratio is the processor time of the first over that of the second, and must stay at most 2.
 #include "map/mapimage.h"
+#include "output/scaledmap.h"
 #include "output/streetpdffile.h"
+#include "output/uvttmap.h"
 #include "street/model.h"
 
 #include <QDir>
@@ -11,16 +15,23 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <time.h>
 #include <vector>
 
 namespace {
 
-QString PdfPath()
+QString FilePath(const QString &name)
 {
     static QTemporaryDir folder;
-    return folder.filePath(QStringLiteral("street.pdf"));
+    return folder.filePath(name);
+}
+
+std::int16_t IconAt(int column, int row)
+{
+    return static_cast<std::int16_t>((column * 7 + row) % 16);
 }
 
 QImage FullMap()
@@ -28,8 +39,33 @@ QImage FullMap()
     MapImage map;
     for (int column = 0; column < street::kMapColumns; ++column)
         for (int row = 0; row < street::kMapRows; ++row)
-            map.drawCell(column, row, static_cast<std::int16_t>((column * 7 + row) % 16));
+            map.drawCell(column, row, IconAt(column, row));
     return map.image();
+}
+
+street::MapCodes FullMapCodes()
+{
+    street::MapCodes codes{};
+    for (int column = 0; column < street::kMapColumns; ++column)
+        for (int row = 0; row < street::kMapRows; ++row)
+            codes[column][row] = IconAt(column, row);
+    return codes;
+}
+
+// The processor time of this thread, system calls included: the machine may be shared, and time
+// spent waiting for it belongs to neither side of the ratio.
+std::chrono::nanoseconds ThreadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+template <typename Write> std::chrono::nanoseconds TimeOf(Write &&write)
+{
+    const auto start = ThreadTime();
+    write();
+    return ThreadTime() - start;
 }
 
 std::vector<street::BuildingRecord> ThirtyBuildings()
@@ -51,13 +87,14 @@ void BM_WriteStreetPdf(benchmark::State &state)
     const QImage map = FullMap();
     const std::vector<street::BuildingRecord> records = ThirtyBuildings();
     for (auto _ : state)
-        output::WriteStreetPdf(PdfPath(), {"Dock Ward", records, map}, QStringLiteral("2.0.1"));
+        output::WriteStreetPdf(FilePath(QStringLiteral("street.pdf")), {"Dock Ward", records, map},
+                               QStringLiteral("2.0.1"));
 }
 
 void BM_WriteEmptyPdfPage(benchmark::State &state)
 {
     for (auto _ : state) {
-        QSaveFile file(PdfPath());
+        QSaveFile file(FilePath(QStringLiteral("street.pdf")));
         if (!file.open(QIODevice::WriteOnly)) {
             state.SkipWithError("cannot create the file");
             return;
@@ -72,8 +109,39 @@ void BM_WriteEmptyPdfPage(benchmark::State &state)
     }
 }
 
+// The map numbered, the heavier of the two pictures the export draws.
+void BM_WriteUvttAgainstMapPicture(benchmark::State &state)
+{
+    const QImage map = FullMap();
+    const street::MapCodes codes = FullMapCodes();
+    const std::vector<street::BuildingRecord> records = ThirtyBuildings();
+    const output::VttMapOptions options{128, true};
+    const int scale = options.gridSize / street::kCellSize;
+    std::chrono::nanoseconds uvtt{};
+    std::chrono::nanoseconds picture{};
+    for (auto _ : state) {
+        uvtt += TimeOf([&] {
+            output::WriteUvtt(FilePath(QStringLiteral("street.uvtt")), map, codes, records,
+                              options);
+        });
+        picture += TimeOf(
+            [&] { output::WriteMapPicture(FilePath(QStringLiteral("map.png")), map, scale); });
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["uvtt_ratio"] =
+        static_cast<double>(uvtt.count()) / static_cast<double>(picture.count());
+    state.counters["uvtt_ms"] =
+        std::chrono::duration<double, std::milli>(uvtt).count() / iterations;
+    state.counters["picture_ms"] =
+        std::chrono::duration<double, std::milli>(picture).count() / iterations;
+}
+
 } // namespace
 
+BENCHMARK(BM_WriteUvttAgainstMapPicture)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_WriteStreetPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteEmptyPdfPage)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "street/model.h"
 #include "map/mapimage.h"
+#include "street/model.h"
 
 #include <QImage>
 #include <cstdint>
@@ -28,7 +28,8 @@ inline QImage MapPicture()
 }
 
 // Building i stands on cell 5 * i (counting along the rows), except every seventh, which is
-// unplaced ("  " or empty by turns). Every third has notes long enough to wrap over lines.
+// unplaced ("  " or empty by turns). Every third has notes long enough to wrap over lines; every
+// fourth, from the second, has details.
 inline std::vector<street::BuildingRecord> Records(int count)
 {
     std::vector<street::BuildingRecord> records;
@@ -42,8 +43,12 @@ inline std::vector<street::BuildingRecord> Records(int count)
         if (i % 3 == 0)
             for (int word = 0; word < 12 + i; ++word)
                 notes += " sells rope and nets to the sailors of the bay";
+        street::DetailList details;
+        if (i % 4 == 1)
+            details = {{"Owner", "Mira Vey " + std::to_string(i)},
+                       {"For sale", "Tarred rope, 2 cp a fathom"}};
         records.push_back({location, "Type " + std::to_string(i + 1),
-                           "Description " + std::to_string(i + 1), notes});
+                           "Description " + std::to_string(i + 1), notes, details});
     }
     return records;
 }

@@ -72,6 +72,42 @@ std::vector<MarkdownCase> Cases()
          "\n"
          "Notes:\\\n"
          "\\+ \\`code\\` \\~gone\\~ \\\\ back\n"},
+        // Each detail on a line of its own after the notes, escaped as the notes are.
+        {"DetailsFollowTheNotesOneLineEach",
+         "Dock Ward",
+         {{"DC",
+           "Inn",
+           "Low",
+           "Sells rope",
+           {{"Owner", "Mira Vey"}, {"On the menu", "Eel *pie* | 3 cp"}}},
+          {"EF", "Shop", "", "", {{"", "- 2. Ask <Mira>"}}},
+          {"GH", "Hut", "", ""}},
+         "s.png",
+         "# Dock Ward\n\n![Map of Dock Ward](s.png)\n\n"
+         "| No. | Type | Location |\n| ---: | --- | --- |\n"
+         "| 1 | Inn | DC |\n| 2 | Shop | EF |\n| 3 | Hut | GH |\n"
+         "\n"
+         "## 1. Inn\n"
+         "\n"
+         "Location: DC\n"
+         "\n"
+         "Low\n"
+         "\n"
+         "Notes:\\\n"
+         "Sells rope\n"
+         "\n"
+         "Owner: Mira Vey\\\n"
+         "On the menu: Eel \\*pie\\* \\| 3 cp\n"
+         "\n"
+         "## 2. Shop\n"
+         "\n"
+         "Location: EF\n"
+         "\n"
+         "\\- 2. Ask \\<Mira\\>\n"
+         "\n"
+         "## 3. Hut\n"
+         "\n"
+         "Location: GH\n"},
         {"LineBreaksInHeadingsAndCellsBecomeBlanks",
          "Dock\nWard",
          {{"AA", "Inn\r\nTavern", "", ""}},

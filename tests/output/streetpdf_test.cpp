@@ -39,14 +39,19 @@ QStringList PageTexts(const QString &pdf)
     return pages;
 }
 
+// A building's block: its heading, its four report lines, then a "Label: text" line per detail.
 QString Block(int number, const BuildingRecord &record)
 {
-    return QStringLiteral("Building %1 Shop Type: %2 Shop Location: %3 Shop Description: %4 "
-                          "Shop Notes: %5")
-        .arg(number)
-        .arg(QString::fromStdString(record.Type), QString::fromStdString(record.Location),
-             QString::fromStdString(record.Description), QString::fromStdString(record.Notes))
-        .simplified();
+    QString block =
+        QStringLiteral("Building %1 Shop Type: %2 Shop Location: %3 "
+                       "Shop Description: %4 Shop Notes: %5")
+            .arg(number)
+            .arg(QString::fromStdString(record.Type), QString::fromStdString(record.Location),
+                 QString::fromStdString(record.Description), QString::fromStdString(record.Notes));
+    for (const street::BuildingDetail &detail : record.Details)
+        block += QStringLiteral(" %1: %2").arg(QString::fromStdString(detail.label),
+                                               QString::fromStdString(detail.text));
+    return block.simplified();
 }
 
 const QString kColumnLetters = QStringLiteral("ABCDEFGHIJKLMNOPQR");

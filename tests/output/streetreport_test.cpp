@@ -49,6 +49,7 @@ class StreetReportTest : public QObject {
 private slots:
     void linesFollowTheReportLayout();
     void printsOneLinePerLineWithBlanks();
+    void detailsFollowTheNotesOneLineEach();
     void longReportRunsOverPagesInOrder();
     void notesTooLongOrBrokenPrintOnSeveralLines_data();
     void notesTooLongOrBrokenPrintOnSeveralLines();
@@ -90,6 +91,22 @@ void StreetReportTest::printsOneLinePerLineWithBlanks()
     QCOMPARE(PdfLines(pdf), QStringList({"Karvo Orvane Version: 2.0.1", "", "Ward: Dock Ward", "",
                                          "Shop Type: Inn", "Shop Location: DC",
                                          "Shop Description: Large Clean", "Shop Notes:"}));
+}
+
+// A building without details keeps its four lines, beside one that has them.
+void StreetReportTest::detailsFollowTheNotesOneLineEach()
+{
+    BuildingRecord inn = Building("Inn", "DC", "Large Clean", "Sells rope");
+    inn.Details = {{"Owner", "Mira Vey"}, {"On the menu", "Eel pie, 3 cp"}};
+    const BuildingRecord records[] = {inn, Building("Shop", "KF", "Small Dirty")};
+    const std::vector<std::string> lines = output::StreetReportLines("2.0.1", "Dock Ward", records);
+
+    QCOMPARE(ToQt(lines).mid(4),
+             QStringList({"Shop Type: Inn", "Shop Location: DC", "Shop Description: Large Clean",
+                          "Shop Notes: Sells rope", "Owner: Mira Vey", "On the menu: Eel pie, 3 cp",
+                          "", "Shop Type: Shop", "Shop Location: KF",
+                          "Shop Description: Small Dirty", "Shop Notes: ", ""}));
+    QCOMPARE(WithoutBlanks(PdfLines(printToPdf(lines))), WithoutBlanks(ToQt(lines)));
 }
 
 void StreetReportTest::longReportRunsOverPagesInOrder()

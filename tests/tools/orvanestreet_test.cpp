@@ -1,6 +1,7 @@
 #include "output/foundryexport.h"
 #include "output/foundryrolltables.h"
 #include "output/scaledmap.h"
+#include "output/uvttmap.h"
 #include "street/random.h"
 #include "street/streetnumbers.h"
 #include "tests/support/readfile.h"
@@ -199,6 +200,7 @@ private slots:
     void sameSeedGivesTheSameOutput_data();
     void sameSeedGivesTheSameOutput();
     void defaultDataFileIsTheBundledOne();
+    void bundledStreetCarriesItsDetailsEverywhere();
     void streetIsTheWindowsStreet_data();
     void streetIsTheWindowsStreet();
     void clockSeedIsReportedAndRepeats();
@@ -225,6 +227,7 @@ private slots:
     void pdfAndMarkdownAreTheWindowsExports();
     void foundryFilesAreTheOutputFunctions();
     void mapScaleEnlargesThePicturePixelForPixel();
+    void uvttIsTheWindowsStreetsMap();
     void onlyPicturesLoadQtGui_data();
     void onlyPicturesLoadQtGui();
     void manyStreetsAreEachMadeAgainAlone();
@@ -268,6 +271,70 @@ void OrvaneStreetTest::defaultDataFileIsTheBundledOne()
                      QStringList{QStringLiteral("--data"), QStringLiteral(ORVANE_BUNDLED_DATA)})
                  .out,
              bundled.out);
+}
+
+// Every building of the bundled file has details: the JSON lists them, the text gives one
+// "Label: text" line each after the notes, and the list keeps them in a fifth field that --from
+// reads back to the same bytes and the same JSON.
+void OrvaneStreetTest::bundledStreetCarriesItsDetailsEverywhere()
+{
+    QTemporaryDir folder;
+    const QString list = folder.filePath(QStringLiteral("street.csv"));
+    const QStringList made{QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--count"),
+                           QStringLiteral("12")};
+    const auto json = [](const QStringList &street) {
+        const ToolResult result =
+            RunTool(street + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
+        QJsonParseError error{};
+        const QJsonDocument read = QJsonDocument::fromJson(result.out, &error);
+        return error.error == QJsonParseError::NoError && result.exitCode == 0
+                   ? read.object().value(QStringLiteral("buildings")).toArray()
+                   : QJsonArray();
+    };
+    const QJsonArray buildings = json(made);
+    QCOMPARE(buildings.size(), 12);
+
+    QStringList expectedText;
+    for (const QJsonValue building : buildings) {
+        const QJsonObject record = building.toObject();
+        for (const auto &[heading, key] : {std::pair{"Type", "type"},
+                                           {"Location", "location"},
+                                           {"Description", "description"},
+                                           {"Notes", "notes"}})
+            expectedText << QStringLiteral("Shop %1: %2")
+                                .arg(QLatin1String(heading),
+                                     record.value(QLatin1String(key)).toString());
+        const QJsonArray details = record.value(QStringLiteral("details")).toArray();
+        QVERIFY2(!details.isEmpty(), qPrintable(record.value(QStringLiteral("type")).toString()));
+        for (const QJsonValue detail : details) {
+            const QString label = detail[QStringLiteral("label")].toString();
+            const QString text = detail[QStringLiteral("text")].toString();
+            QVERIFY(!label.isEmpty() && !text.isEmpty());
+            expectedText << label + QStringLiteral(": ") + text;
+        }
+        expectedText << QString();
+    }
+    const ToolResult text = RunTool(made);
+    QCOMPARE(text.exitCode, 0);
+    // After the heading lines; the last line end leaves an empty part.
+    QCOMPARE(QString::fromUtf8(text.out).split(QLatin1Char('\n')).mid(4),
+             expectedText + QStringList{QString()});
+
+    const ToolResult saved =
+        RunTool(made + QStringList{QStringLiteral("--format"), QStringLiteral("csv"),
+                                   QStringLiteral("--output"), list});
+    QCOMPARE(saved.exitCode, 0);
+    const QJsonValue firstDetail = buildings[0][QStringLiteral("details")][0];
+    QVERIFY(ReadFile(list).contains(QStringLiteral(",\"%1: %2")
+                                        .arg(firstDetail[QStringLiteral("label")].toString(),
+                                             firstDetail[QStringLiteral("text")].toString())
+                                        .toUtf8()));
+    const QStringList read{QStringLiteral("--from"), list};
+    const ToolResult csv =
+        RunTool(read + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
+    QCOMPARE(csv.err, QByteArray());
+    QCOMPARE(csv.out, ReadFile(list));
+    QCOMPARE(json(read), buildings);
 }
 
 void OrvaneStreetTest::streetIsTheWindowsStreet_data()
@@ -322,6 +389,8 @@ void OrvaneStreetTest::streetIsTheWindowsStreet()
     QCOMPARE(object.value(QStringLiteral("wardIndex")).toInt(), ward);
     QCOMPARE(object.value(QStringLiteral("seed")).toInteger(), qint64(seed));
     QCOMPARE(object.value(QStringLiteral("reports")).toArray(), QJsonArray());
+    // A data file without details keeps the JSON it gave before there were any.
+    QVERIFY(!json.out.contains("\"details\""));
 
     if (buildings == 30) {
         // A street this long draws every text: quotes and backslashes escaped, UTF-8 kept.
@@ -705,10 +774,16 @@ void OrvaneStreetTest::usageErrorsExitWithTwo_data()
         << QStringList{"--streets", "2", "--format", "csv", "--output", "s%d-%d.csv"};
     QTest::newRow("streets from a list") << QStringList{"--streets", "2", "--from", "s.csv"};
     QTest::newRow("streets with a map") << QStringList{"--streets", "2", "--map", "m.png"};
+    QTest::newRow("grid not a cell size") << QStringList{"--uvtt", "m.uvtt", "--grid", "100"};
+    QTest::newRow("grid of the icons' own size") << QStringList{"--uvtt", "m.uvtt", "--grid", "32"};
+    QTest::newRow("grid not a number") << QStringList{"--uvtt", "m.uvtt", "--grid", "x"};
+    QTest::newRow("grid without a map") << QStringList{"--grid", "128"};
+    QTest::newRow("numbers without a map") << QStringList{"--numbers"};
+    QTest::newRow("uvtt with a roll") << QStringList{"--roll", "1d6", "--uvtt", "m.uvtt"};
+    QTest::newRow("streets with one uvtt file")
+        << QStringList{"--streets", "2", "--uvtt", "m.uvtt"};
     QTest::newRow("streets for a tabletop") << QStringList{"--streets", "2", "--foundry", "."};
-    QTest::newRow("grid without foundry") << QStringList{"--grid", "128"};
-    QTest::newRow("numbers without foundry") << QStringList{"--numbers"};
-    QTest::newRow("grid not a cell size") << QStringList{"--foundry", ".", "--grid", "100"};
+    QTest::newRow("foundry grid not a cell size") << QStringList{"--foundry", ".", "--grid", "100"};
     QTest::newRow("tables with odds") << QStringList{"--foundry-tables", ".", "--odds"};
     QTest::newRow("tables with a street") << QStringList{"--foundry-tables", ".", "--foundry", "."};
 }
@@ -963,6 +1038,78 @@ void OrvaneStreetTest::mapScaleEnlargesThePicturePixelForPixel()
     QCOMPARE(QImage(large).convertToFormat(QImage::Format_RGB32), scaled);
 }
 
+// The tool's Universal VTT map is the bytes the window's writer gives for the window's street, made
+// from its seed, read back from its saved list, or made as one of many streets.
+void OrvaneStreetTest::uvttIsTheWindowsStreetsMap()
+{
+    WindowFixture fixture(kToolTown);
+    fixture.start();
+    const std::uint32_t seed = GenerateInWindow(fixture, 1, QStringLiteral("30"));
+    const QString saved = fixture.programFolder() + QStringLiteral("/street.csv");
+    fixture.files.queuePath(saved);
+    QTest::mouseClick(fixture.form().cmdSaveList, Qt::LeftButton);
+    QCOMPARE(MessageTexts(fixture.messages), QStringList());
+    street::MapCodes codes{};
+    for (int column = 0; column < street::kMapColumns; ++column)
+        for (int row = 0; row < street::kMapRows; ++row)
+            codes[column][row] = fixture.street().mapCells()[column][row];
+    const std::string expected = output::UvttBytes(fixture.window->mapImage().image(), codes,
+                                                   fixture.street().StreetBuildings(), {96, true});
+
+    QTemporaryDir folder;
+    const QString data = fixture.programFolder() + QStringLiteral("/city.dat");
+    const QStringList drawing{QStringLiteral("--data"), data, QStringLiteral("--grid"),
+                              QStringLiteral("96"), QStringLiteral("--numbers")};
+    const QString made = folder.filePath(QStringLiteral("made.uvtt"));
+    const ToolResult madeRun =
+        RunTool(drawing + QStringList{QStringLiteral("--seed"), QString::number(seed),
+                                      QStringLiteral("--ward"), QStringLiteral("1"),
+                                      QStringLiteral("--count"), QStringLiteral("30"),
+                                      QStringLiteral("--uvtt"), made});
+    QCOMPARE(madeRun.err, QByteArray());
+    QCOMPARE(madeRun.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject uvtt = QJsonDocument::fromJson(ReadFile(made), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(uvtt.value(QStringLiteral("resolution"))[QStringLiteral("pixels_per_grid")].toInt(),
+             96);
+    QCOMPARE(ReadFile(made).toStdString(), expected);
+
+    const QString read = folder.filePath(QStringLiteral("read.uvtt"));
+    const ToolResult readRun = RunTool(
+        drawing + QStringList{QStringLiteral("--from"), saved, QStringLiteral("--uvtt"), read});
+    QCOMPARE(readRun.exitCode, 0);
+    QCOMPARE(ReadFile(read).toStdString(), expected);
+
+    // Street 1 of a run is the street its own number makes alone.
+    street::StreetNumbers numbers(seed);
+    numbers.next();
+    const QStringList series{QStringLiteral("--data"),   data,
+                             QStringLiteral("--count"),  QStringLiteral("30"),
+                             QStringLiteral("--format"), QStringLiteral("json")};
+    const ToolResult many =
+        RunTool(series + QStringList{QStringLiteral("--seed"), QString::number(seed),
+                                     QStringLiteral("--streets"), QStringLiteral("2"),
+                                     QStringLiteral("--uvtt"),
+                                     folder.filePath(QStringLiteral("s%02d.uvtt"))});
+    QCOMPARE(many.exitCode, 0);
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("s00.uvtt"))));
+    const QString alone = folder.filePath(QStringLiteral("alone.uvtt"));
+    QCOMPARE(RunTool(series + QStringList{QStringLiteral("--seed"), QString::number(numbers.next()),
+                                          QStringLiteral("--uvtt"), alone})
+                 .exitCode,
+             0);
+    QCOMPARE(ReadFile(folder.filePath(QStringLiteral("s01.uvtt"))), ReadFile(alone));
+
+    // A folder that cannot be written: reported as a failed save, and no file.
+    const QString missing = folder.filePath(QStringLiteral("none/street.uvtt"));
+    const ToolResult failed = RunTool(QStringList{QStringLiteral("--seed"), QStringLiteral("3"),
+                                                  QStringLiteral("--uvtt"), missing});
+    QCOMPARE(failed.exitCode, 1);
+    QVERIFY2(failed.err.contains("none"), failed.err.constData());
+    QVERIFY(!QFile::exists(missing));
+}
+
 void OrvaneStreetTest::onlyPicturesLoadQtGui_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -977,6 +1124,8 @@ void OrvaneStreetTest::onlyPicturesLoadQtGui_data()
     QTest::newRow("map") << QStringList{QStringLiteral("--map"), QStringLiteral("map.png")} << true;
     QTest::newRow("pdf") << QStringList{QStringLiteral("--pdf"), QStringLiteral("street.pdf")}
                          << true;
+    QTest::newRow("uvtt") << QStringList{QStringLiteral("--uvtt"), QStringLiteral("street.uvtt")}
+                          << true;
     QTest::newRow("markdown file")
         << QStringList{QStringLiteral("--format"), QStringLiteral("markdown"),
                        QStringLiteral("--output"), QStringLiteral("street.md")}

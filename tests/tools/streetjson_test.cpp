@@ -3,7 +3,9 @@
 #include "tools/street/streetjson.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +29,30 @@ street::CellGrid SomeMap()
 }
 
 } // namespace
+
+// Today's streets, without details, keep today's JSON: no "details" key at all.
+TEST(StreetJsonDetails, AreListedForEveryBuildingOnlyWhenOneHasThem)
+{
+    const street::CellGrid cells = SomeMap();
+    const std::vector<std::string> reports;
+    std::vector<street::BuildingRecord> buildings{{"AB", "Inn", "Low.", ""},
+                                                  {"CD", "Shop", "Brick.", ""}};
+    const auto detailLists = [&] {
+        const QJsonDocument read = QJsonDocument::fromJson(QByteArray::fromStdString(
+            StreetJson({"Quay", 0, 1, buildings, cells, reports}, JsonLayout::OneLine)));
+        std::vector<QJsonValue> lists;
+        for (const QJsonValue building : read.object().value("buildings").toArray())
+            lists.push_back(building.toObject().value("details"));
+        return lists;
+    };
+    EXPECT_EQ(detailLists(),
+              (std::vector<QJsonValue>{QJsonValue::Undefined, QJsonValue::Undefined}));
+
+    buildings[1].Details = {{"Owner", "Tam Rook"}, {"Rumour", "Owes the guild"}};
+    const QJsonArray secondsDetails{QJsonObject{{"label", "Owner"}, {"text", "Tam Rook"}},
+                                    QJsonObject{{"label", "Rumour"}, {"text", "Owes the guild"}}};
+    EXPECT_EQ(detailLists(), (std::vector<QJsonValue>{QJsonArray(), secondsDetails}));
+}
 
 TEST_P(StreetJsonTest, IsWhatQtWritesInBothLayouts)
 {
@@ -65,7 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"EF", "caf\xc3\xa9", "\xe2\x82\xac 5", "\xf0\x9f\x8f\xb0"},
                   {"GH", "Windows-1252 \x93quoted\x94", "na\xefve", ""}},
                  {"caf\xe9"},
-                 0}),
+                 0},
+        // One building with details gives every building the key, an empty list when it has none.
+        JsonCase{"details",
+                 {{"AB", "Inn", "Low.", "", {{"Owner", "Mira \"Gull\" Vey"}, {"", "caf\xe9"}}},
+                  {"CD", "Shop", "Brick.", "Rope"}},
+                 {},
+                 7}),
     [](const testing::TestParamInfo<JsonCase> &info) {
         std::string name = info.param.name;
         for (char &c : name)

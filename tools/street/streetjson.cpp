@@ -1,5 +1,6 @@
 #include "streetjson.h"
 
+#include "street/detailtext.h"
 #include "street/encoding.h"
 
 namespace {
@@ -128,6 +129,22 @@ std::string MapRow(const street::CellGrid &cells, int row)
     return letters;
 }
 
+void WriteDetails(JsonWriter &json, const street::DetailList &details)
+{
+    json.member("details");
+    json.openArray();
+    for (const street::BuildingDetail &detail : details) {
+        json.element();
+        json.openObject();
+        json.member("label");
+        json.string(JsonText(detail.label));
+        json.member("text");
+        json.string(JsonText(detail.text));
+        json.closeObject();
+    }
+    json.closeArray();
+}
+
 } // namespace
 
 std::string StreetJson(const StreetJsonInput &street, JsonLayout layout)
@@ -135,6 +152,8 @@ std::string StreetJson(const StreetJsonInput &street, JsonLayout layout)
     JsonWriter json(layout);
     json.openObject();
 
+    // As the street list gives every record a fifth field once one building has details.
+    const bool withDetails = street::AnyDetails(street.buildings);
     json.member("buildings");
     json.openArray();
     std::int64_t index = 0;
@@ -143,6 +162,8 @@ std::string StreetJson(const StreetJsonInput &street, JsonLayout layout)
         json.openObject();
         json.member("description");
         json.string(JsonText(building.Description));
+        if (withDetails)
+            WriteDetails(json, building.Details);
         json.member("index");
         json.number(index);
         json.member("location");

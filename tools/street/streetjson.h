@@ -23,12 +23,15 @@ enum class JsonLayout {
     OneLine,  // no blanks, for JSON Lines
 };
 
-// The street as one JSON object, with a line end: "buildings" (description, index from 0,
-// location, notes, number from 1, type), "map" (9 rows of 18 letters, "A" + icon code, "?" outside
-// 0..15), "reports", "seed", "ward" and "wardIndex". Keys come in alphabetical order and the text
-// is laid out byte for byte as Qt's JSON documents write it, which the tool used to build.
+// The street as one JSON object, with a line end: "buildings" (description, details, index from
+// 0, location, notes, number from 1, type), "map" (9 rows of 18 letters, "A" + icon code, "?"
+// outside 0..15), "reports", "seed", "ward" and "wardIndex". "details" is a list of {"label",
+// "text"} objects, given to every building when any building has details and left out otherwise.
+// Keys come in alphabetical order and the text is laid out byte for byte as Qt's JSON documents
+// write it, which the tool used to build.
 // Written by hand for speed: `valgrind --tool=callgrind orvane-street --seed 7 --count 30
-// --format json` counts 10.32 M instructions through QJsonDocument and 9.20 M with this writer
-// (--format text: 8.99 M), so the JSON costs 0.21 M instead of 1.33 M; perf stat counts 371 page
-// faults against 360. Both write the same bytes.
+// --format json` of the bundled file before it had details counts 10.32 M instructions through
+// QJsonDocument and 9.20 M with this writer (--format text: 8.99 M), so the JSON costs 0.21 M
+// instead of 1.33 M; perf stat counts 371 page faults against 360. Both write the same bytes.
+// With the file's details (164 of them) the JSON counts 15.12 M against 14.35 M for the text.
 std::string StreetJson(const StreetJsonInput &street, JsonLayout layout);

@@ -7,6 +7,7 @@
 #include "output/streetdocument.h"
 #include "output/streetmarkdownfile.h"
 #include "output/streetpdffile.h"
+#include "output/uvttmap.h"
 #include "street/failure.h"
 
 #include <QGuiApplication>
@@ -79,6 +80,15 @@ public:
         return Failed([&] {
             output::WriteStreetMarkdown(
                 file, {street.wardCaption, street.records, MapPicture(street.map)});
+        });
+    }
+
+    std::optional<std::string> writeUvtt(const QString &file, const StreetPaper &street,
+                                         int gridSize, bool numbers) override
+    {
+        return Failed([&] {
+            output::WriteUvtt(file, MapPicture(street.map), street.map, street.records,
+                              {gridSize, numbers});
         });
     }
 

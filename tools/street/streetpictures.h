@@ -38,6 +38,9 @@ public:
     // The Markdown note with its numbered map picture beside it.
     virtual std::optional<std::string> writeMarkdown(const QString &file,
                                                      const StreetPaper &street) = 0;
+    // The Universal VTT map at `gridSize` pixels a cell, numbered when `numbers`.
+    virtual std::optional<std::string> writeUvtt(const QString &file, const StreetPaper &street,
+                                                 int gridSize, bool numbers) = 0;
     // The journal, scene and picture for a virtual tabletop, in `folder`, their names starting
     // with `name`, the map at `gridSize` pixels a cell, numbered when `numbers`.
     virtual std::optional<std::string> writeFoundry(const QString &folder, const QString &name,

@@ -8,6 +8,7 @@
 #include "street/streetnumbers.h"
 #include "streetoutput.h"
 #include "streetrun.h"
+#include "uvttoutput.h"
 
 #include <QRegularExpression>
 #include <cstdio>
@@ -62,7 +63,7 @@ private:
 
 } // namespace
 
-int RunStreetSeries(const ToolOptions &options)
+int RunStreetSeries(const ToolOptions &options, StreetPictures *pictures)
 {
     ReportLog reports;
     street::StreetNumbers numbers(options.seed ? *options.seed : street::SeedRandomFromClock());
@@ -83,6 +84,9 @@ int RunStreetSeries(const ToolOptions &options)
                     : StreetOutput(run, options.format, reports.texts(), reports);
             if (bytes)
                 sink.write(index, *bytes);
+            if (!options.uvttFile.isEmpty())
+                WriteUvttFile(IndexedPath(options.uvttFile, index), options, run, *pictures,
+                              reports);
             reported = !reports.isEmpty();
             reports.clear();
         }

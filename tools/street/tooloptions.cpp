@@ -71,6 +71,13 @@ struct ToolParser {
                            QStringLiteral("Also write the street with its numbered map to FILE "
                                           "as PDF, as the window exports it."),
                            QStringLiteral("FILE")};
+    QCommandLineOption uvtt{QStringLiteral("uvtt"),
+                            QStringLiteral("Also write the street as a Universal VTT map to FILE "
+                                           "for a virtual tabletop: the map picture with the "
+                                           "grid, walls round the buildings and their doors; "
+                                           "with --streets FILE holds a %d (or %03d) for the "
+                                           "street's index, as for csv files."),
+                            QStringLiteral("FILE")};
     QCommandLineOption foundry{
         QStringLiteral("foundry"),
         QStringLiteral("Also write the street for a virtual tabletop to the folder DIR: "
@@ -79,12 +86,12 @@ struct ToolParser {
                        "street.png, the map it shows."),
         QStringLiteral("DIR")};
     QCommandLineOption grid{QStringLiteral("grid"),
-                            QStringLiteral("With --foundry: the pixels of a grid cell, 64, 96, "
-                                           "128 or 160 (default 128)."),
+                            QStringLiteral("With --uvtt or --foundry: the pixels a grid cell, 64, "
+                                           "96, 128 or 160 (default 128)."),
                             QStringLiteral("N")};
     QCommandLineOption numbers{
         QStringLiteral("numbers"),
-        QStringLiteral("With --foundry: draw the buildings' numbers on the map.")};
+        QStringLiteral("With --uvtt or --foundry: draw the building numbers on the map.")};
     QCommandLineOption foundryTables{
         QStringLiteral("foundry-tables"),
         QStringLiteral("Write each table of the data file to the folder DIR as a roll table for "
@@ -116,9 +123,9 @@ struct ToolParser {
                            "window does, or rolls dice, checks a data file or prints its odds."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({data,    from,    reroll, keep,  ward,  count,   seed,
-                           format,  output,  map,    scale, pdf,   foundry, grid,
-                           numbers, streets, roll,   times, check, odds,    foundryTables});
+        parser.addOptions({data,    from, reroll, keep,  ward, count,        seed, format,
+                           output,  map,  scale,  pdf,   uvtt, foundry,      grid, numbers,
+                           streets, roll, times,  check, odds, foundryTables});
     }
 };
 
@@ -154,12 +161,14 @@ void RefuseStrayOptions(const ToolParser &tool, ToolMode mode)
                                  .arg(option.names().constFirst(), QLatin1String(where))};
     };
     const bool street = mode == ToolMode::Street;
-    for (const QCommandLineOption *option : {&tool.from, &tool.ward, &tool.count, &tool.format,
-                                             &tool.map, &tool.pdf, &tool.foundry, &tool.streets})
+    for (const QCommandLineOption *option :
+         {&tool.from, &tool.ward, &tool.count, &tool.format, &tool.map, &tool.pdf, &tool.uvtt,
+          &tool.foundry, &tool.streets})
         refuse(*option, street, "a street run only");
     refuse(tool.times, mode == ToolMode::Roll, "--roll only");
     for (const QCommandLineOption *option : {&tool.grid, &tool.numbers})
-        refuse(*option, tool.parser.isSet(tool.foundry), "--foundry only");
+        refuse(*option, tool.parser.isSet(tool.uvtt) || tool.parser.isSet(tool.foundry),
+               "--uvtt or --foundry only");
     refuse(tool.seed, street || mode == ToolMode::Roll, "a street run or --roll only");
     // A street read from a list is neither drawn nor counted.
     const bool reshaped = tool.parser.isSet(tool.reroll) || tool.parser.isSet(tool.keep);
@@ -216,19 +225,21 @@ void ReadWindowOutputs(const ToolParser &tool, ToolOptions &options)
     }
 }
 
-// The files for a virtual tabletop: the street's, or the data file's tables.
+// The files for a virtual tabletop: the street's map, scene and journal, or the data file's
+// tables, and how the map is drawn.
 void ReadTabletopOutputs(const ToolParser &tool, ToolOptions &options)
 {
+    options.uvttFile = tool.parser.value(tool.uvtt);
     options.foundryFolder = tool.parser.value(tool.foundry);
     options.tablesFolder = tool.parser.value(tool.foundryTables);
     options.numbers = tool.parser.isSet(tool.numbers);
     if (!tool.parser.isSet(tool.grid))
         return;
-    const QString sizes = QStringLiteral("64, 96, 128 or 160");
-    options.gridSize = static_cast<int>(NumberOption(tool, tool.grid, 1000, sizes));
-    if (!output::IsGridSize(options.gridSize))
-        throw UsageError{
-            QStringLiteral("--grid takes %1, not \"%2\"").arg(sizes, tool.parser.value(tool.grid))};
+    const QString text = tool.parser.value(tool.grid);
+    const std::optional<std::uint64_t> size = ParseDecimal(text, output::kVttGridSizes.back());
+    if (!size || !output::IsVttGridSize(static_cast<int>(*size)))
+        throw UsageError{QStringLiteral("--grid takes 64, 96, 128 or 160, not \"%1\"").arg(text)};
+    options.gridSize = static_cast<int>(*size);
 }
 
 // Whether a file name pattern holds exactly one street index: %d, or %0Nd for N digits.
@@ -255,6 +266,9 @@ void ReadStreetSeries(const ToolParser &tool, ToolOptions &options)
         options.format == StreetFormat::Markdown)
         throw UsageError{
             QStringLiteral("--streets writes text, csv or json only, without --map or --pdf")};
+    if (!options.uvttFile.isEmpty() && !IsIndexPattern(options.uvttFile))
+        throw UsageError{QStringLiteral("--streets with --uvtt needs one %d (or %03d) in its file "
+                                        "name for the street's index")};
     if (!options.foundryFolder.isEmpty())
         throw UsageError{QStringLiteral("--streets cannot write --foundry files")};
     if (options.format == StreetFormat::Csv && !IsIndexPattern(options.outputFile))

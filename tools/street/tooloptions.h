@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/gridsize.h"
+#include "output/vttgrid.h"
 #include "street/model.h"
 
 #include <QString>
@@ -27,9 +27,10 @@ struct ToolOptions {
     QString mapFile;       // empty: no map picture
     int mapScale = 1;      // 1..4
     QString pdfFile;       // empty: no PDF
+    QString uvttFile;      // empty: no Universal VTT map
     QString foundryFolder; // empty: no journal, scene and picture for a virtual tabletop
-    int gridSize = output::kDefaultGridSize; // pixels of a grid cell, one of output::kGridSizes
-    bool numbers = false;                    // the buildings' numbers drawn on the tabletop's map
+    int gridSize = output::kDefaultVttGridSize; // the tabletop map's pixels a cell, IsVttGridSize
+    bool numbers = false;                       // building numbers drawn on the tabletop map
     QString tablesFolder; // with ToolMode::FoundryTables: where the roll tables go
     int streets = 0;      // 0: one street, as without --streets; else how many one after another
     QString rollExpression;

@@ -2,6 +2,7 @@
 
 #include "check/datafilecheck.h"
 #include "check/tableodds.h"
+#include "exportwrites.h"
 #include "foundryoutput.h"
 #include "orvane/applicationversion.h"
 #include "output/pendingfile.h"
@@ -17,6 +18,7 @@
 #include "streetoutput.h"
 #include "streetrun.h"
 #include "streetseries.h"
+#include "uvttoutput.h"
 
 #include <QFile>
 #include <cstdio>
@@ -50,26 +52,6 @@ bool WriteResult(const QString &file, const std::string &bytes, street::ErrorRep
     } catch (const street::Failure &failure) {
         reports.showErrorReport(street::SaveErrorReport(failure.description()));
         return false;
-    }
-}
-
-// A write of the window's exports done; a failure is reported in Save's words, as the window
-// reports it.
-bool Written(const std::optional<std::string> &failure, street::ErrorReporter &reports)
-{
-    if (failure)
-        reports.showErrorReport(street::SaveErrorReport(*failure));
-    return !failure;
-}
-
-// The street as the window's exports show it; reported and empty when the count box is refused.
-std::optional<StreetPaper> PaperOf(StreetRun &run, street::ErrorReporter &reports)
-{
-    try {
-        return StreetPaper{run.wardCaption(), run.streetRecords(), run.host().mapCodes()};
-    } catch (const street::Failure &failure) {
-        reports.showErrorReport(street::ErrorReport(failure.description()));
-        return std::nullopt;
     }
 }
 
@@ -197,6 +179,8 @@ int RunStreet(const ToolOptions &options, StreetPictures *pictures)
                        : WriteStreet(options, run, reports);
     written = WriteMapFile(options, run, pictures, reports) && written;
     written = WritePdf(options.pdfFile, run, pictures, reports) && written;
+    if (!options.uvttFile.isEmpty())
+        written = WriteUvttFile(options.uvttFile, options, run, *pictures, reports) && written;
     written = WriteFoundry(options, run, pictures, reports) && written;
     return reports.isEmpty() && written ? 0 : 1;
 }
@@ -251,7 +235,7 @@ bool WritesPictures(const ToolOptions &options)
 {
     return options.mode == ToolMode::Street &&
            (!options.mapFile.isEmpty() || !options.pdfFile.isEmpty() ||
-            !options.foundryFolder.isEmpty() ||
+            !options.uvttFile.isEmpty() || !options.foundryFolder.isEmpty() ||
             (options.format == StreetFormat::Markdown && !options.outputFile.isEmpty()));
 }
 
@@ -270,7 +254,8 @@ int RunTool(const ToolOptions &options, StreetPictures *pictures)
         break;
     }
     try {
-        return options.streets > 0 ? RunStreetSeries(options) : RunStreet(options, pictures);
+        return options.streets > 0 ? RunStreetSeries(options, pictures)
+                                   : RunStreet(options, pictures);
     } catch (const UnknownWard &unknown) {
         return ReportUsageError(QString::fromStdString(UnknownWardText(options, unknown)));
     }

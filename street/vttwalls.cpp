@@ -1,0 +1,217 @@
+#include "vttwalls.h"
+
+#include "locationcell.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace street {
+
+namespace {
+
+// The base map's letters "A" to "I" draw buildings; "J" is the street, the rest lots.
+constexpr std::int16_t kLastBuildingIcon = 8;
+// A door is half a cell wide, centred on its edge: it reads as a door at every grid size and
+// leaves a quarter of the wall standing on either side of it.
+constexpr double kDoorWidth = 0.5;
+
+using BuildingGrid = std::array<std::array<bool, kMapRows>, kMapColumns>;
+
+bool OnMap(int column, int row)
+{
+    return column >= 0 && column < kMapColumns && row >= 0 && row < kMapRows;
+}
+
+BuildingGrid BuildingGridOf(const MapCodes &codes, std::span<const BuildingRecord> records)
+{
+    BuildingGrid grid{};
+    for (int column = 0; column < kMapColumns; ++column)
+        for (int row = 0; row < kMapRows; ++row) {
+            const std::int16_t code = codes[column][row];
+            grid[column][row] = code >= 0 && code <= kLastBuildingIcon;
+        }
+    for (const BuildingRecord &record : records)
+        if (const std::optional<MapCell> cell = CellOfLocation(record.Location))
+            grid[cell->column][cell->row] = true;
+    return grid;
+}
+
+bool IsBuilding(const BuildingGrid &grid, int column, int row)
+{
+    return OnMap(column, row) && grid[column][row];
+}
+
+struct Corner {
+    int x;
+    int y;
+    auto operator<=>(const Corner &) const = default;
+};
+
+struct Side {
+    Corner from; // clockwise round the cell, so the cell lies on the right
+    Corner to;
+    int acrossColumn; // the cell on the other side
+    int acrossRow;
+};
+
+// The four sides of a cell in the order above, right, below, left, each walked clockwise.
+std::array<Side, 4> SidesOf(int column, int row)
+{
+    const Corner topLeft{column, row};
+    const Corner topRight{column + 1, row};
+    const Corner bottomRight{column + 1, row + 1};
+    const Corner bottomLeft{column, row + 1};
+    return {{{topLeft, topRight, column, row - 1},
+             {topRight, bottomRight, column + 1, row},
+             {bottomRight, bottomLeft, column, row + 1},
+             {bottomLeft, topLeft, column - 1, row}}};
+}
+
+GridPoint PointOf(Corner corner)
+{
+    return {static_cast<double>(corner.x), static_cast<double>(corner.y)};
+}
+
+// Leaves out the points a line passes straight through.
+WallLine Straightened(const std::vector<Corner> &corners)
+{
+    WallLine line;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const bool middle = i > 0 && i + 1 < corners.size();
+        if (middle) {
+            const Corner &before = corners[i - 1];
+            const Corner &after = corners[i + 1];
+            if ((before.x == corners[i].x && after.x == corners[i].x) ||
+                (before.y == corners[i].y && after.y == corners[i].y))
+                continue;
+        }
+        line.push_back(PointOf(corners[i]));
+    }
+    return line;
+}
+
+// The outlines of the groups of buildings: every side with no building across it, walked
+// clockwise, so each corner has as many sides leaving it as reaching it and every walk closes.
+std::vector<WallLine> Outlines(const BuildingGrid &grid)
+{
+    std::vector<Side> sides;
+    for (int row = 0; row < kMapRows; ++row)
+        for (int column = 0; column < kMapColumns; ++column) {
+            if (!grid[column][row])
+                continue;
+            for (const Side &side : SidesOf(column, row))
+                if (!IsBuilding(grid, side.acrossColumn, side.acrossRow))
+                    sides.push_back(side);
+        }
+    std::map<Corner, std::vector<std::size_t>> leaving;
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        leaving[sides[i].from].push_back(i);
+
+    std::vector<bool> walked(sides.size(), false);
+    std::vector<WallLine> outlines;
+    for (std::size_t first = 0; first < sides.size(); ++first) {
+        if (walked[first])
+            continue;
+        std::vector<Corner> corners{sides[first].from};
+        std::size_t next = first;
+        for (;;) {
+            walked[next] = true;
+            const Corner reached = sides[next].to;
+            corners.push_back(reached);
+            if (reached == sides[first].from)
+                break;
+            for (const std::size_t candidate : leaving[reached])
+                if (!walked[candidate]) {
+                    next = candidate;
+                    break;
+                }
+        }
+        outlines.push_back(Straightened(corners));
+    }
+    return outlines;
+}
+
+// The walls between two buildings side by side, each straight run once: the upright ones column
+// boundary by column boundary, then the level ones row boundary by row boundary.
+std::vector<WallLine> SharedWalls(const BuildingGrid &grid)
+{
+    std::vector<WallLine> walls;
+    const auto addRuns = [&walls](int lines, int length, auto shared, auto corner) {
+        for (int line = 1; line < lines; ++line) {
+            int start = -1;
+            for (int along = 0; along <= length; ++along) {
+                const bool sharing = along < length && shared(line, along);
+                if (sharing && start < 0)
+                    start = along;
+                if (!sharing && start >= 0) {
+                    walls.push_back({PointOf(corner(line, start)), PointOf(corner(line, along))});
+                    start = -1;
+                }
+            }
+        }
+    };
+    addRuns(
+        kMapColumns, kMapRows, [&grid](int x, int row) { return grid[x - 1][row] && grid[x][row]; },
+        [](int x, int y) {
+            return Corner{x, y};
+        });
+    addRuns(
+        kMapRows, kMapColumns,
+        [&grid](int y, int column) { return grid[column][y - 1] && grid[column][y]; },
+        [](int y, int x) {
+            return Corner{x, y};
+        });
+    return walls;
+}
+
+WallDoor DoorOn(Corner from, Corner to)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double margin = (1.0 - kDoorWidth) / 2.0;
+    const GridPoint start{from.x + dx * margin, from.y + dy * margin};
+    const GridPoint end{to.x - dx * margin, to.y - dy * margin};
+    return {{(start.x + end.x) / 2.0, (start.y + end.y) / 2.0}, {start, end}, std::atan2(dy, dx)};
+}
+
+std::vector<WallDoor> Doors(const MapCodes &codes, const BuildingGrid &grid)
+{
+    std::vector<WallDoor> doors;
+    for (int row = 0; row < kMapRows; ++row)
+        for (int column = 0; column < kMapColumns; ++column) {
+            if (!grid[column][row])
+                continue;
+            for (const Side &side : SidesOf(column, row)) {
+                const int across = side.acrossColumn;
+                const int acrossRow = side.acrossRow;
+                if (OnMap(across, acrossRow) && !grid[across][acrossRow] &&
+                    codes[across][acrossRow] == kStreetIcon) {
+                    // Along the edge left to right or top to bottom, whichever side it is.
+                    doors.push_back(
+                        DoorOn(std::min(side.from, side.to), std::max(side.from, side.to)));
+                    break;
+                }
+            }
+        }
+    return doors;
+}
+
+} // namespace
+
+bool IsBuildingCell(const MapCodes &codes, std::span<const BuildingRecord> records, int column,
+                    int row)
+{
+    return IsBuilding(BuildingGridOf(codes, records), column, row);
+}
+
+BuildingWalls WallsOfBuildings(const MapCodes &codes, std::span<const BuildingRecord> records)
+{
+    const BuildingGrid grid = BuildingGridOf(codes, records);
+    BuildingWalls walls{Outlines(grid), Doors(codes, grid)};
+    for (WallLine &shared : SharedWalls(grid))
+        walls.walls.push_back(std::move(shared));
+    return walls;
+}
+
+} // namespace street

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace street {
+
+// The icon code each drawn cell of the map shows, [column][row].
+using MapCodes = std::array<std::array<std::int16_t, kMapRows>, kMapColumns>;
+
+// A point in grid units: a cell is 1 x 1, (0, 0) the map's top left corner, y runs down.
+struct GridPoint {
+    double x;
+    double y;
+    bool operator==(const GridPoint &) const = default;
+};
+
+// A wall as a line through its points; an outline is closed, its last point its first again.
+using WallLine = std::vector<GridPoint>;
+
+// A closed door on a building's wall towards the street: `bounds` are its two ends on the cell
+// edge, `position` its middle, `rotation` the direction from the first end to the second in
+// radians (0 along a wall above or below the building, pi/2 along one at its side).
+struct WallDoor {
+    GridPoint position;
+    std::array<GridPoint, 2> bounds;
+    double rotation;
+    bool operator==(const WallDoor &) const = default;
+};
+
+struct BuildingWalls {
+    // The outline round each group of touching buildings, then each wall two neighbours share,
+    // once.
+    std::vector<WallLine> walls;
+    std::vector<WallDoor> doors; // by the building's cell, rows top to bottom, each left to right
+};
+
+// Whether the cell shows a building: a base map letter "A" to "I", or a building of `records`
+// (the street's, records 0 to LastBuildingIndex) stands on it, whatever icon its type gives.
+bool IsBuildingCell(const MapCodes &codes, std::span<const BuildingRecord> records, int column,
+                    int row);
+
+// The walls round every building of the map and a door for each building beside a street cell:
+// on its first side, in the order above, right, below, left, that faces a street cell, half a
+// cell wide and centred on that edge. A building with no street beside it has no door.
+BuildingWalls WallsOfBuildings(const MapCodes &codes, std::span<const BuildingRecord> records);
+
+} // namespace street
