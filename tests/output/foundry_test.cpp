@@ -4,8 +4,9 @@
 #include "output/foundryexport.h"
 #include "output/foundryjournal.h"
 #include "output/foundryrolltables.h"
-#include "output/gridsize.h"
 #include "output/htmltext.h"
+#include "output/vttgrid.h"
+#include "output/vttmapimage.h"
 #include "street/failure.h"
 #include "street/locationcell.h"
 #include "streetfixture.h"
@@ -91,7 +92,7 @@ TEST(FoundryScene, NotesAtTheCentresOfTheBuildingsCellsOnThePicturesSize)
 {
     const std::vector<street::BuildingRecord> records = streetfixture::Records(20);
     const output::StreetDocument document{"Docks", records, streetfixture::MapPicture()};
-    for (const int size : output::kGridSizes) {
+    for (const int size : output::kVttGridSizes) {
         for (const bool numbers : {false, true}) {
             SCOPED_TRACE(testing::Message() << size << (numbers ? " numbered" : ""));
             const std::vector<output::FileBytes> files =
@@ -100,9 +101,10 @@ TEST(FoundryScene, NotesAtTheCentresOfTheBuildingsCellsOnThePicturesSize)
             EXPECT_EQ(files[0].path, QStringLiteral("folder/docks.png"));
             EXPECT_EQ(files[2].path, QStringLiteral("folder/docks-scene.json"));
             const QImage picture = QImage::fromData(QByteArray::fromStdString(files[0].bytes));
+            // The Universal VTT map's picture, whole cells only, so the grid lies on the map.
             EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
-                      output::FoundryMapImage(document, size, numbers));
-            EXPECT_EQ(picture.size(), document.map.size() * (size / street::kCellSize));
+                      output::VttMapImage(document.map, records, size, numbers));
+            EXPECT_EQ(picture.size(), QSize(street::kMapColumns, street::kMapRows) * size);
 
             const QJsonObject scene = ParsedObject(files[2].bytes);
             EXPECT_EQ(scene.value("width").toInt(), picture.width());
@@ -137,9 +139,9 @@ TEST(FoundryExport, AFolderThatCannotBeWrittenGetsNoFile)
                                             {"Docks", records, streetfixture::MapPicture()}),
                  street::Failure);
     EXPECT_TRUE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
-    EXPECT_THROW(
-        output::FoundryMapImage({"Docks", records, streetfixture::MapPicture()}, 100, false),
-        street::Failure);
+    EXPECT_THROW(output::FoundryExportFiles({folder, "street", 100, false},
+                                            {"Docks", records, streetfixture::MapPicture()}),
+                 street::Failure);
 }
 
 // The percentages of the odds' text, section by section, in the order of its lines.

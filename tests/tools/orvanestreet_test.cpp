@@ -218,6 +218,7 @@ private slots:
     void unknownWardListsTheFilesWards();
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
+    void tabletopDrawingNamesBothOutputs();
     void outputFileIsReplacedInOneStep();
     void listReadBackIsTheSavedStreet_data();
     void listReadBackIsTheSavedStreet();
@@ -797,6 +798,18 @@ void OrvaneStreetTest::usageErrorsExitWithTwo()
     QVERIFY(result.err.contains("Usage: orvane-street [options]"));
 }
 
+// --grid and --numbers draw the map of either tabletop output, and say so when neither is given.
+void OrvaneStreetTest::tabletopDrawingNamesBothOutputs()
+{
+    for (const QStringList &arguments :
+         {QStringList{QStringLiteral("--grid"), QStringLiteral("64")},
+          QStringList{QStringLiteral("--numbers")}}) {
+        const ToolResult result = RunTool(arguments);
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY2(result.err.contains("with --uvtt or --foundry only"), result.err.constData());
+    }
+}
+
 void OrvaneStreetTest::outputFileIsReplacedInOneStep()
 {
     QTemporaryDir folder;
@@ -992,11 +1005,12 @@ void OrvaneStreetTest::foundryFilesAreTheOutputFunctions()
     const std::uint32_t seed = GenerateInWindow(fixture, 1, QStringLiteral("30"));
     QTemporaryDir folder;
     const QString data = fixture.programFolder() + QStringLiteral("/city.dat");
-    const ToolResult result =
-        RunTool({QStringLiteral("--data"), data, QStringLiteral("--seed"), QString::number(seed),
-                 QStringLiteral("--ward"), QStringLiteral("1"), QStringLiteral("--count"),
-                 QStringLiteral("30"), QStringLiteral("--foundry"), folder.path(),
-                 QStringLiteral("--grid"), QStringLiteral("96"), QStringLiteral("--numbers")});
+    const QString uvttFile = folder.filePath(QStringLiteral("street.uvtt"));
+    const ToolResult result = RunTool(
+        {QStringLiteral("--data"), data, QStringLiteral("--seed"), QString::number(seed),
+         QStringLiteral("--ward"), QStringLiteral("1"), QStringLiteral("--count"),
+         QStringLiteral("30"), QStringLiteral("--foundry"), folder.path(), QStringLiteral("--uvtt"),
+         uvttFile, QStringLiteral("--grid"), QStringLiteral("96"), QStringLiteral("--numbers")});
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.exitCode, 0);
 
@@ -1007,6 +1021,11 @@ void OrvaneStreetTest::foundryFilesAreTheOutputFunctions()
     QCOMPARE(expected.size(), std::size_t{3});
     for (const output::FileBytes &file : expected)
         QCOMPARE(ReadFile(file.path), QByteArray::fromStdString(file.bytes));
+
+    // The scene shows the Universal VTT map's own picture, so both lay the same grid on it.
+    const QJsonObject uvtt = QJsonDocument::fromJson(ReadFile(uvttFile)).object();
+    QCOMPARE(QByteArray::fromBase64(uvtt.value(QStringLiteral("image")).toString().toLatin1()),
+             ReadFile(folder.filePath(QStringLiteral("street.png"))));
 
     const QString tables = folder.filePath(QStringLiteral("tables"));
     QVERIFY(QDir().mkpath(tables));

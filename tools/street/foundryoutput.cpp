@@ -1,6 +1,7 @@
 #include "foundryoutput.h"
 
 #include "check/tableodds.h"
+#include "exportwrites.h"
 #include "output/foundryrolltables.h"
 #include "reportlog.h"
 #include "street/failure.h"
@@ -8,6 +9,15 @@
 
 #include <QFile>
 #include <cstdio>
+
+bool WriteFoundryFiles(const QString &folder, const ToolOptions &options, StreetRun &run,
+                       StreetPictures &pictures, street::ErrorReporter &reports)
+{
+    const std::optional<StreetPaper> paper = PaperOf(run, reports);
+    return paper && Written(pictures.writeFoundry(folder, QStringLiteral("street"), *paper,
+                                                  options.gridSize, options.numbers),
+                            reports);
+}
 
 int RunFoundryTables(const ToolOptions &options)
 {

@@ -107,17 +107,6 @@ bool WritePdf(const QString &file, StreetRun &run, StreetPictures *pictures, Rep
     return paper && Written(pictures->writePdf(file, *paper, ApplicationVersion()), reports);
 }
 
-bool WriteFoundry(const ToolOptions &options, StreetRun &run, StreetPictures *pictures,
-                  ReportLog &reports)
-{
-    if (options.foundryFolder.isEmpty())
-        return true;
-    const std::optional<StreetPaper> paper = PaperOf(run, reports);
-    return paper && Written(pictures->writeFoundry(options.foundryFolder, kFoundryName, *paper,
-                                                   options.gridSize, options.numbers),
-                            reports);
-}
-
 // The note and its numbered map beside it; on standard output the note alone, linking the name
 // the window proposes for a note's picture.
 bool WriteMarkdown(const QString &file, StreetRun &run, StreetPictures *pictures,
@@ -181,7 +170,9 @@ int RunStreet(const ToolOptions &options, StreetPictures *pictures)
     written = WritePdf(options.pdfFile, run, pictures, reports) && written;
     if (!options.uvttFile.isEmpty())
         written = WriteUvttFile(options.uvttFile, options, run, *pictures, reports) && written;
-    written = WriteFoundry(options, run, pictures, reports) && written;
+    if (!options.foundryFolder.isEmpty())
+        written =
+            WriteFoundryFiles(options.foundryFolder, options, run, *pictures, reports) && written;
     return reports.isEmpty() && written ? 0 : 1;
 }
 
