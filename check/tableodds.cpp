@@ -4,7 +4,6 @@
 #include "headerindex.h"
 #include "rolldistribution.h"
 #include "sectionreader.h"
-#include "street/dice.h"
 #include "street/sections.h"
 #include "tablereach.h"
 
@@ -15,53 +14,42 @@ namespace street::check {
 
 namespace {
 
-// The odds lines of one section; false when it cannot be worked out.
-bool AppendSectionOdds(std::string &text, const CheckedSection &section, int items)
+SectionOdds OddsOfSection(const CheckedSection &section, int items)
 {
-    text += section.header;
+    SectionOdds odds{.header = section.header};
     if (section.failure) {
-        text += "\nerror: " + section.failure->description() + "\n";
-        return false;
+        odds.error = section.failure->description();
+        return odds;
     }
-    text += " " + section.dice + "\n";
-    DiceExpression dice;
+    odds.dice = section.dice;
     try {
-        dice = ParseDiceExpression(section.dice);
+        odds.expression = ParseDiceExpression(*odds.dice);
     } catch (const Failure &failure) {
-        text += "error: " + failure.description() + "\n";
-        return false;
+        odds.error = failure.description();
+        return odds;
     }
-    const RollDistribution rolls(dice);
+    const RollDistribution rolls(odds.expression);
     const std::size_t fileRows = section.rows.size();
     const TableReach reach = ReachOf(section.table, fileRows, rolls);
     for (std::size_t index = 0; index < fileRows; ++index) {
         const TableRow &row = section.table[index];
-        text += std::to_string(row.Low) + "\t" + std::to_string(row.High);
-        for (int column = 0; column < items - 2; ++column)
-            text += "\t" + row.Text[static_cast<std::size_t>(column)];
-        text += "\t" + FormatPercent(reach.rowChances[index]) + "\n";
+        odds.rows.push_back(
+            {row.Low, row.High,
+             std::vector<std::string>(row.Text.begin(), row.Text.begin() + items - 2),
+             reach.rowChances[index]});
     }
-    const double blank =
+    odds.blankRowChance =
         std::accumulate(reach.rowChances.begin() + static_cast<std::ptrdiff_t>(fileRows),
                         reach.rowChances.end(), 0.0);
-    text += "blank row\t" + FormatPercent(blank) + "\n";
-    text += "no row\t" + FormatPercent(reach.noRowChance) + "\n";
-    if (rolls.overflowChance() > 0.0)
-        text += "overflow\t" + FormatPercent(rolls.overflowChance()) + "\n";
-    return true;
-}
-
-void AddSection(OddsReport &report, const CheckedSection &section, int items)
-{
-    if (!report.text.empty())
-        report.text += "\n";
-    if (!AppendSectionOdds(report.text, section, items))
-        report.complete = false;
+    odds.noRowChance = reach.noRowChance;
+    odds.overflowChance = rolls.overflowChance();
+    return odds;
 }
 
 // The sections that details draw from, after those that generation reads; a section both read is
 // listed once.
-void AddDetailSections(OddsReport &report, const std::string &path, std::set<std::string> &done)
+void AddDetailSections(std::vector<SectionOdds> &sections, const std::string &path,
+                       std::set<std::string> &done)
 {
     std::vector<DetailLine> lines;
     try {
@@ -69,36 +57,73 @@ void AddDetailSections(OddsReport &report, const std::string &path, std::set<std
     } catch (const Failure &failure) {
         if (failure.kind() == FailureKind::Platform)
             throw;
-        if (!report.text.empty())
-            report.text += "\n";
-        report.text += kDetailsHeader + "\nerror: " + failure.description() + "\n";
-        report.complete = false;
+        sections.push_back({.header = kDetailsHeader, .error = failure.description()});
         return;
     }
     const DetailSections reached = ReadDetailSections(path, lines);
     for (const std::string &header : reached.order) {
         if (done.insert(header).second)
-            AddSection(report, *reached.find(header), ItemsOf(header));
+            sections.push_back(OddsOfSection(*reached.find(header), ItemsOf(header)));
     }
+}
+
+void AppendSectionText(std::string &text, const SectionOdds &section)
+{
+    text += section.header;
+    if (section.dice)
+        text += " " + *section.dice;
+    text += "\n";
+    if (section.error) {
+        text += "error: " + *section.error + "\n";
+        return;
+    }
+    for (const RowOdds &row : section.rows) {
+        text += std::to_string(row.low) + "\t" + std::to_string(row.high);
+        for (const std::string &column : row.texts)
+            text += "\t" + column;
+        text += "\t" + FormatPercent(row.chance) + "\n";
+    }
+    text += "blank row\t" + FormatPercent(section.blankRowChance) + "\n";
+    text += "no row\t" + FormatPercent(section.noRowChance) + "\n";
+    if (section.overflowChance > 0.0)
+        text += "overflow\t" + FormatPercent(section.overflowChance) + "\n";
 }
 
 } // namespace
 
-OddsReport TableOdds(const std::string &path)
+std::vector<SectionOdds> OddsOfTables(const std::string &path)
 {
     const HeaderIndex index = IndexHeaders(path);
-    OddsReport report;
+    std::vector<SectionOdds> sections;
     std::set<std::string> done; // only the first section of a header is ever read
     for (const HeaderLine &header : index.headers) {
         if (!IsTableHeader(header.text) || !done.insert(header.text).second)
             continue;
         const int items = ItemsOf(header.text);
-        const std::optional<CheckedSection> section = ReadCheckedSection(path, header.text, items);
-        if (section)
-            AddSection(report, *section, items);
+        if (const std::optional<CheckedSection> section =
+                ReadCheckedSection(path, header.text, items))
+            sections.push_back(OddsOfSection(*section, items));
     }
-    AddDetailSections(report, path, done);
+    AddDetailSections(sections, path, done);
+    return sections;
+}
+
+OddsReport FormatOdds(const std::vector<SectionOdds> &sections)
+{
+    OddsReport report;
+    for (const SectionOdds &section : sections) {
+        if (!report.text.empty())
+            report.text += "\n";
+        AppendSectionText(report.text, section);
+        if (section.error)
+            report.complete = false;
+    }
     return report;
+}
+
+OddsReport TableOdds(const std::string &path)
+{
+    return FormatOdds(OddsOfTables(path));
 }
 
 } // namespace street::check

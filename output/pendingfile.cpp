@@ -2,6 +2,8 @@
 
 #include "savefailure.h"
 
+#include <memory>
+
 namespace output {
 
 PendingFile::PendingFile(const QString &path) : m_file(path)
@@ -40,6 +42,17 @@ void SaveBytes(const QString &path, std::string_view bytes)
     PendingFile file(path);
     file.write(bytes);
     file.commit();
+}
+
+void SaveFilesTogether(const std::vector<FileBytes> &files)
+{
+    std::vector<std::unique_ptr<PendingFile>> pending;
+    for (const FileBytes &file : files) {
+        pending.push_back(std::make_unique<PendingFile>(file.path));
+        pending.back()->write(file.bytes);
+    }
+    for (const std::unique_ptr<PendingFile> &file : pending)
+        file->commit();
 }
 
 } // namespace output

@@ -2,7 +2,9 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace output {
 
@@ -22,5 +24,15 @@ private:
 
 // Replaces the file at path with bytes through a PendingFile.
 void SaveBytes(const QString &path, std::string_view bytes);
+
+// A file to write: its path and its bytes.
+struct FileBytes {
+    QString path;
+    std::string bytes;
+};
+
+// Replaces each file through a PendingFile, all written before any is committed, so none is
+// replaced unless all can be created and written, in the order given.
+void SaveFilesTogether(const std::vector<FileBytes> &files);
 
 } // namespace output

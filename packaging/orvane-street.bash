@@ -34,6 +34,10 @@ _orvane_street()
             COMPREPLY=($(compgen -W '1 2 3 4' -- "$cur"))
             return
             ;;
+        --foundry | --foundry-tables)
+            _filedir -d
+            return
+            ;;
         --output)
             _filedir
             return
@@ -52,8 +56,8 @@ _orvane_street()
     esac
 
     COMPREPLY=($(compgen -W '--help --help-all --version --data --from --reroll --keep --ward --count
-        --seed --format --output --map --scale --pdf --uvtt --grid --numbers --streets --roll --times
-        --check --odds' -- "$cur"))
+        --seed --format --output --map --scale --pdf --uvtt --foundry --grid --numbers --streets
+        --roll --times --check --odds --foundry-tables' -- "$cur"))
 } &&
     complete -F _orvane_street orvane-street
 

@@ -14,8 +14,9 @@ fail() {
     failed=1
 }
 
-# The first long option of each entry of the help's option list; descriptions mention others.
-help_options=$("$tool" --help | sed -nE 's/^ +(-[[:alnum:]], )?(--[[:alnum:]-]+).*/\2/p' | sort)
+# The first long option of each entry of the help's option list, which starts two blanks in;
+# descriptions mention others, and their wrapped lines may start with one.
+help_options=$("$tool" --help | sed -nE 's/^  (-[[:alnum:]], )?(--[[:alnum:]-]+).*/\2/p' | sort)
 [ -n "$help_options" ] || { echo "no options read from $tool --help" >&2; exit 1; }
 
 # Options are described in the OPTIONS section, each as the tag of a .TP paragraph.

@@ -1,3 +1,5 @@
+#include "output/foundryexport.h"
+#include "output/foundryrolltables.h"
 #include "output/scaledmap.h"
 #include "output/uvttmap.h"
 #include "street/random.h"
@@ -216,6 +218,7 @@ private slots:
     void unknownWardListsTheFilesWards();
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
+    void tabletopDrawingNamesBothOutputs();
     void outputFileIsReplacedInOneStep();
     void listReadBackIsTheSavedStreet_data();
     void listReadBackIsTheSavedStreet();
@@ -223,6 +226,7 @@ private slots:
     void badListIsReported();
     void unknownCaptionKeepsTheGivenWard();
     void pdfAndMarkdownAreTheWindowsExports();
+    void foundryFilesAreTheOutputFunctions();
     void mapScaleEnlargesThePicturePixelForPixel();
     void uvttIsTheWindowsStreetsMap();
     void onlyPicturesLoadQtGui_data();
@@ -779,6 +783,10 @@ void OrvaneStreetTest::usageErrorsExitWithTwo_data()
     QTest::newRow("uvtt with a roll") << QStringList{"--roll", "1d6", "--uvtt", "m.uvtt"};
     QTest::newRow("streets with one uvtt file")
         << QStringList{"--streets", "2", "--uvtt", "m.uvtt"};
+    QTest::newRow("streets for a tabletop") << QStringList{"--streets", "2", "--foundry", "."};
+    QTest::newRow("foundry grid not a cell size") << QStringList{"--foundry", ".", "--grid", "100"};
+    QTest::newRow("tables with odds") << QStringList{"--foundry-tables", ".", "--odds"};
+    QTest::newRow("tables with a street") << QStringList{"--foundry-tables", ".", "--foundry", "."};
 }
 
 void OrvaneStreetTest::usageErrorsExitWithTwo()
@@ -788,6 +796,18 @@ void OrvaneStreetTest::usageErrorsExitWithTwo()
     QCOMPARE(result.exitCode, 2);
     QCOMPARE(result.out, QByteArray());
     QVERIFY(result.err.contains("Usage: orvane-street [options]"));
+}
+
+// --grid and --numbers draw the map of either tabletop output, and say so when neither is given.
+void OrvaneStreetTest::tabletopDrawingNamesBothOutputs()
+{
+    for (const QStringList &arguments :
+         {QStringList{QStringLiteral("--grid"), QStringLiteral("64")},
+          QStringList{QStringLiteral("--numbers")}}) {
+        const ToolResult result = RunTool(arguments);
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY2(result.err.contains("with --uvtt or --foundry only"), result.err.constData());
+    }
 }
 
 void OrvaneStreetTest::outputFileIsReplacedInOneStep()
@@ -974,6 +994,50 @@ void OrvaneStreetTest::pdfAndMarkdownAreTheWindowsExports()
     QCOMPARE(RunTool(street).out, ReadFile(windowNote));
     QCOMPARE(QImage(folder.filePath(QStringLiteral("street.png"))),
              QImage(fixture.programFolder() + QStringLiteral("/street.png")));
+}
+
+// The tool writes, byte for byte, what the output functions give for the window's street, and
+// the data file's roll tables as the odds give them.
+void OrvaneStreetTest::foundryFilesAreTheOutputFunctions()
+{
+    WindowFixture fixture(kToolTown);
+    fixture.start();
+    const std::uint32_t seed = GenerateInWindow(fixture, 1, QStringLiteral("30"));
+    QTemporaryDir folder;
+    const QString data = fixture.programFolder() + QStringLiteral("/city.dat");
+    const QString uvttFile = folder.filePath(QStringLiteral("street.uvtt"));
+    const ToolResult result = RunTool(
+        {QStringLiteral("--data"), data, QStringLiteral("--seed"), QString::number(seed),
+         QStringLiteral("--ward"), QStringLiteral("1"), QStringLiteral("--count"),
+         QStringLiteral("30"), QStringLiteral("--foundry"), folder.path(), QStringLiteral("--uvtt"),
+         uvttFile, QStringLiteral("--grid"), QStringLiteral("96"), QStringLiteral("--numbers")});
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+
+    const std::vector<output::FileBytes> expected = output::FoundryExportFiles(
+        {folder.path(), QStringLiteral("street"), 96, true},
+        {fixture.form().optWard[1]->text().toStdString(),
+         fixture.window->street().StreetBuildings(), fixture.window->mapImage().image()});
+    QCOMPARE(expected.size(), std::size_t{3});
+    for (const output::FileBytes &file : expected)
+        QCOMPARE(ReadFile(file.path), QByteArray::fromStdString(file.bytes));
+
+    // The scene shows the Universal VTT map's own picture, so both lay the same grid on it.
+    const QJsonObject uvtt = QJsonDocument::fromJson(ReadFile(uvttFile)).object();
+    QCOMPARE(QByteArray::fromBase64(uvtt.value(QStringLiteral("image")).toString().toLatin1()),
+             ReadFile(folder.filePath(QStringLiteral("street.png"))));
+
+    const QString tables = folder.filePath(QStringLiteral("tables"));
+    QVERIFY(QDir().mkpath(tables));
+    const ToolResult written =
+        RunTool({QStringLiteral("--foundry-tables"), tables, QStringLiteral("--data"), data});
+    QCOMPARE(written.err, QByteArray());
+    QCOMPARE(written.exitCode, 0);
+    const std::vector<output::FileBytes> rollTables =
+        output::FoundryRollTableFiles(tables, street::check::OddsOfTables(data.toStdString()));
+    QCOMPARE(QDir(tables).entryList(QDir::Files).size(), qsizetype(rollTables.size()));
+    for (const output::FileBytes &file : rollTables)
+        QCOMPARE(ReadFile(file.path), QByteArray::fromStdString(file.bytes));
 }
 
 void OrvaneStreetTest::mapScaleEnlargesThePicturePixelForPixel()

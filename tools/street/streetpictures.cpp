@@ -2,6 +2,7 @@
 #include "streetpictures.h"
 
 #include "map/mapimage.h"
+#include "output/foundryexport.h"
 #include "output/scaledmap.h"
 #include "output/streetdocument.h"
 #include "output/streetmarkdownfile.h"
@@ -88,6 +89,17 @@ public:
         return Failed([&] {
             output::WriteUvtt(file, MapPicture(street.map), street.map, street.records,
                               {gridSize, numbers});
+        });
+    }
+
+    std::optional<std::string> writeFoundry(const QString &folder, const QString &name,
+                                            const StreetPaper &street, int gridSize,
+                                            bool numbers) override
+    {
+        return Failed([&] {
+            output::WriteFoundryExport(
+                {folder, name, gridSize, numbers},
+                {street.wardCaption, street.records, MapPicture(street.map)});
         });
     }
 };

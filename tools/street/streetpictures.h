@@ -41,6 +41,11 @@ public:
     // The Universal VTT map at `gridSize` pixels a cell, numbered when `numbers`.
     virtual std::optional<std::string> writeUvtt(const QString &file, const StreetPaper &street,
                                                  int gridSize, bool numbers) = 0;
+    // The journal, scene and picture for a virtual tabletop, in `folder`, their names starting
+    // with `name`, the map at `gridSize` pixels a cell, numbered when `numbers`.
+    virtual std::optional<std::string> writeFoundry(const QString &folder, const QString &name,
+                                                    const StreetPaper &street, int gridSize,
+                                                    bool numbers) = 0;
 };
 
 // The module's entry point, looked up by this name; the object lives as long as the program.

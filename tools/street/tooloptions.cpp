@@ -78,13 +78,25 @@ struct ToolParser {
                                            "with --streets FILE holds a %d (or %03d) for the "
                                            "street's index, as for csv files."),
                             QStringLiteral("FILE")};
+    QCommandLineOption foundry{
+        QStringLiteral("foundry"),
+        QStringLiteral("Also write the street for a virtual tabletop to the folder DIR: "
+                       "street-journal.json (a journal entry with the key and a page for each "
+                       "building), street-scene.json (a scene with a note on each building) and "
+                       "street.png, the map it shows."),
+        QStringLiteral("DIR")};
     QCommandLineOption grid{QStringLiteral("grid"),
-                            QStringLiteral("With --uvtt: the pixels a grid cell, 64, 96, 128 or "
-                                           "160 (default 128)."),
+                            QStringLiteral("With --uvtt or --foundry: the pixels a grid cell, 64, "
+                                           "96, 128 or 160 (default 128)."),
                             QStringLiteral("N")};
     QCommandLineOption numbers{
         QStringLiteral("numbers"),
-        QStringLiteral("With --uvtt: draw the building numbers on the map.")};
+        QStringLiteral("With --uvtt or --foundry: draw the building numbers on the map.")};
+    QCommandLineOption foundryTables{
+        QStringLiteral("foundry-tables"),
+        QStringLiteral("Write each table of the data file to the folder DIR as a roll table for "
+                       "a virtual tabletop instead, weighted by the chances of --odds."),
+        QStringLiteral("DIR")};
     QCommandLineOption streets{
         QStringLiteral("streets"),
         QStringLiteral("Make N streets one after another (1 to 1000000), each with its own "
@@ -111,9 +123,9 @@ struct ToolParser {
                            "window does, or rolls dice, checks a data file or prints its odds."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({data,    from,    reroll, keep,  ward,  count, seed,
-                           format,  output,  map,    scale, pdf,   uvtt,  grid,
-                           numbers, streets, roll,   times, check, odds});
+        parser.addOptions({data,    from, reroll, keep,  ward, count,        seed, format,
+                           output,  map,  scale,  pdf,   uvtt, foundry,      grid, numbers,
+                           streets, roll, times,  check, odds, foundryTables});
     }
 };
 
@@ -127,6 +139,12 @@ ToolMode ModeOf(const ToolParser &tool)
                       int(tool.parser.isSet(tool.odds));
     if (modes > 1)
         throw UsageError{QStringLiteral("--roll, --check and --odds cannot be combined")};
+    if (tool.parser.isSet(tool.foundryTables)) {
+        if (modes > 0)
+            throw UsageError{QStringLiteral(
+                "--foundry-tables cannot be combined with --roll, --check or --odds")};
+        return ToolMode::FoundryTables;
+    }
     if (tool.parser.isSet(tool.roll))
         return ToolMode::Roll;
     if (tool.parser.isSet(tool.check))
@@ -143,10 +161,14 @@ void RefuseStrayOptions(const ToolParser &tool, ToolMode mode)
                                  .arg(option.names().constFirst(), QLatin1String(where))};
     };
     const bool street = mode == ToolMode::Street;
-    for (const QCommandLineOption *option : {&tool.from, &tool.ward, &tool.count, &tool.format,
-                                             &tool.map, &tool.pdf, &tool.uvtt, &tool.streets})
+    for (const QCommandLineOption *option :
+         {&tool.from, &tool.ward, &tool.count, &tool.format, &tool.map, &tool.pdf, &tool.uvtt,
+          &tool.foundry, &tool.streets})
         refuse(*option, street, "a street run only");
     refuse(tool.times, mode == ToolMode::Roll, "--roll only");
+    for (const QCommandLineOption *option : {&tool.grid, &tool.numbers})
+        refuse(*option, tool.parser.isSet(tool.uvtt) || tool.parser.isSet(tool.foundry),
+               "--uvtt or --foundry only");
     refuse(tool.seed, street || mode == ToolMode::Roll, "a street run or --roll only");
     // A street read from a list is neither drawn nor counted.
     const bool reshaped = tool.parser.isSet(tool.reroll) || tool.parser.isSet(tool.keep);
@@ -157,7 +179,8 @@ void RefuseStrayOptions(const ToolParser &tool, ToolMode mode)
     for (const QCommandLineOption *option : {&tool.reroll, &tool.keep})
         refuse(*option, tool.parser.isSet(tool.from), "--from only");
     refuse(tool.keep, !tool.parser.isSet(tool.reroll), "no --reroll");
-    refuse(tool.data, mode != ToolMode::Roll, "a street run, --check or --odds only");
+    refuse(tool.data, mode != ToolMode::Roll,
+           "a street run, --check, --odds or --foundry-tables only");
 }
 
 std::uint64_t NumberOption(const ToolParser &tool, const QCommandLineOption &option,
@@ -202,15 +225,14 @@ void ReadWindowOutputs(const ToolParser &tool, ToolOptions &options)
     }
 }
 
-// The virtual tabletop map and how it is drawn.
-void ReadUvttOutput(const ToolParser &tool, ToolOptions &options)
+// The files for a virtual tabletop: the street's map, scene and journal, or the data file's
+// tables, and how the map is drawn.
+void ReadTabletopOutputs(const ToolParser &tool, ToolOptions &options)
 {
     options.uvttFile = tool.parser.value(tool.uvtt);
+    options.foundryFolder = tool.parser.value(tool.foundry);
+    options.tablesFolder = tool.parser.value(tool.foundryTables);
     options.numbers = tool.parser.isSet(tool.numbers);
-    for (const QCommandLineOption *option : {&tool.grid, &tool.numbers})
-        if (tool.parser.isSet(*option) && !tool.parser.isSet(tool.uvtt))
-            throw UsageError{
-                QStringLiteral("--%1 goes with --uvtt only").arg(option->names().constFirst())};
     if (!tool.parser.isSet(tool.grid))
         return;
     const QString text = tool.parser.value(tool.grid);
@@ -247,6 +269,8 @@ void ReadStreetSeries(const ToolParser &tool, ToolOptions &options)
     if (!options.uvttFile.isEmpty() && !IsIndexPattern(options.uvttFile))
         throw UsageError{QStringLiteral("--streets with --uvtt needs one %d (or %03d) in its file "
                                         "name for the street's index")};
+    if (!options.foundryFolder.isEmpty())
+        throw UsageError{QStringLiteral("--streets cannot write --foundry files")};
     if (options.format == StreetFormat::Csv && !IsIndexPattern(options.outputFile))
         throw UsageError{QStringLiteral("--streets with --format csv needs --output with one %d "
                                         "(or %03d) for the street's index")};
@@ -311,7 +335,7 @@ ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
         options.format = FormatOption(tool);
     options.outputFile = tool.parser.value(tool.output);
     ReadWindowOutputs(tool, options);
-    ReadUvttOutput(tool, options);
+    ReadTabletopOutputs(tool, options);
     ReadStreetSeries(tool, options);
     options.rollExpression = tool.parser.value(tool.roll);
     if (tool.parser.isSet(tool.times))

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-enum class ToolMode { Street, Roll, Check, Odds };
+enum class ToolMode { Street, Roll, Check, Odds, FoundryTables };
 enum class StreetFormat { Text, Csv, Json, Markdown };
 
 struct ToolOptions {
@@ -23,14 +23,16 @@ struct ToolOptions {
     QString countText = QString::number(street::kStartBuildingCount);
     std::optional<std::uint32_t> seed; // none: from the clock
     StreetFormat format = StreetFormat::Text;
-    QString outputFile;                         // empty: standard output
-    QString mapFile;                            // empty: no map picture
-    int mapScale = 1;                           // 1..4
-    QString pdfFile;                            // empty: no PDF
-    QString uvttFile;                           // empty: no Universal VTT map
-    int gridSize = output::kDefaultVttGridSize; // the map's pixels a cell, as IsVttGridSize allows
-    bool numbers = false;                       // building numbers drawn on the map
-    int streets = 0; // 0: one street, as without --streets; else how many one after another
+    QString outputFile;    // empty: standard output
+    QString mapFile;       // empty: no map picture
+    int mapScale = 1;      // 1..4
+    QString pdfFile;       // empty: no PDF
+    QString uvttFile;      // empty: no Universal VTT map
+    QString foundryFolder; // empty: no journal, scene and picture for a virtual tabletop
+    int gridSize = output::kDefaultVttGridSize; // the tabletop map's pixels a cell, IsVttGridSize
+    bool numbers = false;                       // building numbers drawn on the tabletop map
+    QString tablesFolder; // with ToolMode::FoundryTables: where the roll tables go
+    int streets = 0;      // 0: one street, as without --streets; else how many one after another
     QString rollExpression;
     int times = 1;
 };

@@ -3,6 +3,7 @@
 #include "check/datafilecheck.h"
 #include "check/tableodds.h"
 #include "exportwrites.h"
+#include "foundryoutput.h"
 #include "orvane/applicationversion.h"
 #include "output/pendingfile.h"
 #include "output/streetmarkdown.h"
@@ -169,6 +170,9 @@ int RunStreet(const ToolOptions &options, StreetPictures *pictures)
     written = WritePdf(options.pdfFile, run, pictures, reports) && written;
     if (!options.uvttFile.isEmpty())
         written = WriteUvttFile(options.uvttFile, options, run, *pictures, reports) && written;
+    if (!options.foundryFolder.isEmpty())
+        written =
+            WriteFoundryFiles(options.foundryFolder, options, run, *pictures, reports) && written;
     return reports.isEmpty() && written ? 0 : 1;
 }
 
@@ -222,7 +226,7 @@ bool WritesPictures(const ToolOptions &options)
 {
     return options.mode == ToolMode::Street &&
            (!options.mapFile.isEmpty() || !options.pdfFile.isEmpty() ||
-            !options.uvttFile.isEmpty() ||
+            !options.uvttFile.isEmpty() || !options.foundryFolder.isEmpty() ||
             (options.format == StreetFormat::Markdown && !options.outputFile.isEmpty()));
 }
 
@@ -235,6 +239,8 @@ int RunTool(const ToolOptions &options, StreetPictures *pictures)
         return RunCheck(options);
     case ToolMode::Odds:
         return RunOdds(options);
+    case ToolMode::FoundryTables:
+        return RunFoundryTables(options);
     case ToolMode::Street:
         break;
     }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "street/model.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace output {
+
+// A page's name for a building: its number, ". " and its type, "3. Inn, Coaching House".
+std::string BuildingPageName(int number, const street::BuildingRecord &record);
+
+// The street as a journal entry to import onto a virtual tabletop's journal (JSON, UTF-8): named
+// the ward caption, a first page "Key" with a table of every building's number, location (empty
+// for one not on the map) and type, then a page for each record in order (its number its 1-based
+// place in records) holding its location, description, notes and details ("Label: text"), every
+// text HTML-escaped.
+std::string FoundryJournalJson(std::string_view wardCaption,
+                               std::span<const street::BuildingRecord> records);
+
+} // namespace output
