@@ -39,19 +39,49 @@ DataFileReader::DataFileReader(const std::string &path, Utf8Check check)
     m_fd = opened.fd;
     m_buffer = t_spareBuffer ? std::move(t_spareBuffer)
                              : std::make_unique_for_overwrite<char[]>(kBufferSize);
+    m_data = m_buffer.get();
+}
+
+DataFileReader::DataFileReader(std::string_view bytes, const std::string &path)
+    : m_fileName(FileNameOf(path)), m_inMemory(bytes)
+{
 }
 
 DataFileReader::~DataFileReader()
 {
-    ::close(m_fd);
-    if (!t_spareBuffer)
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (m_buffer && !t_spareBuffer)
         t_spareBuffer = std::move(m_buffer);
+}
+
+std::string DataFileReader::ReadAll(const std::string &path)
+{
+    DataFileReader file(path);
+    std::string bytes;
+    while (file.fillBuffer())
+        bytes.append(file.m_data, file.m_end);
+    return bytes;
 }
 
 bool DataFileReader::fillBuffer()
 {
     if (m_atEnd)
         return false;
+    if (m_fd < 0) {
+        // In memory: the bytes are the buffer, handed over whole.
+        if (m_inMemory.empty()) {
+            m_atEnd = true;
+            return false;
+        }
+        m_data = m_inMemory.data();
+        m_begin = 0;
+        m_end = m_inMemory.size();
+        m_inMemory = {};
+        if (m_checkUtf8)
+            m_utf8.feed(std::string_view(m_data, m_end));
+        return true;
+    }
     ssize_t count = 0;
     do {
         count = ::read(m_fd, m_buffer.get(), kBufferSize);
@@ -67,7 +97,7 @@ bool DataFileReader::fillBuffer()
         return false;
     }
     if (m_checkUtf8)
-        m_utf8.feed(std::string_view(m_buffer.get(), m_end));
+        m_utf8.feed(std::string_view(m_data, m_end));
     return true;
 }
 
@@ -76,11 +106,11 @@ template <typename Take> bool DataFileReader::readLinePieces(Take take)
     if (m_begin == m_end && !fillBuffer())
         return false;
     for (;;) {
-        const char *start = m_buffer.get() + m_begin;
+        const char *start = m_data + m_begin;
         const auto *lineFeed = static_cast<const char *>(std::memchr(start, '\n', m_end - m_begin));
         if (lineFeed != nullptr) {
             take(std::string_view(start, static_cast<std::size_t>(lineFeed - start)), true);
-            m_begin = static_cast<std::size_t>(lineFeed - m_buffer.get()) + 1;
+            m_begin = static_cast<std::size_t>(lineFeed - m_data) + 1;
             break;
         }
         // Taken before the buffer is filled again.
@@ -164,7 +194,7 @@ bool DataFileReader::skipPastLine(std::string_view text)
     for (;;) {
         if (m_begin == m_end && !fillBuffer())
             return false;
-        const char *begin = m_buffer.get() + m_begin;
+        const char *begin = m_data + m_begin;
         const auto *lastFeed = static_cast<const char *>(memrchr(begin, '\n', m_end - m_begin));
         if (searchable && lastFeed != nullptr) {
             const std::string_view lines(begin, static_cast<std::size_t>(lastFeed - begin) + 1);

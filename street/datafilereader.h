@@ -21,6 +21,10 @@ public:
     // Opens a regular file for reading without ever blocking; a folder, device or named pipe is
     // refused. Throws Failure(FileCannotBeOpened).
     explicit DataFileReader(const std::string &path, Utf8Check check = Utf8Check::Off);
+    // Reads the bytes of the file at `path` held in memory (ReadAll), as that file is read;
+    // `bytes` must outlive the reader. For a reader of many sections, which would otherwise open
+    // and read the file for each.
+    DataFileReader(std::string_view bytes, const std::string &path);
     ~DataFileReader();
     DataFileReader(const DataFileReader &) = delete;
     DataFileReader &operator=(const DataFileReader &) = delete;
@@ -38,6 +42,10 @@ public:
 
     // Lines read so far: the number of the line last read, counted from 1.
     int lineNumber() const { return m_lineNumber; }
+    // The whole file at `path`, as a reader of it reads it. Throws Failure(FileCannotBeOpened) or
+    // Failure(Platform).
+    static std::string ReadAll(const std::string &path);
+
     // "city.dat" for "/home/gm/city.dat", for failure descriptions.
     const std::string &fileName() const { return m_fileName; }
     // With Utf8Check::On: every byte read so far is valid UTF-8.
@@ -54,10 +62,12 @@ private:
     // line stays valid until the next read, any other only during its call.
     template <typename Take> bool readLinePieces(Take take);
 
-    int m_fd = -1;
+    int m_fd = -1; // -1 when the bytes are in memory
     std::string m_fileName;
     std::unique_ptr<char[]> m_buffer;
-    std::size_t m_begin = 0; // unread bytes are m_buffer[m_begin, m_end)
+    std::string_view m_inMemory;  // the bytes not yet handed to the buffer, when in memory
+    const char *m_data = nullptr; // the buffer: m_buffer's, or the bytes in memory
+    std::size_t m_begin = 0;      // unread bytes are m_buffer[m_begin, m_end)
     std::size_t m_end = 0;
     bool m_atEnd = false;
     int m_lineNumber = 0;

@@ -160,7 +160,8 @@ DetailText DrawDetailText(DetailTables &tables, const DetailLine &line,
                           std::span<const BuildingDetail> earlier, std::uint32_t streetNumber,
                           int buildingNumber, ErrorReporter &reports)
 {
-    RandomGenerator random(DetailStreamSeed(streetNumber, buildingNumber, line.label));
+    RandomGenerator random =
+        RandomGenerator::DetailStream(DetailStreamSeed(streetNumber, buildingNumber, line.label));
     return Expansion(tables, earlier, random, reports).detail(line.header);
 }
 

@@ -1,5 +1,6 @@
 #include "detailtables.h"
 
+#include "datafilereader.h"
 #include "failure.h"
 #include "reports.h"
 #include "sections.h"
@@ -45,7 +46,7 @@ std::string DetailTables::draw(const std::string &header, RandomGenerator &rando
     if (found == m_sections.end()) {
         std::variant<TableSection, std::string> read;
         try {
-            read = ReadTableSection(m_path, header, ItemsOf(header));
+            read = readSection(header);
         } catch (const Failure &failure) {
             read = ErrorReport(failure.description());
         }
@@ -63,6 +64,15 @@ std::string DetailTables::draw(const std::string &header, RandomGenerator &rando
         show(ErrorReport(failure.description()), reports);
         return {};
     }
+}
+
+TableSection DetailTables::readSection(const std::string &header)
+{
+    if (!m_bytes)
+        m_bytes = DataFileReader::ReadAll(m_path);
+    DataFileReader file(*m_bytes, m_path);
+    FindSection(file, header);
+    return ReadTableSection(file, header, ItemsOf(header));
 }
 
 void DetailTables::show(const std::string &report, ErrorReporter &reports)

@@ -16,7 +16,9 @@ namespace street {
 class RandomGenerator;
 
 // What a street's details are drawn from, read from the data file once for the whole street
-// rather than once a draw: the "[Details]" lines, and each table section on its first draw.
+// rather than once a draw: the "[Details]" lines, and each table section on its first draw, from
+// the file's bytes read on the first such draw (a street reaches some forty sections, and reading
+// the file for each was most of the details' cost in the tool).
 // Failures are kept and reported when a draw meets them; each report is shown once for the life of
 // the tables, as a fault of the file would otherwise be shown for every building.
 class DetailTables {
@@ -37,7 +39,11 @@ public:
     void show(const std::string &report, ErrorReporter &reports);
 
 private:
+    // Finds and reads section `header` in the file's bytes, reading them first. Throws Failure.
+    TableSection readSection(const std::string &header);
+
     std::string m_path;
+    std::optional<std::string> m_bytes; // the file, once a section has been read
     std::vector<DetailLine> m_lines;
     std::optional<std::string> m_readFailure; // the report of reading the lines
     // The sections read so far, or the report of why one could not be read.

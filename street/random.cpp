@@ -4,9 +4,22 @@
 
 namespace street {
 
+std::uint64_t SplitMix64::operator()()
+{
+    std::uint64_t z = state += 0x9E3779B97F4A7C15u;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+RandomGenerator RandomGenerator::DetailStream(std::uint64_t seed)
+{
+    return RandomGenerator(SplitMix64{seed}, static_cast<std::uint32_t>(seed));
+}
+
 void RandomGenerator::seed(std::uint32_t seed)
 {
-    m_engine.seed(seed);
+    m_engine.emplace<std::mt19937>(seed);
     m_seed = seed;
     m_draws = 0;
 }
@@ -15,7 +28,9 @@ float RandomGenerator::next()
 {
     ++m_draws;
     // The top 24 bits fill a float's significand exactly, so r is a multiple of 2^-24 below 1.
-    const auto bits = static_cast<std::uint32_t>(m_engine()) >> 8;
+    const std::uint32_t bits =
+        m_engine.index() == 0 ? static_cast<std::uint32_t>(std::get<std::mt19937>(m_engine)()) >> 8
+                              : static_cast<std::uint32_t>(std::get<SplitMix64>(m_engine)() >> 40);
     return static_cast<float>(bits) * 0x1p-24f;
 }
 

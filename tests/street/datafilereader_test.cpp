@@ -15,16 +15,28 @@ using street::Failure;
 using street::FailureKind;
 using street_data_test::TempDataFile;
 
-std::vector<std::string> AllLines(const std::string &content)
+std::vector<std::string> LinesOf(DataFileReader &reader)
 {
-    const TempDataFile file(content);
-    DataFileReader reader(file.path());
     std::vector<std::string> lines;
     std::string line;
     while (reader.readLine(line)) {
         lines.push_back(line);
         EXPECT_EQ(reader.lineNumber(), static_cast<int>(lines.size()));
     }
+    return lines;
+}
+
+// The lines of a file with `content`, read from the file and, the same, from its bytes in memory.
+std::vector<std::string> AllLines(const std::string &content)
+{
+    const TempDataFile file(content);
+    DataFileReader reader(file.path());
+    const std::vector<std::string> lines = LinesOf(reader);
+    const std::string bytes = DataFileReader::ReadAll(file.path());
+    EXPECT_EQ(bytes, content);
+    DataFileReader inMemory(bytes, file.path());
+    EXPECT_EQ(LinesOf(inMemory), lines);
+    EXPECT_EQ(inMemory.fileName(), reader.fileName());
     return lines;
 }
 
@@ -81,13 +93,17 @@ class DataFileSkip : public ::testing::TestWithParam<SkipCase> {};
 TEST_P(DataFileSkip, FindsOnlyAnExactlyEqualLine)
 {
     const TempDataFile file(GetParam().content);
-    DataFileReader reader(file.path());
-    EXPECT_EQ(reader.skipPastLine("[Goods]"), GetParam().found);
-    EXPECT_EQ(reader.lineNumber(), GetParam().lineNumber);
-    if (GetParam().found) {
-        std::string next;
-        ASSERT_TRUE(reader.readLine(next));
-        EXPECT_EQ(next, "after");
+    // From the file, and from its bytes in memory, where the whole file is one buffer.
+    DataFileReader fromFile(file.path());
+    DataFileReader inMemory(GetParam().content, file.path());
+    for (DataFileReader *reader : {&fromFile, &inMemory}) {
+        EXPECT_EQ(reader->skipPastLine("[Goods]"), GetParam().found);
+        EXPECT_EQ(reader->lineNumber(), GetParam().lineNumber);
+        if (GetParam().found) {
+            std::string next;
+            ASSERT_TRUE(reader->readLine(next));
+            EXPECT_EQ(next, "after");
+        }
     }
 }
 

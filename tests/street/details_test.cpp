@@ -328,9 +328,9 @@ TEST(DetailStreams, AStreetNumberGivesTheseDetails)
     DetailTables tables(data.write());
     RecordingReporter reporter;
     EXPECT_EQ(street::DrawDetails(tables, "Inn", 7, 1, reporter).details,
-              (DetailList{{"Owner", "Owner 27"}, {"Rumour", "Rumour 37"}, {"Purse", "18 crowns"}}));
+              (DetailList{{"Owner", "Owner 96"}, {"Rumour", "Rumour 49"}, {"Purse", "13 crowns"}}));
     EXPECT_EQ(street::DrawDetails(tables, "Inn", 20240601, 30, reporter).details,
-              (DetailList{{"Owner", "Owner 35"}, {"Rumour", "Rumour 18"}, {"Purse", "19 crowns"}}));
+              (DetailList{{"Owner", "Owner 30"}, {"Rumour", "Rumour 20"}, {"Purse", "19 crowns"}}));
 }
 
 TEST(RedrawDetail, TheSameInputsGiveTheDrawnDetails)

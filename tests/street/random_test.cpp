@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,13 +24,26 @@ TEST_P(RandomGolden, SeedGivesTheSameValuesEverywhere)
 {
     street::RandomGenerator seeded;
     seeded.seed(GetParam().seed);
-    // A generator started at the seed, as each building detail's stream is.
-    street::RandomGenerator started(GetParam().seed);
-    for (street::RandomGenerator *generator : {&seeded, &started}) {
-        for (const std::uint32_t bits : GetParam().topBits)
-            EXPECT_EQ(generator->next(), static_cast<float>(bits) * kStep);
-        EXPECT_EQ(generator->drawCount(), GetParam().topBits.size());
-        EXPECT_EQ(generator->seedValue(), GetParam().seed);
+    for (const std::uint32_t bits : GetParam().topBits)
+        EXPECT_EQ(seeded.next(), static_cast<float>(bits) * kStep);
+    EXPECT_EQ(seeded.drawCount(), GetParam().topBits.size());
+    EXPECT_EQ(seeded.seedValue(), GetParam().seed);
+}
+
+// A detail's stream is pinned too: the top 24 bits of SplitMix64's outputs, whose published
+// sequence from 1234567 begins 6457827717110365317, 3203168211198807973, 9817491932198370423.
+TEST(DetailStreamGolden, SeedGivesTheSameValuesEverywhere)
+{
+    const std::pair<std::uint64_t, std::vector<std::uint32_t>> kCases[] = {
+        {1234567, {5873360, 2913264, 8928956, 4177655}},
+        {0, {14819496, 7239838, 443485, 16288696}},
+        {4294967295, {7582011, 6365251, 15616713, 1242350}},
+    };
+    for (const auto &[seed, topBits] : kCases) {
+        street::RandomGenerator stream = street::RandomGenerator::DetailStream(seed);
+        for (const std::uint32_t bits : topBits)
+            EXPECT_EQ(stream.next(), static_cast<float>(bits) * kStep) << seed;
+        EXPECT_EQ(stream.drawCount(), topBits.size());
     }
 }
 

@@ -97,11 +97,11 @@ TEST(GoldenStreet, DetailsChangeNoBuildingOfASeedAndASeedNamesTheSameDetails)
     EXPECT_EQ(Random().drawCount(), 61u);
     EXPECT_TRUE(host.reports().empty());
 
-    const DetailList innDetails = {
-        {"Owner", "Bram"}, {"On the menu", "Eel pie, 3 cp"}, {"Rumour", "Ghosts in the cellar"}};
+    const DetailList innDetails = {{"Owner", "Bram the mender"},
+                                   {"On the menu", "Eel pie, 6 cp"},
+                                   {"Rumour", "Ghosts in the cellar"}};
     EXPECT_EQ(street.buildings()[5].Details, innDetails);
-    const DetailList firstDetails = {{"Owner", "Ada the mender"},
-                                     {"Rumour", "Ada the mender owes money"}};
+    const DetailList firstDetails = {{"Owner", "Cato"}, {"Rumour", "Ghosts in the cellar"}};
     EXPECT_EQ(street.buildings()[0].Details, firstDetails);
 }
 
