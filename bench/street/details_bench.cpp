@@ -1,7 +1,8 @@
 // A 30-building street of the bundled data file with its details, beside the same street from a
 // copy of the file without its "[Details]" section, generated in turns in the same run:
 // with_details_ratio is the processor time of the first over that of the second, and must stay at
-// most 2. The details read the file once a street and draw from memory.
+// most 2 (1.28 when the details' streams and the one read of the file were last measured). The
+// details read the file once a street and draw from memory.
 #include "street/random.h"
 #include "street/street.h"
 #include "tests/support/street/fake_host.h"
