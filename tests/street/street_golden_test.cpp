@@ -27,20 +27,31 @@ DataFileBuilder GoldenStreetData()
     return data;
 }
 
-// The same seed names the same street in every version: a change here breaks every street a game
-// master has noted down by its seed.
-TEST(GoldenStreet, SeedNamesTheSameStreetAndTheSameDraws)
-{
+// Seed 755's street of seven buildings, the golden street.
+struct GoldenRun {
+    explicit GoldenRun(const DataFileBuilder &data)
+    {
+        street.setDataFilePath(data.write());
+        street.ReadStreetData();
+        host.countText = "7";
+        Random().seed(755);
+        street.Generate();
+    }
+    // The buildings as a street without details has them.
+    BuildingList buildingsWithoutDetails() const
+    {
+        BuildingList buildings = street.buildings();
+        for (BuildingRecord &building : buildings)
+            building.Details.clear();
+        return buildings;
+    }
+
     FakeHost host;
     Street street{host};
-    street.setDataFilePath(GoldenStreetData().write());
-    street.ReadStreetData();
-    ASSERT_EQ(street.mapRows(), kTypicalMap);
-    host.countText = "7";
-    Random().seed(755);
+};
 
-    street.Generate();
-
+BuildingList GoldenBuildings()
+{
     BuildingList expected;
     expected[0] = {"JH", "Mage Tower", "Humble Worn", ""};
     expected[1] = {"AF", "Warehouse", "Small Clean", "Rope Wine"};
@@ -50,10 +61,19 @@ TEST(GoldenStreet, SeedNamesTheSameStreetAndTheSameDraws)
     expected[4] = {"NB", "Temple", "Grand Worn", "Temple to the Moon"};
     expected[5] = {"RI", "Inn", "Old Clean", ""};
     expected[6] = {"MA", "Shop", "Old Clean", "Rope"};
-    EXPECT_EQ(street.buildings(), expected);
+    return expected;
+}
+
+// The same seed names the same street in every version: a change here breaks every street a game
+// master has noted down by its seed.
+TEST(GoldenStreet, SeedNamesTheSameStreetAndTheSameDraws)
+{
+    const GoldenRun run(GoldenStreetData());
+    ASSERT_EQ(run.street.mapRows(), kTypicalMap);
+    EXPECT_EQ(run.street.buildings(), GoldenBuildings());
     // 35 for the records (five dice each), 26 for the lots and notes.
     EXPECT_EQ(Random().drawCount(), 61u);
-    EXPECT_TRUE(host.reports().empty());
+    EXPECT_TRUE(run.host.reports().empty());
 }
 
 // The same data file with details for every building, a menu for the inn and a rumour that names
@@ -73,36 +93,17 @@ DataFileBuilder GoldenStreetDataWithDetails()
 
 TEST(GoldenStreet, DetailsChangeNoBuildingOfASeedAndASeedNamesTheSameDetails)
 {
-    FakeHost host;
-    Street street{host};
-    street.setDataFilePath(GoldenStreetDataWithDetails().write());
-    street.ReadStreetData();
-    host.countText = "7";
-    Random().seed(755);
-
-    street.Generate();
-
-    BuildingList expected;
-    expected[0] = {"JH", "Mage Tower", "Humble Worn", ""};
-    expected[1] = {"AF", "Warehouse", "Small Clean", "Rope Wine"};
-    expected[2] = {"JE", "Tavern", "Small Ruined", ""};
-    expected[3] = {"JE", "Office", "New Clean", ""};
-    expected[4] = {"NB", "Temple", "Grand Worn", "Temple to the Moon"};
-    expected[5] = {"RI", "Inn", "Old Clean", ""};
-    expected[6] = {"MA", "Shop", "Old Clean", "Rope"};
-    BuildingList withoutDetails = street.buildings();
-    for (BuildingRecord &building : withoutDetails)
-        building.Details.clear();
-    EXPECT_EQ(withoutDetails, expected);
+    const GoldenRun run(GoldenStreetDataWithDetails());
+    EXPECT_EQ(run.buildingsWithoutDetails(), GoldenBuildings());
     EXPECT_EQ(Random().drawCount(), 61u);
-    EXPECT_TRUE(host.reports().empty());
+    EXPECT_TRUE(run.host.reports().empty());
 
     const DetailList innDetails = {{"Owner", "Bram the mender"},
                                    {"On the menu", "Eel pie, 6 cp"},
                                    {"Rumour", "Ghosts in the cellar"}};
-    EXPECT_EQ(street.buildings()[5].Details, innDetails);
+    EXPECT_EQ(run.street.buildings()[5].Details, innDetails);
     const DetailList firstDetails = {{"Owner", "Cato"}, {"Rumour", "Ghosts in the cellar"}};
-    EXPECT_EQ(street.buildings()[0].Details, firstDetails);
+    EXPECT_EQ(run.street.buildings()[0].Details, firstDetails);
 }
 
 } // namespace
