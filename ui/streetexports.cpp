@@ -42,13 +42,17 @@ std::optional<output::StreetDocument> StreetExports::document()
     }
 }
 
+QString StreetExports::startFolder() const
+{
+    return m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+}
+
 std::optional<QString> StreetExports::chooseFile(const QString &title, const QString &proposedName,
                                                  const QString &filter, const QString &suffix)
 {
-    const QString startFolder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
-    std::optional<QString> chosen =
-        m_services.files.saveFile(&m_window, {title, proposedName, filter,
-                                              QStringLiteral("*.") + suffix, startFolder, suffix});
+    std::optional<QString> chosen = m_services.files.saveFile(
+        &m_window,
+        {title, proposedName, filter, QStringLiteral("*.") + suffix, startFolder(), suffix});
     if (chosen)
         m_lastFolder = QFileInfo(*chosen).absolutePath();
     return chosen;
@@ -120,9 +124,9 @@ void StreetExports::exportForTabletop()
     const std::optional<output::StreetDocument> street = document();
     if (!street)
         return;
-    TabletopExportDialog dialog(
-        m_services.files, m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder,
-        output::SafeFileName(QString::fromStdString(street->wardCaption)), &m_window);
+    TabletopExportDialog dialog(m_services.files, startFolder(),
+                                output::SafeFileName(QString::fromStdString(street->wardCaption)),
+                                &m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const output::FoundryExport exported = dialog.exported();

@@ -37,6 +37,8 @@ public:
 private:
     // The street as the document shows it; reported and empty when the count box is refused.
     std::optional<output::StreetDocument> document();
+    // The folder last written to, else the home folder.
+    QString startFolder() const;
     // The chosen file, or nothing when the dialog was cancelled.
     std::optional<QString> chooseFile(const QString &title, const QString &proposedName,
                                       const QString &filter, const QString &suffix);
