@@ -38,7 +38,8 @@ QImage PrefaultedPicture(int width, int height)
 MapImage::MapImage() : m_image(PrefaultedPicture(kWidth, kHeight))
 {
     m_image.fill(QColor(0xC0, 0xC0, 0xC0));
-    m_shownIcons.fill(kNoIcon);
+    for (auto &column : m_shownIcons)
+        column.fill(kNoIcon);
 }
 
 void MapImage::drawCell(int column, int row, std::int16_t iconCode)
@@ -57,7 +58,8 @@ void MapImage::drawCell(int column, int row, std::int16_t iconCode)
     const auto lineBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
     // A cell that already shows the icon is left as it is: the map is drawn twice for every
     // street, and drawing the same pixels again would copy a picture shared with the clipboard.
-    std::int16_t &shown = m_shownIcons[static_cast<std::size_t>(column * street::kMapRows + row)];
+    std::int16_t &shown =
+        m_shownIcons[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
     if (shown == iconCode)
         return;
     shown = iconCode;

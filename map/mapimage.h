@@ -2,6 +2,7 @@
 
 #include "iconsheet.h"
 #include "street/model.h"
+#include "street/vttwalls.h"
 
 #include <QImage>
 #include <array>
@@ -21,12 +22,14 @@ public:
     // street::Failure(InvalidPicture) for a code outside 0..15, leaving the picture as it was.
     void drawCell(int column, int row, std::int16_t iconCode);
     const QImage &image() const { return m_image; }
+    // The icon code each cell shows, kNoIcon where nothing is drawn yet.
+    const street::MapCodes &codes() const { return m_shownIcons; }
 
-private:
     static constexpr std::int16_t kNoIcon = -1; // the grey of a map not drawn yet
 
+private:
     IconSheet m_sheet;
     QImage m_image;
-    // The icon each cell shows, column by column: only drawCell changes the picture.
-    std::array<std::int16_t, street::kMapColumns * street::kMapRows> m_shownIcons;
+    // The icon each cell shows: only drawCell changes the picture.
+    street::MapCodes m_shownIcons;
 };

@@ -23,6 +23,8 @@ std::string TableName(const std::string &header)
     return header.size() >= 2 ? header.substr(1, header.size() - 2) : header;
 }
 
+} // namespace
+
 QString SafeFileName(const QString &name)
 {
     QString safe = name;
@@ -32,8 +34,6 @@ QString SafeFileName(const QString &name)
             c = QLatin1Char('_');
     return safe;
 }
-
-} // namespace
 
 std::string FoundryRollTableJson(const street::check::SectionOdds &section)
 {

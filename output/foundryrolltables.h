@@ -9,6 +9,9 @@
 
 namespace output {
 
+// `name` with anything but letters, digits, blanks, "-" and "_" made "_", fit to name a file.
+QString SafeFileName(const QString &name);
+
 // A table section as a roll table to import onto a virtual tabletop (JSON, UTF-8): named the
 // header without its brackets, rolled "1dW" with one text result per outcome that has a weight,
 // as street::check::WeightsOf gives them, each with its range of the roll, in order from 1 to W.

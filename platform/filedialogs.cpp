@@ -41,4 +41,16 @@ std::optional<QString> QtFileDialogs::saveFile(QWidget *parent, const FileDialog
     return RunFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
+std::optional<QString> QtFileDialogs::chooseFolder(QWidget *parent, const QString &title,
+                                                   const QString &startFolder)
+{
+    QFileDialog dialog(parent, title, startFolder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace platform

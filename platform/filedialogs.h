@@ -23,6 +23,9 @@ public:
     virtual std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) = 0;
     // Asks before overwriting an existing file (refusing leaves the user in the dialog).
     virtual std::optional<QString> saveFile(QWidget *parent, const FileDialogRequest &request) = 0;
+    // An existing folder chosen, starting in `startFolder`, or std::nullopt when the user cancels.
+    virtual std::optional<QString> chooseFolder(QWidget *parent, const QString &title,
+                                                const QString &startFolder) = 0;
 };
 
 // Qt's own widget-based dialogs, the same on every desktop. The open dialog accepts only a file
@@ -31,6 +34,8 @@ class QtFileDialogs : public FileDialogs {
 public:
     std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<QString> saveFile(QWidget *parent, const FileDialogRequest &request) override;
+    std::optional<QString> chooseFolder(QWidget *parent, const QString &title,
+                                        const QString &startFolder) override;
 };
 
 // The one name filter entry of a request: the description, followed by the pattern in brackets

@@ -1,19 +1,29 @@
 #include "datafilecheckwindow.h"
 
 #include "check/datafilecheck.h"
+#include "check/tableodds.h"
+#include "output/foundryrolltables.h"
+#include "platform/filedialogs.h"
+#include "platform/messageboxes.h"
+#include "street/failure.h"
+#include "street/reports.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace ui {
 
-DataFileCheckWindow::DataFileCheckWindow(QWidget *parent) : QDialog(parent)
+DataFileCheckWindow::DataFileCheckWindow(platform::FileDialogs &files,
+                                         platform::MessageBoxes &messages, QWidget *parent)
+    : QDialog(parent), m_files(files), m_messages(messages)
 {
     setObjectName(QStringLiteral("frmDataFileCheck"));
     setWindowTitle(QStringLiteral("Check Data File"));
@@ -35,6 +45,11 @@ DataFileCheckWindow::DataFileCheckWindow(QWidget *parent) : QDialog(parent)
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    QPushButton *exportTables = buttons->addButton(QStringLiteral("Export Tables for &Foundry..."),
+                                                   QDialogButtonBox::ActionRole);
+    exportTables->setObjectName(QStringLiteral("cmdExportTables"));
+    exportTables->setAutoDefault(false);
+    connect(exportTables, &QPushButton::clicked, this, &DataFileCheckWindow::exportTables);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
@@ -73,6 +88,23 @@ void DataFileCheckWindow::copyPlace(QTreeWidgetItem *item)
 {
     QGuiApplication::clipboard()->setText(
         QStringLiteral("%1:%2").arg(m_path, item->data(1, Qt::DisplayRole).toString()));
+}
+
+void DataFileCheckWindow::exportTables()
+{
+    const std::optional<QString> folder =
+        m_files.chooseFolder(this, QStringLiteral("Export Tables for Foundry"), QDir::homePath());
+    if (!folder)
+        return;
+    try {
+        // Sections that cannot be worked out are listed above as findings and left out.
+        output::SaveFilesTogether(output::FoundryRollTableFiles(
+            *folder, street::check::OddsOfTables(QFile::encodeName(m_path).toStdString())));
+    } catch (const street::Failure &failure) {
+        m_messages.show(this,
+                        QString::fromStdString(street::SaveErrorReport(failure.description())),
+                        platform::MessageIcon::None);
+    }
 }
 
 } // namespace ui

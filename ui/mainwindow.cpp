@@ -144,6 +144,7 @@ void MainWindow::connectStreetMenu()
         exporting(m_streetMenu.mapPictureScales[scale - 1],
                   [this, scale] { m_exports.exportMapPicture(scale); });
     exporting(m_streetMenu.exportMarkdown, [this] { m_exports.exportMarkdown(); });
+    exporting(m_streetMenu.exportForTabletop, [this] { m_exports.exportForTabletop(); });
     connect(m_streetMenu.checkDataFile, &QAction::triggered, this,
             &MainWindow::mnuStreetCheckDataFile_Click);
     connect(m_streetMenu.rerollBuilding, &QAction::triggered, this,
@@ -360,7 +361,7 @@ void MainWindow::mnuStreetNumber_Click()
 void MainWindow::mnuStreetCheckDataFile_Click()
 {
     if (!m_checkWindow)
-        m_checkWindow = new DataFileCheckWindow(this);
+        m_checkWindow = new DataFileCheckWindow(m_services.files, m_services.messages, this);
     m_checkWindow->check(QFile::decodeName(m_street.dataFilePath().c_str()));
     m_checkWindow->show();
     m_checkWindow->raise();

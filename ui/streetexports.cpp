@@ -2,16 +2,20 @@
 
 #include "map/mapimage.h"
 #include "orvane/applicationversion.h"
+#include "output/foundryexport.h"
+#include "output/foundryrolltables.h"
 #include "output/scaledmap.h"
 #include "output/streetdocument.h"
 #include "output/streetmarkdownfile.h"
 #include "output/streetpdffile.h"
+#include "output/uvttmap.h"
 #include "platform/filedialogs.h"
 #include "platform/messageboxes.h"
 #include "platform/printerdialog.h"
 #include "street/failure.h"
 #include "street/reports.h"
 #include "street/street.h"
+#include "tabletopexportdialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,13 +42,17 @@ std::optional<output::StreetDocument> StreetExports::document()
     }
 }
 
+QString StreetExports::startFolder() const
+{
+    return m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+}
+
 std::optional<QString> StreetExports::chooseFile(const QString &title, const QString &proposedName,
                                                  const QString &filter, const QString &suffix)
 {
-    const QString startFolder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
-    std::optional<QString> chosen =
-        m_services.files.saveFile(&m_window, {title, proposedName, filter,
-                                              QStringLiteral("*.") + suffix, startFolder, suffix});
+    std::optional<QString> chosen = m_services.files.saveFile(
+        &m_window,
+        {title, proposedName, filter, QStringLiteral("*.") + suffix, startFolder(), suffix});
     if (chosen)
         m_lastFolder = QFileInfo(*chosen).absolutePath();
     return chosen;
@@ -109,6 +117,31 @@ void StreetExports::exportMarkdown()
                    [](const QString &path, const output::StreetDocument &street) {
                        output::WriteStreetMarkdown(path, street);
                    });
+}
+
+void StreetExports::exportForTabletop()
+{
+    const std::optional<output::StreetDocument> street = document();
+    if (!street)
+        return;
+    TabletopExportDialog dialog(m_services.files, startFolder(),
+                                output::SafeFileName(QString::fromStdString(street->wardCaption)),
+                                &m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const output::FoundryExport exported = dialog.exported();
+    m_lastFolder = exported.folder;
+    try {
+        std::vector<output::FileBytes> files{
+            {QDir(exported.folder).filePath(exported.name + QStringLiteral(".uvtt")),
+             output::UvttBytes(street->map, m_map.codes(), street->records,
+                               {exported.gridSize, exported.numbers})}};
+        for (output::FileBytes &file : output::FoundryExportFiles(exported, *street))
+            files.push_back(std::move(file));
+        output::SaveFilesTogether(files);
+    } catch (const street::Failure &failure) {
+        reportFileFailure(failure.description());
+    }
 }
 
 void StreetExports::exportDocument(

@@ -19,7 +19,8 @@ struct StreetDocument;
 namespace ui {
 
 // The Street menu's commands that put the street on paper and in files with its map: print and
-// PDF with the numbered map and key, the map picture at 1x to 4x, the Markdown note. A cancelled
+// PDF with the numbered map and key, the map picture at 1x to 4x, the Markdown note, the files for
+// a virtual tabletop. A cancelled
 // dialog does nothing; a failure is reported in the window's words and leaves earlier files whole.
 class StreetExports {
 public:
@@ -30,10 +31,14 @@ public:
     void exportPdf();
     void exportMapPicture(int scale);
     void exportMarkdown();
+    // The Universal VTT map, the journal, the scene and its picture, written together.
+    void exportForTabletop();
 
 private:
     // The street as the document shows it; reported and empty when the count box is refused.
     std::optional<output::StreetDocument> document();
+    // The folder last written to, else the home folder.
+    QString startFolder() const;
     // The chosen file, or nothing when the dialog was cancelled.
     std::optional<QString> chooseFile(const QString &title, const QString &proposedName,
                                       const QString &filter, const QString &suffix);

@@ -62,6 +62,8 @@ void StreetMenu::setupUi(QMainWindow &window, QMenu &before)
     }
     exportMarkdown =
         AddItem(*menu, QStringLiteral("Export Street as Mar&kdown..."), "mnuStreetExportMarkdown");
+    exportForTabletop = AddItem(*menu, QStringLiteral("Export for &Virtual Tabletop..."),
+                                "mnuStreetExportTabletop");
     menu->addSeparator();
     checkDataFile = AddItem(*menu, QStringLiteral("&Check Data File..."), "mnuStreetCheckDataFile");
 

@@ -30,6 +30,7 @@ struct StreetMenu {
     QMenu *exportMapPicture = nullptr;
     std::array<QAction *, 4> mapPictureScales{}; // 1x to 4x
     QAction *exportMarkdown = nullptr;
+    QAction *exportForTabletop = nullptr;
     QAction *checkDataFile = nullptr;
     QMenu *buildingMenu = nullptr; // the map's menu of a building: Reroll and Keep, and details
     QAction *buildingMenuDetails = nullptr; // the line before the details in the building's menu

@@ -14,6 +14,15 @@ std::optional<QString> FakeFileDialogs::saveFile(QWidget *parent, const FileDial
     return answer(Kind::Save, parent, request);
 }
 
+std::optional<QString> FakeFileDialogs::chooseFolder(QWidget *parent, const QString &title,
+                                                     const QString &startFolder)
+{
+    FileDialogRequest request;
+    request.title = title;
+    request.startFolder = startFolder;
+    return answer(Kind::Folder, parent, request);
+}
+
 std::optional<QString> FakeFileDialogs::answer(Kind kind, QWidget *parent,
                                                const FileDialogRequest &request)
 {

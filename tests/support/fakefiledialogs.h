@@ -11,7 +11,7 @@ namespace platform {
 // With the queue empty a dialog answers as if cancelled.
 class FakeFileDialogs : public FileDialogs {
 public:
-    enum class Kind { Open, Save };
+    enum class Kind { Open, Save, Folder };
     struct Request {
         Kind kind;
         QWidget *parent;
@@ -23,6 +23,9 @@ public:
 
     std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<QString> saveFile(QWidget *parent, const FileDialogRequest &request) override;
+    // Recorded with the title and start folder in the request.
+    std::optional<QString> chooseFolder(QWidget *parent, const QString &title,
+                                        const QString &startFolder) override;
 
     const QList<Request> &requests() const { return m_requests; }
     qsizetype pendingAnswers() const { return m_answers.size(); }

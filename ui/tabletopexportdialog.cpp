@@ -1,0 +1,106 @@
+#include "tabletopexportdialog.h"
+
+#include "output/vttgrid.h"
+#include "platform/filedialogs.h"
+#include "street/model.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+
+QLabel *BuddyLabel(const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+TabletopExportDialog::TabletopExportDialog(platform::FileDialogs &files, const QString &folder,
+                                           const QString &name, QWidget *parent)
+    : QDialog(parent), m_files(files)
+{
+    setObjectName(QStringLiteral("frmTabletopExport"));
+    setWindowTitle(QStringLiteral("Export for Virtual Tabletop"));
+
+    m_folder = new QLineEdit(folder, this);
+    m_folder->setObjectName(QStringLiteral("txtFolder"));
+    m_folder->setAccessibleName(QStringLiteral("Folder"));
+    auto *browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    browse->setObjectName(QStringLiteral("cmdBrowse"));
+    browse->setAccessibleName(QStringLiteral("Browse for the folder"));
+    browse->setAutoDefault(false);
+    connect(browse, &QPushButton::clicked, this, &TabletopExportDialog::browse);
+
+    m_name = new QLineEdit(name, this);
+    m_name->setObjectName(QStringLiteral("txtName"));
+    m_name->setAccessibleName(QStringLiteral("Name"));
+
+    m_gridSize = new QComboBox(this);
+    m_gridSize->setObjectName(QStringLiteral("cboGridSize"));
+    m_gridSize->setAccessibleName(QStringLiteral("Grid cell size"));
+    for (const int pixels : output::kVttGridSizes) {
+        m_gridSize->addItem(QStringLiteral("%1 pixels (icons %2\u00d7)")
+                                .arg(pixels)
+                                .arg(pixels / street::kCellSize),
+                            pixels);
+    }
+    m_gridSize->setCurrentIndex(m_gridSize->findData(output::kDefaultVttGridSize));
+
+    m_numbers = new QCheckBox(QStringLiteral("Draw building &numbers on the map"), this);
+    m_numbers->setObjectName(QStringLiteral("chkNumbers"));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_export = buttons->button(QDialogButtonBox::Ok);
+    m_export->setText(QStringLiteral("&Export"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_folder, &QLineEdit::textChanged, this, &TabletopExportDialog::checkChoice);
+    connect(m_name, &QLineEdit::textChanged, this, &TabletopExportDialog::checkChoice);
+
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_folder);
+    folderRow->addWidget(browse);
+    auto *form = new QFormLayout(this);
+    form->addRow(BuddyLabel(QStringLiteral("&Folder:"), m_folder, this), folderRow);
+    form->addRow(BuddyLabel(QStringLiteral("N&ame:"), m_name, this), m_name);
+    form->addRow(BuddyLabel(QStringLiteral("&Grid cell size:"), m_gridSize, this), m_gridSize);
+    form->addRow(m_numbers);
+    form->addRow(new QLabel(QStringLiteral("Writes NAME.uvtt, NAME-journal.json, NAME-scene.json "
+                                           "and NAME.png into the folder."),
+                            this));
+    form->addRow(buttons);
+    setMinimumWidth(480);
+    checkChoice();
+}
+
+output::FoundryExport TabletopExportDialog::exported() const
+{
+    return {m_folder->text(), m_name->text().trimmed(), m_gridSize->currentData().toInt(),
+            m_numbers->isChecked()};
+}
+
+void TabletopExportDialog::browse()
+{
+    if (const std::optional<QString> chosen = m_files.chooseFolder(
+            this, QStringLiteral("Export for Virtual Tabletop"), m_folder->text()))
+        m_folder->setText(*chosen);
+}
+
+void TabletopExportDialog::checkChoice()
+{
+    m_export->setEnabled(!m_folder->text().trimmed().isEmpty() &&
+                         !m_name->text().trimmed().isEmpty());
+}
+
+} // namespace ui
