@@ -42,8 +42,8 @@ DataFileReader::DataFileReader(const std::string &path, Utf8Check check)
     m_data = m_buffer.get();
 }
 
-DataFileReader::DataFileReader(std::string_view bytes, const std::string &path)
-    : m_fileName(FileNameOf(path)), m_inMemory(bytes)
+DataFileReader::DataFileReader(std::string_view bytes, const std::string &path, int linesBefore)
+    : m_fileName(FileNameOf(path)), m_inMemory(bytes), m_lineNumber(linesBefore)
 {
 }
 
@@ -239,6 +239,26 @@ void DataFileReader::skipToEnd()
     m_begin = m_end;
     while (fillBuffer())
         m_begin = m_end;
+}
+
+std::map<std::string, LinePlace, std::less<>> IndexBracketLines(std::string_view bytes)
+{
+    std::map<std::string, LinePlace, std::less<>> places;
+    int number = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t feed = bytes.find('\n', at);
+        const std::size_t next = feed == std::string_view::npos ? bytes.size() : feed + 1;
+        std::string_view line = bytes.substr(at, next - at);
+        if (line.ends_with('\n'))
+            line.remove_suffix(1);
+        if (line.ends_with('\r')) // a line ends with LF or CR LF, as readLine reads it
+            line.remove_suffix(1);
+        ++number;
+        if (line.starts_with('[') && !places.contains(line))
+            places.emplace(line, LinePlace{next, number});
+        at = next;
+    }
+    return places;
 }
 
 } // namespace street

@@ -3,6 +3,8 @@
 #include "encoding.h"
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,8 +25,8 @@ public:
     explicit DataFileReader(const std::string &path, Utf8Check check = Utf8Check::Off);
     // Reads the bytes of the file at `path` held in memory (ReadAll), as that file is read;
     // `bytes` must outlive the reader. For a reader of many sections, which would otherwise open
-    // and read the file for each.
-    DataFileReader(std::string_view bytes, const std::string &path);
+    // and read the file for each. `linesBefore` lines of the file come before the bytes.
+    DataFileReader(std::string_view bytes, const std::string &path, int linesBefore = 0);
     ~DataFileReader();
     DataFileReader(const DataFileReader &) = delete;
     DataFileReader &operator=(const DataFileReader &) = delete;
@@ -74,5 +76,16 @@ private:
     bool m_checkUtf8 = false;
     Utf8Validator m_utf8;
 };
+
+// Where a line of `bytes` first stands, as a reader of them reads it: the offset of the line after
+// it and its number, counted from 1.
+struct LinePlace {
+    std::size_t next = 0;
+    int number = 0;
+};
+
+// The first place of every line of `bytes` that opens with "[", by its text without the line end:
+// what searches for headers (FindSection) find, for many searches at the cost of one reading.
+std::map<std::string, LinePlace, std::less<>> IndexBracketLines(std::string_view bytes);
 
 } // namespace street

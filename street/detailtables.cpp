@@ -1,6 +1,5 @@
 #include "detailtables.h"
 
-#include "datafilereader.h"
 #include "failure.h"
 #include "reports.h"
 #include "sections.h"
@@ -68,10 +67,17 @@ std::string DetailTables::draw(const std::string &header, RandomGenerator &rando
 
 TableSection DetailTables::readSection(const std::string &header)
 {
-    if (!m_bytes)
+    if (!m_bytes) {
         m_bytes = DataFileReader::ReadAll(m_path);
-    DataFileReader file(*m_bytes, m_path);
-    FindSection(file, header);
+        m_headers = IndexBracketLines(*m_bytes);
+    }
+    const std::string_view bytes = *m_bytes;
+    if (const auto place = m_headers.find(header); place != m_headers.end()) {
+        DataFileReader file(bytes.substr(place->second.next), m_path, place->second.number);
+        return ReadTableSection(file, header, ItemsOf(header));
+    }
+    DataFileReader file(bytes, m_path);
+    FindSection(file, header); // a header that is no "[" line: searched for as every header is
     return ReadTableSection(file, header, ItemsOf(header));
 }
 

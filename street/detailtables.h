@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafilereader.h"
 #include "detaillines.h"
 #include "host.h"
 #include "table.h"
@@ -44,6 +45,7 @@ private:
 
     std::string m_path;
     std::optional<std::string> m_bytes; // the file, once a section has been read
+    std::map<std::string, LinePlace, std::less<>> m_headers; // IndexBracketLines of m_bytes
     std::vector<DetailLine> m_lines;
     std::optional<std::string> m_readFailure; // the report of reading the lines
     // The sections read so far, or the report of why one could not be read.

@@ -93,9 +93,13 @@ class DataFileSkip : public ::testing::TestWithParam<SkipCase> {};
 TEST_P(DataFileSkip, FindsOnlyAnExactlyEqualLine)
 {
     const TempDataFile file(GetParam().content);
-    // From the file, and from its bytes in memory, where the whole file is one buffer.
+    // From the file, from its bytes in memory (where the whole file is one buffer), and from the
+    // place an index of its "[" lines gives.
     DataFileReader fromFile(file.path());
     DataFileReader inMemory(GetParam().content, file.path());
+    const auto index = street::IndexBracketLines(GetParam().content);
+    const auto indexed = index.find("[Goods]");
+    ASSERT_EQ(indexed != index.end(), GetParam().found);
     for (DataFileReader *reader : {&fromFile, &inMemory}) {
         EXPECT_EQ(reader->skipPastLine("[Goods]"), GetParam().found);
         EXPECT_EQ(reader->lineNumber(), GetParam().lineNumber);
@@ -104,6 +108,15 @@ TEST_P(DataFileSkip, FindsOnlyAnExactlyEqualLine)
             ASSERT_TRUE(reader->readLine(next));
             EXPECT_EQ(next, "after");
         }
+    }
+    if (GetParam().found) {
+        DataFileReader placed(std::string_view(GetParam().content).substr(indexed->second.next),
+                              file.path(), indexed->second.number);
+        EXPECT_EQ(placed.lineNumber(), GetParam().lineNumber);
+        std::string next;
+        ASSERT_TRUE(placed.readLine(next));
+        EXPECT_EQ(next, "after");
+        EXPECT_EQ(placed.lineNumber(), GetParam().lineNumber + 1);
     }
 }
 
