@@ -140,11 +140,13 @@ std::optional<RollRange> WholeRange(std::string_view field)
     return range && field.empty() ? range : std::nullopt;
 }
 
-std::string RangeText(const RollRange &range)
+// "this row's rolls, 2 to 3," for a message about them.
+std::string RowRolls(const RollRange &range)
 {
-    return range.low == range.high
-               ? "roll " + std::to_string(range.low)
-               : "rolls " + std::to_string(range.low) + " to " + std::to_string(range.high);
+    std::string rolls = std::to_string(range.low);
+    if (range.high != range.low)
+        rolls += " to " + std::to_string(range.high);
+    return "this row's rolls, " + rolls + ",";
 }
 
 // "d8 Device", "1d20", "2d6 Weather": the dice of a list from a book, and a title.
@@ -256,9 +258,9 @@ public:
             return false;
         }
         if (m_lastHigh && range.low <= *m_lastHigh) {
-            problem(line.number, RangeText(range) +
-                                     " overlap or come before the row above, "
-                                     "which ends at " +
+            problem(line.number, RowRolls(range) +
+                                     " overlap or come before those of the row above, which end "
+                                     "at " +
                                      std::to_string(*m_lastHigh));
             return false;
         }
@@ -314,7 +316,7 @@ ImportSource ReadBookList(const std::vector<SourceLine> &lines, const BookDice &
             range->high = range->high == 0 ? dice.sides : range->high;
         }
         if (range->low < dice.count || range->high > highest) {
-            reader.problem(line.number, RangeText(*range) + " lie outside " + diceName + " (" +
+            reader.problem(line.number, RowRolls(*range) + " lie outside " + diceName + " (" +
                                             std::to_string(dice.count) + " to " +
                                             std::to_string(highest) + ")");
             continue;

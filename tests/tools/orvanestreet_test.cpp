@@ -209,6 +209,8 @@ private slots:
     void checkListsFindingsAndSetsTheExitStatus();
     void oddsMatchHandWorkedValues();
     void oddsIncludeTheTablesDetailsDrawFrom();
+    void tableFromPrintsASectionWithTheBooksOdds();
+    void tableFromNamesTheLinesItCannotRead();
     void rollCountsFollowTheDice_data();
     void rollCountsFollowTheDice();
     void badRollIsReported();
@@ -602,6 +604,54 @@ void OrvaneStreetTest::oddsIncludeTheTablesDetailsDrawFrom()
                                                          "no row\t0.00%\n"));
 }
 
+// A d8 list from a book: the section gives Lever 1 in 8, Wheel 2 in 8 and Gear 5 in 8, as --odds
+// reads it back, on standard output or in the --output file.
+void OrvaneStreetTest::tableFromPrintsASectionWithTheBooksOdds()
+{
+    QTemporaryDir folder;
+    const QString book = WriteFile(folder, QStringLiteral("device.txt"),
+                                   "d8 Device\r\n1 Lever\r\n2-3 Wheel\r\n4\xE2\x80\x93"
+                                   "8 Gear\r\n");
+    const QStringList arguments{QStringLiteral("--table-from"), book, QStringLiteral("--header"),
+                                QStringLiteral("[Goods]")};
+    const ToolResult printed = RunTool(arguments);
+    QCOMPARE(printed.exitCode, 0);
+    QCOMPARE(printed.err, QByteArray());
+    QCOMPARE(printed.out, QByteArray("[Goods]\n1d4\n3\n0,0,\"Lever\"\n1,1,\"Wheel\"\n"
+                                     "2,4,\"Gear\"\n"));
+    QCOMPARE(QString::fromUtf8(OddsOf(printed.out).out), QStringLiteral("[Goods] 1d4\n"
+                                                                        "0\t0\tLever\t12.50%\n"
+                                                                        "1\t1\tWheel\t25.00%\n"
+                                                                        "2\t4\tGear\t62.50%\n"
+                                                                        "blank row\t0.00%\n"
+                                                                        "no row\t0.00%\n"));
+
+    const QString section = folder.filePath(QStringLiteral("section.dat"));
+    const ToolResult written =
+        RunTool(arguments + QStringList{QStringLiteral("--output"), section});
+    QCOMPARE(written.exitCode, 0);
+    QCOMPARE(written.out, QByteArray());
+    QCOMPARE(ReadFile(section), printed.out);
+}
+
+void OrvaneStreetTest::tableFromNamesTheLinesItCannotRead()
+{
+    QTemporaryDir folder;
+    const QString book =
+        WriteFile(folder, QStringLiteral("device.txt"), "d8 Device\n1-3 Lever\n3 Wheel\nGear\n");
+    const QString output = folder.filePath(QStringLiteral("section.dat"));
+    const ToolResult result =
+        RunTool({QStringLiteral("--table-from"), book, QStringLiteral("--header"),
+                 QStringLiteral("[Goods]"), QStringLiteral("--output"), output});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QByteArray());
+    const QStringList errors = result.errorLines();
+    QCOMPARE(errors.size(), 2);
+    QVERIFY2(errors[0].startsWith(book + QStringLiteral(":3: error: ")), qPrintable(errors[0]));
+    QVERIFY2(errors[1].startsWith(book + QStringLiteral(":4: error: ")), qPrintable(errors[1]));
+    QVERIFY(!QFile::exists(output));
+}
+
 void OrvaneStreetTest::rollCountsFollowTheDice_data()
 {
     QTest::addColumn<QString>("dice");
@@ -787,6 +837,16 @@ void OrvaneStreetTest::usageErrorsExitWithTwo_data()
     QTest::newRow("foundry grid not a cell size") << QStringList{"--foundry", ".", "--grid", "100"};
     QTest::newRow("tables with odds") << QStringList{"--foundry-tables", ".", "--odds"};
     QTest::newRow("tables with a street") << QStringList{"--foundry-tables", ".", "--foundry", "."};
+    QTest::newRow("table without a header") << QStringList{"--table-from", "t.txt"};
+    QTest::newRow("header without a table") << QStringList{"--header", "[Gems]"};
+    QTest::newRow("header with a blank after it")
+        << QStringList{"--table-from", "t.txt", "--header", "[Gems] "};
+    QTest::newRow("header of no table of one text")
+        << QStringList{"--table-from", "t.txt", "--header", "[Function]"};
+    QTest::newRow("table with odds")
+        << QStringList{"--table-from", "t.txt", "--header", "[Gems]", "--odds"};
+    QTest::newRow("table with a data file")
+        << QStringList{"--table-from", "t.txt", "--header", "[Gems]", "--data", "city.dat"};
 }
 
 void OrvaneStreetTest::usageErrorsExitWithTwo()

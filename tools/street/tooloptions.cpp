@@ -1,5 +1,6 @@
 #include "tooloptions.h"
 
+#include "check/tableimport.h"
 #include "street/model.h"
 #include "street/numbers.h"
 
@@ -115,17 +116,29 @@ struct ToolParser {
     QCommandLineOption odds{
         QStringLiteral("odds"),
         QStringLiteral("Print the chance of every row of every table instead.")};
+    QCommandLineOption tableFrom{
+        QStringLiteral("table-from"),
+        QStringLiteral("Print a table section made of FILE instead: a CSV of rows (1-3,Goblins or "
+                       "Goblins,3), a list from a book under its dice (d8, then 1 Lever, 2-3 "
+                       "Wheel...) or one entry a line (Ruby ^3 for a weight), each row keeping "
+                       "its share of the rolls."),
+        QStringLiteral("FILE")};
+    QCommandLineOption header{
+        QStringLiteral("header"),
+        QStringLiteral("With --table-from: the section's header, such as \"[Gems]\"."),
+        QStringLiteral("HEADER")};
 
     ToolParser()
     {
-        parser.setApplicationDescription(
-            QStringLiteral("Makes a random city street from a street data file, as the Orvane "
-                           "window does, or rolls dice, checks a data file or prints its odds."));
+        parser.setApplicationDescription(QStringLiteral(
+            "Makes a random city street from a street data file, as the Orvane "
+            "window does, or rolls dice, checks a data file, prints its odds or makes a "
+            "table section of a table from elsewhere."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({data,    from, reroll, keep,  ward, count,        seed, format,
-                           output,  map,  scale,  pdf,   uvtt, foundry,      grid, numbers,
-                           streets, roll, times,  check, odds, foundryTables});
+        parser.addOptions({data,    from, reroll, keep,  ward, count,         seed,      format,
+                           output,  map,  scale,  pdf,   uvtt, foundry,       grid,      numbers,
+                           streets, roll, times,  check, odds, foundryTables, tableFrom, header});
     }
 };
 
@@ -139,6 +152,12 @@ ToolMode ModeOf(const ToolParser &tool)
                       int(tool.parser.isSet(tool.odds));
     if (modes > 1)
         throw UsageError{QStringLiteral("--roll, --check and --odds cannot be combined")};
+    if (tool.parser.isSet(tool.tableFrom)) {
+        if (modes > 0 || tool.parser.isSet(tool.foundryTables))
+            throw UsageError{QStringLiteral("--table-from cannot be combined with --roll, --check, "
+                                            "--odds or --foundry-tables")};
+        return ToolMode::TableImport;
+    }
     if (tool.parser.isSet(tool.foundryTables)) {
         if (modes > 0)
             throw UsageError{QStringLiteral(
@@ -179,8 +198,9 @@ void RefuseStrayOptions(const ToolParser &tool, ToolMode mode)
     for (const QCommandLineOption *option : {&tool.reroll, &tool.keep})
         refuse(*option, tool.parser.isSet(tool.from), "--from only");
     refuse(tool.keep, !tool.parser.isSet(tool.reroll), "no --reroll");
-    refuse(tool.data, mode != ToolMode::Roll,
+    refuse(tool.data, mode != ToolMode::Roll && mode != ToolMode::TableImport,
            "a street run, --check, --odds or --foundry-tables only");
+    refuse(tool.header, mode == ToolMode::TableImport, "--table-from only");
 }
 
 std::uint64_t NumberOption(const ToolParser &tool, const QCommandLineOption &option,
@@ -311,6 +331,21 @@ void ReadWard(const ToolParser &tool, ToolOptions &options)
         NumberOption(tool, tool.ward, highest, QStringLiteral("from 0 to %1").arg(highest)));
 }
 
+// The table to read and the header of the section made of it, which must be one a table can have.
+void ReadTableImport(const ToolParser &tool, ToolOptions &options)
+{
+    if (options.mode != ToolMode::TableImport)
+        return;
+    if (!tool.parser.isSet(tool.header))
+        throw UsageError{QStringLiteral("--table-from needs --header \"[Name]\" for the section")};
+    options.tableSource = tool.parser.value(tool.tableFrom);
+    options.tableHeader = tool.parser.value(tool.header);
+    if (const std::optional<std::string> problem =
+            street::check::ImportHeaderProblem(options.tableHeader.toStdString()))
+        throw UsageError{QStringLiteral("--header \"%1\": %2")
+                             .arg(options.tableHeader, QString::fromStdString(*problem))};
+}
+
 ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
 {
     if (!tool.parser.positionalArguments().isEmpty())
@@ -337,6 +372,7 @@ ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
     ReadWindowOutputs(tool, options);
     ReadTabletopOutputs(tool, options);
     ReadStreetSeries(tool, options);
+    ReadTableImport(tool, options);
     options.rollExpression = tool.parser.value(tool.roll);
     if (tool.parser.isSet(tool.times))
         options.times = static_cast<int>(

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-enum class ToolMode { Street, Roll, Check, Odds, FoundryTables };
+enum class ToolMode { Street, Roll, Check, Odds, FoundryTables, TableImport };
 enum class StreetFormat { Text, Csv, Json, Markdown };
 
 struct ToolOptions {
@@ -33,6 +33,8 @@ struct ToolOptions {
     bool numbers = false;                       // building numbers drawn on the tabletop map
     QString tablesFolder; // with ToolMode::FoundryTables: where the roll tables go
     int streets = 0;      // 0: one street, as without --streets; else how many one after another
+    QString tableSource;  // with ToolMode::TableImport: the table to read
+    QString tableHeader;  // with ToolMode::TableImport: the header of the section made of it
     QString rollExpression;
     int times = 1;
 };

@@ -1,6 +1,7 @@
 #include "toolrun.h"
 
 #include "check/datafilecheck.h"
+#include "check/tableimport.h"
 #include "check/tableodds.h"
 #include "exportwrites.h"
 #include "foundryoutput.h"
@@ -8,6 +9,7 @@
 #include "output/pendingfile.h"
 #include "output/streetmarkdown.h"
 #include "reportlog.h"
+#include "street/datafilereader.h"
 #include "street/dice.h"
 #include "street/failure.h"
 #include "street/model.h"
@@ -220,6 +222,28 @@ int RunOdds(const ToolOptions &options)
     return odds.complete && written ? 0 : 1;
 }
 
+// The section on its own, or the lines of the table that cannot be read and nothing else.
+int RunTableImport(const ToolOptions &options)
+{
+    std::string source;
+    try {
+        source = street::DataFileReader::ReadAll(PathBytes(options.tableSource));
+    } catch (const street::Failure &failure) {
+        Complain(failure.description());
+        return 1;
+    }
+    const street::check::TableImport imported =
+        street::check::ImportTable(source, options.tableHeader.toStdString());
+    for (const street::check::Finding &problem : imported.problems)
+        std::fprintf(
+            stderr, "%s\n",
+            street::check::FormatFinding(options.tableSource.toStdString(), problem).c_str());
+    if (!imported.problems.empty())
+        return 1;
+    ReportLog reports;
+    return WriteResult(options.outputFile, imported.section, reports) ? 0 : 1;
+}
+
 } // namespace
 
 bool WritesPictures(const ToolOptions &options)
@@ -241,6 +265,8 @@ int RunTool(const ToolOptions &options, StreetPictures *pictures)
         return RunOdds(options);
     case ToolMode::FoundryTables:
         return RunFoundryTables(options);
+    case ToolMode::TableImport:
+        return RunTableImport(options);
     case ToolMode::Street:
         break;
     }
