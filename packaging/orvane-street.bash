@@ -18,6 +18,10 @@ _orvane_street()
             _filedir csv
             return
             ;;
+        --table-from)
+            _filedir
+            return
+            ;;
         --pdf)
             _filedir pdf
             return
@@ -50,14 +54,14 @@ _orvane_street()
             COMPREPLY=($(compgen -W '0 1 2 3 4 5' -- "$cur"))
             return
             ;;
-        --count | --seed | --streets | --roll | --times | --reroll | --keep)
+        --count | --seed | --streets | --roll | --times | --reroll | --keep | --header)
             return
             ;;
     esac
 
     COMPREPLY=($(compgen -W '--help --help-all --version --data --from --reroll --keep --ward --count
         --seed --format --output --map --scale --pdf --uvtt --foundry --grid --numbers --streets
-        --roll --times --check --odds --foundry-tables' -- "$cur"))
+        --roll --times --check --odds --foundry-tables --table-from --header' -- "$cur"))
 } &&
     complete -F _orvane_street orvane-street
 
