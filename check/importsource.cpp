@@ -134,6 +134,13 @@ bool TakeRowSeparator(std::string_view &text)
     return text.size() < before;
 }
 
+// Takes the roll or range of rolls of a row from a book's list, leaving its text.
+std::optional<RollRange> TakeBookRow(std::string_view &line)
+{
+    const std::optional<RollRange> range = TakeRange(line);
+    return range && TakeRowSeparator(line) ? range : std::nullopt;
+}
+
 std::optional<RollRange> WholeRange(std::string_view field)
 {
     std::optional<RollRange> range = TakeRange(field);
@@ -303,8 +310,8 @@ ImportSource ReadBookList(const std::vector<SourceLine> &lines, const BookDice &
     for (std::size_t index = 1; index < lines.size(); ++index) {
         const SourceLine &line = lines[index];
         std::string_view rest = line.text;
-        std::optional<RollRange> range = TakeRange(rest);
-        if (!range || !TakeRowSeparator(rest)) {
+        std::optional<RollRange> range = TakeBookRow(rest);
+        if (!range) {
             reader.problem(line.number, "\"" + line.text +
                                             "\" is not a row of the list: a roll or a range of "
                                             "rolls, then its text");
@@ -416,16 +423,21 @@ ImportSource ReadImportSource(std::string_view source)
     const std::vector<SourceLine> lines = NonBlankLines(source);
     if (lines.empty())
         return SourceReader().finish(1);
-    if (const std::optional<BookDice> dice = ReadBookDice(lines.front().text))
+    // A line of dice over an entry that is no row, as "1d6 gold pieces", begins a plain list.
+    const std::optional<BookDice> dice = ReadBookDice(lines.front().text);
+    std::string_view second = lines.size() > 1 ? lines[1].text : std::string_view();
+    if (dice && (second.empty() || TakeBookRow(second)))
         return ReadBookList(lines, *dice);
-    const char separator = lines.front().text.find('\t') != std::string::npos ? '\t' : ',';
-    if (FitsEither(CsvFields(lines.front().text, separator)))
-        return ReadCsv(lines, 0, separator);
-    // A header row: two fields over rows that fit.
-    const auto heading = CsvFields(lines.front().text, separator);
-    if (heading && heading->size() == 2 && lines.size() > 1 &&
-        FitsEither(CsvFields(lines[1].text, separator)))
-        return ReadCsv(lines, 1, separator);
+    // A CSV's fields parted by whichever separator makes its first row fit, or its second
+    // under a header row of two fields.
+    for (const char separator : {'\t', ',', ';'}) {
+        const auto first = CsvFields(lines.front().text, separator);
+        if (FitsEither(first))
+            return ReadCsv(lines, 0, separator);
+        if (first && first->size() == 2 && lines.size() > 1 &&
+            FitsEither(CsvFields(lines[1].text, separator)))
+            return ReadCsv(lines, 1, separator);
+    }
     return ReadPlainList(lines);
 }
 

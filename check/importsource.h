@@ -22,7 +22,7 @@ struct ImportSource {
 
 // Reads a table in one of three shapes, told apart by the first lines that are not blank:
 // - a CSV of rows: a range and a text ("1-3,Goblins") or a text and a whole weight ("Goblins,3"),
-//   fields split at commas (or tabs, when the first row holds one), a header row skipped;
+//   fields split at tabs, commas or semicolons, a header row skipped;
 // - a list from a book: a dice line ("d8 Device", "2d6") and rows "1 ...", "2-3 ...",
 //   "01–05 ...", each range's share that of the book's dice, every die 1 to S evenly;
 // - a plain list, one entry a line, with an optional whole weight ("Ruby ^3").
