@@ -105,8 +105,7 @@ InsertTableDialog::InsertTableDialog(QWidget *parent) : QDialog(parent)
     m_insert = buttons->addButton(QStringLiteral("&Insert"), QDialogButtonBox::AcceptRole);
     m_insert->setObjectName(QStringLiteral("btnInsert"));
     m_insert->setDefault(true);
-    QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
     connect(m_insert, &QPushButton::clicked, this, &InsertTableDialog::insert);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -153,8 +152,7 @@ InsertTableDialog::InsertTableDialog(QWidget *parent) : QDialog(parent)
     setTabOrder(load, m_preview);
     setTabOrder(m_preview, m_section);
     setTabOrder(m_section, m_problems);
-    setTabOrder(m_problems, m_insert);
-    setTabOrder(m_insert, cancel);
+    setTabOrder(m_problems, m_insert); // the button box orders its own buttons
 
     m_pause = new QTimer(this);
     m_pause->setSingleShot(true);
@@ -174,8 +172,12 @@ QString InsertTableDialog::sectionText() const
 void InsertTableDialog::refreshPreview()
 {
     m_pause->stop();
-    m_import = street::check::ImportTable(m_source->toPlainText().toStdString(),
-                                          m_header->text().toStdString());
+    const QString source = m_source->toPlainText();
+    // Nothing pasted yet is nothing to complain of.
+    m_import =
+        source.trimmed().isEmpty()
+            ? street::check::TableImport{}
+            : street::check::ImportTable(source.toStdString(), m_header->text().toStdString());
     showImport();
 }
 

@@ -74,6 +74,7 @@ private slots:
     void aBadLineIsListedWithItsLineAndBlocksInsertUntilMended();
     void insertGivesTheImportersSectionOfTheTextAsTyped();
     void aLoadedFileIsPreviewedAndAnUnreadableOneIsListed();
+    void tabVisitsEveryControlInReadingOrder();
 };
 
 void InsertTableDialogTest::aPastedTableShowsEachRowsShareBesideItsChance_data()
@@ -107,6 +108,7 @@ void InsertTableDialogTest::aPastedTableShowsEachRowsShareBesideItsChance()
     QFETCH(QList<double>, asked);
     ShownDialog shown;
     QVERIFY(!shown.insert()->isEnabled());
+    QCOMPARE(shown.problems()->count(), 0);
     shown.enter(QStringLiteral("[Gems]"), source);
 
     QTRY_VERIFY(shown.insert()->isEnabled());
@@ -191,6 +193,21 @@ void InsertTableDialogTest::aLoadedFileIsPreviewedAndAnUnreadableOneIsListed()
     QVERIFY(shown.problems()->item(0)->text().contains(QStringLiteral("missing.csv")));
     QVERIFY(!shown.insert()->isEnabled());
     QCOMPARE(shown.source()->toPlainText(), QStringLiteral("Goblins,3\nOrcs,1\n"));
+}
+
+void InsertTableDialogTest::tabVisitsEveryControlInReadingOrder()
+{
+    ShownDialog shown;
+    shown.enter(QStringLiteral("[Gems]"), QStringLiteral("Ruby\n"));
+    QTRY_VERIFY(shown.insert()->isEnabled());
+    QStringList visited;
+    for (int step = 0; step < 8; ++step) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, (QStringList{"txtImportSource", "btnImportLoad", "tblImportPreview",
+                                   "txtImportSection", "lstImportProblems", "btnInsert",
+                                   "btnCancel", "txtImportHeader"}));
 }
 
 QTEST_MAIN(InsertTableDialogTest)
