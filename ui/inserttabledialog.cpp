@@ -220,13 +220,11 @@ void InsertTableDialog::loadFile()
 {
     platform::QtFileDialogs qtFiles;
     platform::FileDialogs &files = m_files != nullptr ? *m_files : qtFiles;
-    const std::optional<QString> path =
-        files.openFile(this, {QStringLiteral("Load Table"),
-                              {},
-                              QStringLiteral("Tables and lists"),
-                              QStringLiteral("*.csv *.txt *.text *.md"),
-                              {},
-                              {}});
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Load Table");
+    request.filterDescription = QStringLiteral("Tables and lists");
+    request.filterPattern = QStringLiteral("*.csv *.tsv *.txt *.md");
+    const std::optional<QString> path = files.openFile(this, request);
     if (!path)
         return;
     QFile file(*path);
