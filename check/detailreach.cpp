@@ -1,6 +1,5 @@
 #include "detailreach.h"
 
-#include "street/detailforms.h"
 #include "street/sections.h"
 
 #include <algorithm>
@@ -18,11 +17,10 @@ const CheckedSection *DetailSections::find(const std::string &header) const
 std::vector<std::string> DetailSections::drawnFrom(const std::string &header) const
 {
     std::vector<std::string> headers;
-    const CheckedSection *section = find(header);
-    if (section == nullptr)
+    if (find(header) == nullptr)
         return headers;
-    for (std::size_t index = 0; index < DrawnRowCount(*section); ++index) {
-        for (const DetailForm &form : DetailForms(section->table[index].Text[0])) {
+    for (const std::vector<DetailForm> &row : formsOf(header)) {
+        for (const DetailForm &form : row) {
             if (form.kind == DetailFormKind::Table)
                 headers.emplace_back(form.name);
         }
@@ -48,7 +46,11 @@ DetailSections ReadDetailSections(const DataText &text, const std::vector<Detail
         if (!section)
             continue;
         read.order.push_back(header);
-        read.sections.emplace(header, std::move(*section));
+        const CheckedSection &kept =
+            read.sections.emplace(header, std::move(*section)).first->second;
+        RowForms &forms = read.forms[header];
+        for (std::size_t index = 0; index < DrawnRowCount(kept); ++index)
+            forms.push_back(DetailForms(kept.table[index].Text[0]));
         for (const std::string &next : read.drawnFrom(header))
             reach(next);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sectionreader.h"
+#include "street/detailforms.h"
 #include "street/detaillines.h"
 
 #include <map>
@@ -9,14 +10,26 @@
 
 namespace street::check {
 
+// The forms of the text of every row of a section that a detail draws, in row order.
+using RowForms = std::vector<std::vector<DetailForm>>;
+
 // The table sections that building details draw from: the section each "[Details]" line names,
-// then every section that a "{[Header]}" of their rows names, each read once.
+// then every section that a "{[Header]}" of their rows names, each read and its forms found once.
+// Not copied: the forms are views into the sections' texts.
 struct DetailSections {
+    DetailSections() = default;
+    DetailSections(DetailSections &&) = default;
+    DetailSections(const DetailSections &) = delete;
+    DetailSections &operator=(const DetailSections &) = delete;
+
     std::vector<std::string> order; // the headers of the sections found, in the order first reached
     std::map<std::string, CheckedSection, std::less<>> sections;
+    std::map<std::string, RowForms, std::less<>> forms; // of each section, by header
 
     // nullptr when the file has no such section.
     const CheckedSection *find(const std::string &header) const;
+    // The forms of a section found.
+    const RowForms &formsOf(const std::string &header) const { return forms.find(header)->second; }
     // The headers that the rows of `header` draw from, in row order, repeats included.
     std::vector<std::string> drawnFrom(const std::string &header) const;
 };

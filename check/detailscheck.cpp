@@ -13,7 +13,6 @@
 #include "tablereach.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 
@@ -35,12 +34,15 @@ struct RowForm {
     }
 };
 
-// Calls `visit` for every form of every row of `section` that a detail draws.
-void ForEachForm(const CheckedSection &section, const std::function<void(const RowForm &)> &visit)
+// Calls `visit` for every form of every row of section `header` that a detail draws.
+template <typename Visit>
+void ForEachForm(const DetailSections &reached, const std::string &header, Visit visit)
 {
-    for (std::size_t row = 0; row < DrawnRowCount(section); ++row) {
-        for (const DetailForm &form : DetailForms(section.table[row].Text[0]))
-            visit({section, row, form});
+    const CheckedSection &section = *reached.find(header);
+    const RowForms &rows = reached.formsOf(header);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (const DetailForm &form : rows[row])
+            visit(RowForm{section, row, form});
     }
 }
 
@@ -164,7 +166,7 @@ void CheckForms(CheckContext &context, const DetailSections &reached,
                            [&](const DetailLine &line) { return line.label == name; });
     };
     for (const std::string &header : reached.order) {
-        ForEachForm(*reached.find(header), [&](const RowForm &at) {
+        ForEachForm(reached, header, [&](const RowForm &at) {
             switch (at.form.kind) {
             case DetailFormKind::Table:
                 if (reached.find(std::string(at.form.name)) == nullptr)
@@ -216,7 +218,7 @@ void CheckLabelOrder(CheckContext &context, const DetailSections &reached,
 {
     for (const DetailLine &drawn : lines) {
         for (const std::string &header : ReachFrom(reached, drawn.header)) {
-            ForEachForm(*reached.find(header), [&](const RowForm &at) {
+            ForEachForm(reached, header, [&](const RowForm &at) {
                 if (at.form.kind != DetailFormKind::Label)
                     return;
                 const auto read = std::find_if(lines.begin(), lines.end(), [&](const auto &line) {
@@ -243,11 +245,10 @@ public:
 
     void from(const std::string &header)
     {
-        const CheckedSection *section = m_reached.find(header);
-        if (section == nullptr || m_done.contains(header))
+        if (m_reached.find(header) == nullptr || m_done.contains(header))
             return;
         m_path.push_back(header);
-        ForEachForm(*section, [&](const RowForm &at) {
+        ForEachForm(m_reached, header, [&](const RowForm &at) {
             if (at.form.kind != DetailFormKind::Table)
                 return;
             const auto open = std::find(m_path.begin(), m_path.end(), at.form.name);
