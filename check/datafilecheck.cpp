@@ -3,6 +3,7 @@
 #include "checkcontext.h"
 #include "detailscheck.h"
 #include "loadcheck.h"
+#include "sectionstore.h"
 #include "street/buildingclass.h"
 #include "street/datafilereader.h"
 #include "street/describe.h"
@@ -99,10 +100,9 @@ void CheckRepeatedHeaders(CheckContext &context, const LoadOutcome &load,
 
 } // namespace
 
-std::vector<Finding> CheckDataText(std::string_view bytes, const std::string &path)
+std::vector<Finding> CheckSections(SectionStore &sections)
 {
-    const DataText text(bytes, path);
-    CheckContext context(text);
+    CheckContext context(sections);
     const LoadOutcome load = CheckWardNamesAndMap(context);
     const ClassUse classes = CheckWardTables(context, load);
     CheckClassTables(context, classes);
@@ -117,6 +117,13 @@ std::vector<Finding> CheckDataText(std::string_view bytes, const std::string &pa
     std::stable_sort(context.findings.begin(), context.findings.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });
     return context.findings;
+}
+
+std::vector<Finding> CheckDataText(std::string_view bytes, const std::string &path)
+{
+    const DataText text(bytes, path);
+    SectionStore sections(text);
+    return CheckSections(sections);
 }
 
 std::vector<Finding> CheckDataFile(const std::string &path)

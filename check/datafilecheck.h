@@ -6,6 +6,8 @@
 
 namespace street::check {
 
+class SectionStore;
+
 struct Finding {
     enum class Severity { Error, Warning };
     int line = 0; // 1-based line of the data file
@@ -22,6 +24,9 @@ std::vector<Finding> CheckDataFile(const std::string &path);
 // The same check of a file at `path` that holds `bytes`: the findings name the lines of `bytes`,
 // and `path` only names the file in descriptions.
 std::vector<Finding> CheckDataText(std::string_view bytes, const std::string &path);
+
+// The same check of the sections of a store, which may serve the odds too.
+std::vector<Finding> CheckSections(SectionStore &sections);
 
 // "FILE:LINE: error: message" or "FILE:LINE: warning: message".
 std::string FormatFinding(const std::string &file, const Finding &finding);

@@ -1,7 +1,5 @@
 #include "detailreach.h"
 
-#include "street/sections.h"
-
 #include <algorithm>
 #include <deque>
 #include <set>
@@ -11,7 +9,7 @@ namespace street::check {
 const CheckedSection *DetailSections::find(const std::string &header) const
 {
     const auto found = sections.find(header);
-    return found == sections.end() ? nullptr : &found->second;
+    return found == sections.end() ? nullptr : found->second;
 }
 
 std::vector<std::string> DetailSections::drawnFrom(const std::string &header) const
@@ -28,7 +26,7 @@ std::vector<std::string> DetailSections::drawnFrom(const std::string &header) co
     return headers;
 }
 
-DetailSections ReadDetailSections(const DataText &text, const std::vector<DetailLine> &lines)
+DetailSections ReadDetailSections(SectionStore &store, const std::vector<DetailLine> &lines)
 {
     DetailSections read;
     std::deque<std::string> waiting;
@@ -42,15 +40,14 @@ DetailSections ReadDetailSections(const DataText &text, const std::vector<Detail
     while (!waiting.empty()) {
         const std::string header = std::move(waiting.front());
         waiting.pop_front();
-        std::optional<CheckedSection> section = ReadCheckedSection(text, header, ItemsOf(header));
-        if (!section)
+        const CheckedSection *section = store.find(header);
+        if (section == nullptr)
             continue;
         read.order.push_back(header);
-        const CheckedSection &kept =
-            read.sections.emplace(header, std::move(*section)).first->second;
+        read.sections.emplace(header, section);
         RowForms &forms = read.forms[header];
-        for (std::size_t index = 0; index < DrawnRowCount(kept); ++index)
-            forms.push_back(DetailForms(kept.table[index].Text[0]));
+        for (std::size_t index = 0; index < DrawnRowCount(*section); ++index)
+            forms.push_back(DetailForms(section->table[index].Text[0]));
         for (const std::string &next : read.drawnFrom(header))
             reach(next);
     }

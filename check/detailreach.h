@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sectionreader.h"
+#include "sectionstore.h"
 #include "street/detailforms.h"
 #include "street/detaillines.h"
 
@@ -15,15 +15,10 @@ using RowForms = std::vector<std::vector<DetailForm>>;
 
 // The table sections that building details draw from: the section each "[Details]" line names,
 // then every section that a "{[Header]}" of their rows names, each read and its forms found once.
-// Not copied: the forms are views into the sections' texts.
+// The sections and their forms are those of the store they were read from.
 struct DetailSections {
-    DetailSections() = default;
-    DetailSections(DetailSections &&) = default;
-    DetailSections(const DetailSections &) = delete;
-    DetailSections &operator=(const DetailSections &) = delete;
-
     std::vector<std::string> order; // the headers of the sections found, in the order first reached
-    std::map<std::string, CheckedSection, std::less<>> sections;
+    std::map<std::string, const CheckedSection *, std::less<>> sections;
     std::map<std::string, RowForms, std::less<>> forms; // of each section, by header
 
     // nullptr when the file has no such section.
@@ -35,7 +30,7 @@ struct DetailSections {
 };
 
 // Reads the sections of `lines` and of all they reach, as details draw them.
-DetailSections ReadDetailSections(const DataText &text, const std::vector<DetailLine> &lines);
+DetailSections ReadDetailSections(SectionStore &store, const std::vector<DetailLine> &lines);
 
 // How many rows of the section a detail can draw and expand (column 0 of each): those read from
 // the file.

@@ -82,8 +82,7 @@ void CheckLabels(CheckContext &context, const std::vector<DetailLine> &lines)
 // check says then.
 std::optional<std::vector<std::string>> FunctionTypes(const CheckContext &context)
 {
-    const std::optional<CheckedSection> function =
-        ReadCheckedSection(context.text, kFunctionHeader, ItemsOf(kFunctionHeader));
+    const CheckedSection *function = context.sections.find(kFunctionHeader);
     if (!function || function->failure)
         return std::nullopt;
     std::vector<std::string> types;
@@ -296,7 +295,7 @@ DetailReads CheckDetails(CheckContext &context)
         return reads;
     CheckLabels(context, *lines);
     CheckTypes(context, *lines);
-    const DetailSections reached = ReadDetailSections(context.text, *lines);
+    const DetailSections reached = ReadDetailSections(context.sections, *lines);
     CheckHeaders(context, reached, *lines);
     for (const std::string &header : reached.order)
         CheckAsTable(context, header);

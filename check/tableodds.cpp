@@ -3,7 +3,7 @@
 #include "detailreach.h"
 #include "headerindex.h"
 #include "rolldistribution.h"
-#include "sectionreader.h"
+#include "sectionstore.h"
 #include "street/datafilereader.h"
 #include "street/detaillines.h"
 #include "street/sections.h"
@@ -51,9 +51,10 @@ SectionOdds OddsOfSection(const CheckedSection &section, int items)
 
 // The sections that details draw from, after those that generation reads; a section both read is
 // listed once.
-void AddDetailSections(std::vector<SectionOdds> &sections, const DataText &text,
+void AddDetailSections(std::vector<SectionOdds> &sections, SectionStore &store,
                        std::set<std::string> &done)
 {
+    const DataText &text = store.text();
     const std::optional<LinePlace> place = text.after(kDetailsHeader);
     if (!place)
         return;
@@ -67,7 +68,7 @@ void AddDetailSections(std::vector<SectionOdds> &sections, const DataText &text,
                             .error = failure.description()});
         return;
     }
-    const DetailSections reached = ReadDetailSections(text, lines);
+    const DetailSections reached = ReadDetailSections(store, lines);
     for (const std::string &header : reached.order) {
         if (done.insert(header).second)
             sections.push_back(OddsOfSection(*reached.find(header), ItemsOf(header)));
@@ -98,22 +99,27 @@ void AppendSectionText(std::string &text, const SectionOdds &section)
 
 } // namespace
 
-std::vector<SectionOdds> OddsOfText(std::string_view bytes, const std::string &path)
+std::vector<SectionOdds> OddsOfSections(SectionStore &store)
 {
-    const DataText text(bytes, path);
-    const HeaderIndex index = IndexHeaders(text);
+    const HeaderIndex index = IndexHeaders(store.text());
     std::vector<SectionOdds> sections;
     std::set<std::string> done; // only the first section of a header is ever read
     for (const HeaderLine &header : index.headers) {
         if (!IsTableHeader(header.text) || !done.insert(header.text).second)
             continue;
         const int items = ItemsOf(header.text);
-        if (const std::optional<CheckedSection> section =
-                ReadCheckedSection(text, header.text, items))
+        if (const CheckedSection *section = store.find(header.text))
             sections.push_back(OddsOfSection(*section, items));
     }
-    AddDetailSections(sections, text, done);
+    AddDetailSections(sections, store, done);
     return sections;
+}
+
+std::vector<SectionOdds> OddsOfText(std::string_view bytes, const std::string &path)
+{
+    const DataText text(bytes, path);
+    SectionStore store(text);
+    return OddsOfSections(store);
 }
 
 std::vector<SectionOdds> OddsOfTables(const std::string &path)

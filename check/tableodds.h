@@ -9,6 +9,8 @@
 
 namespace street::check {
 
+class SectionStore;
+
 // One row of a table as the file gives it, with the chance that a roll finds it.
 struct RowOdds {
     int low = 0;
@@ -45,6 +47,9 @@ std::vector<SectionOdds> OddsOfTables(const std::string &path);
 // The same odds of a file at `path` that holds `bytes`: the lines are those of `bytes`, and
 // `path` only names the file in descriptions.
 std::vector<SectionOdds> OddsOfText(std::string_view bytes, const std::string &path);
+
+// The same odds of the sections of a store, which may serve the check too.
+std::vector<SectionOdds> OddsOfSections(SectionStore &sections);
 
 // The odds as text: for each section its header and dice, then a line
 // "Low<TAB>High<TAB>text...<TAB>12.50%" for each row, "blank row<TAB>..." for the rolls that find

@@ -60,7 +60,8 @@ std::string CheckedDetails(const Lines &lines)
     for (const std::string &line : lines)
         text += line + "\r\n";
     const street::check::DataText data(text, "city.dat");
-    CheckContext context(data);
+    street::check::SectionStore sections(data);
+    CheckContext context(sections);
     street::check::CheckDetails(context);
     std::string found;
     for (const Finding &finding : context.findings)
