@@ -2,6 +2,7 @@
 
 #include "datafilecheck.h"
 #include "headerindex.h"
+#include "sectionstore.h"
 
 #include <algorithm>
 #include <string>
@@ -10,9 +11,16 @@
 
 namespace street::check {
 
-// What every part of the check shares: the file, its headers and the findings so far.
+// What every part of the check shares: the file, its headers, its sections as read and the
+// findings so far.
 struct CheckContext {
-    std::string path;
+    explicit CheckContext(SectionStore &sections)
+        : text(sections.text()), sections(sections), index(IndexHeaders(text))
+    {
+    }
+
+    const DataText &text;
+    SectionStore &sections;
     HeaderIndex index;
     std::vector<Finding> findings;
 

@@ -1,8 +1,5 @@
 #include "detailreach.h"
 
-#include "street/detailforms.h"
-#include "street/sections.h"
-
 #include <algorithm>
 #include <deque>
 #include <set>
@@ -12,17 +9,16 @@ namespace street::check {
 const CheckedSection *DetailSections::find(const std::string &header) const
 {
     const auto found = sections.find(header);
-    return found == sections.end() ? nullptr : &found->second;
+    return found == sections.end() ? nullptr : found->second;
 }
 
 std::vector<std::string> DetailSections::drawnFrom(const std::string &header) const
 {
     std::vector<std::string> headers;
-    const CheckedSection *section = find(header);
-    if (section == nullptr)
+    if (find(header) == nullptr)
         return headers;
-    for (std::size_t index = 0; index < DrawnRowCount(*section); ++index) {
-        for (const DetailForm &form : DetailForms(section->table[index].Text[0])) {
+    for (const std::vector<DetailForm> &row : formsOf(header)) {
+        for (const DetailForm &form : row) {
             if (form.kind == DetailFormKind::Table)
                 headers.emplace_back(form.name);
         }
@@ -30,7 +26,7 @@ std::vector<std::string> DetailSections::drawnFrom(const std::string &header) co
     return headers;
 }
 
-DetailSections ReadDetailSections(const std::string &path, const std::vector<DetailLine> &lines)
+DetailSections ReadDetailSections(SectionStore &store, const std::vector<DetailLine> &lines)
 {
     DetailSections read;
     std::deque<std::string> waiting;
@@ -44,11 +40,14 @@ DetailSections ReadDetailSections(const std::string &path, const std::vector<Det
     while (!waiting.empty()) {
         const std::string header = std::move(waiting.front());
         waiting.pop_front();
-        std::optional<CheckedSection> section = ReadCheckedSection(path, header, ItemsOf(header));
-        if (!section)
+        const CheckedSection *section = store.find(header);
+        if (section == nullptr)
             continue;
         read.order.push_back(header);
-        read.sections.emplace(header, std::move(*section));
+        read.sections.emplace(header, section);
+        RowForms &forms = read.forms[header];
+        for (std::size_t index = 0; index < DrawnRowCount(*section); ++index)
+            forms.push_back(DetailForms(section->table[index].Text[0]));
         for (const std::string &next : read.drawnFrom(header))
             reach(next);
     }

@@ -13,7 +13,6 @@
 #include "tablereach.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 
@@ -35,12 +34,15 @@ struct RowForm {
     }
 };
 
-// Calls `visit` for every form of every row of `section` that a detail draws.
-void ForEachForm(const CheckedSection &section, const std::function<void(const RowForm &)> &visit)
+// Calls `visit` for every form of every row of section `header` that a detail draws.
+template <typename Visit>
+void ForEachForm(const DetailSections &reached, const std::string &header, Visit visit)
 {
-    for (std::size_t row = 0; row < DrawnRowCount(section); ++row) {
-        for (const DetailForm &form : DetailForms(section.table[row].Text[0]))
-            visit({section, row, form});
+    const CheckedSection &section = *reached.find(header);
+    const RowForms &rows = reached.formsOf(header);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (const DetailForm &form : rows[row])
+            visit(RowForm{section, row, form});
     }
 }
 
@@ -53,13 +55,10 @@ std::string DetailName(const DetailLine &line)
 // stopped.
 std::optional<std::vector<DetailLine>> ReadLines(CheckContext &context)
 {
-    DataFileReader file(context.path);
-    file.skipPastLine(kDetailsHeader);
+    DataFileReader file = context.text.reader(context.text.after(kDetailsHeader).value());
     try {
         return ReadDetailLines(file);
     } catch (const Failure &failure) {
-        if (failure.kind() == FailureKind::Platform)
-            throw;
         context.error(file.lineNumber(), failure.description());
         return std::nullopt;
     }
@@ -83,8 +82,7 @@ void CheckLabels(CheckContext &context, const std::vector<DetailLine> &lines)
 // check says then.
 std::optional<std::vector<std::string>> FunctionTypes(const CheckContext &context)
 {
-    const std::optional<CheckedSection> function =
-        ReadCheckedSection(context.path, kFunctionHeader, ItemsOf(kFunctionHeader));
+    const CheckedSection *function = context.sections.find(kFunctionHeader);
     if (!function || function->failure)
         return std::nullopt;
     std::vector<std::string> types;
@@ -130,13 +128,18 @@ void CheckHeaders(CheckContext &context, const DetailSections &reached,
 // its own rules already, and its findings are not listed twice.
 void CheckAsTable(CheckContext &context, const std::string &header)
 {
-    CheckContext own{context.path, context.index, {}};
-    CheckTable(own, header);
-    for (Finding &finding : own.findings) {
-        if (std::find(context.findings.begin(), context.findings.end(), finding) ==
-            context.findings.end())
-            context.findings.push_back(std::move(finding));
+    const auto before = static_cast<std::ptrdiff_t>(context.findings.size());
+    CheckTable(context, header);
+    // Each new finding is kept unless one before it says the same.
+    auto kept = context.findings.begin() + before;
+    for (auto finding = kept; finding != context.findings.end(); ++finding) {
+        if (std::find(context.findings.begin(), kept, *finding) != kept)
+            continue;
+        if (kept != finding)
+            *kept = std::move(*finding);
+        ++kept;
     }
+    context.findings.erase(kept, context.findings.end());
 }
 
 void CheckDice(CheckContext &context, const RowForm &at)
@@ -162,7 +165,7 @@ void CheckForms(CheckContext &context, const DetailSections &reached,
                            [&](const DetailLine &line) { return line.label == name; });
     };
     for (const std::string &header : reached.order) {
-        ForEachForm(*reached.find(header), [&](const RowForm &at) {
+        ForEachForm(reached, header, [&](const RowForm &at) {
             switch (at.form.kind) {
             case DetailFormKind::Table:
                 if (reached.find(std::string(at.form.name)) == nullptr)
@@ -214,7 +217,7 @@ void CheckLabelOrder(CheckContext &context, const DetailSections &reached,
 {
     for (const DetailLine &drawn : lines) {
         for (const std::string &header : ReachFrom(reached, drawn.header)) {
-            ForEachForm(*reached.find(header), [&](const RowForm &at) {
+            ForEachForm(reached, header, [&](const RowForm &at) {
                 if (at.form.kind != DetailFormKind::Label)
                     return;
                 const auto read = std::find_if(lines.begin(), lines.end(), [&](const auto &line) {
@@ -241,11 +244,10 @@ public:
 
     void from(const std::string &header)
     {
-        const CheckedSection *section = m_reached.find(header);
-        if (section == nullptr || m_done.contains(header))
+        if (m_reached.find(header) == nullptr || m_done.contains(header))
             return;
         m_path.push_back(header);
-        ForEachForm(*section, [&](const RowForm &at) {
+        ForEachForm(m_reached, header, [&](const RowForm &at) {
             if (at.form.kind != DetailFormKind::Table)
                 return;
             const auto open = std::find(m_path.begin(), m_path.end(), at.form.name);
@@ -293,7 +295,7 @@ DetailReads CheckDetails(CheckContext &context)
         return reads;
     CheckLabels(context, *lines);
     CheckTypes(context, *lines);
-    const DetailSections reached = ReadDetailSections(context.path, *lines);
+    const DetailSections reached = ReadDetailSections(context.sections, *lines);
     CheckHeaders(context, reached, *lines);
     for (const std::string &header : reached.order)
         CheckAsTable(context, header);

@@ -146,11 +146,10 @@ void CheckRowsDrawn(CheckContext &context, const CheckedTable &table)
 
 std::optional<CheckedTable> CheckTable(CheckContext &context, const std::string &header)
 {
-    std::optional<CheckedSection> section =
-        ReadCheckedSection(context.path, header, ItemsOf(header));
-    if (!section)
+    const CheckedSection *section = context.sections.find(header);
+    if (section == nullptr)
         return std::nullopt;
-    CheckedTable table{std::move(*section), std::nullopt, {}};
+    CheckedTable table{*section, std::nullopt, {}};
     const CheckedSection &read = table.section;
 
     const bool inSection = CheckRowsStayInSection(context, read);

@@ -13,7 +13,7 @@ namespace street::check {
 // A table section as the check read it, with its rolls and the rows they reach when the section
 // could be read and its dice roll.
 struct CheckedTable {
-    CheckedSection section;
+    const CheckedSection &section; // in the context's sections
     std::optional<RollDistribution> rolls;
     TableReach reach;
 

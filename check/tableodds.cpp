@@ -3,11 +3,14 @@
 #include "detailreach.h"
 #include "headerindex.h"
 #include "rolldistribution.h"
-#include "sectionreader.h"
+#include "sectionstore.h"
+#include "street/datafilereader.h"
+#include "street/detaillines.h"
 #include "street/sections.h"
 #include "tablereach.h"
 
 #include <numeric>
+#include <optional>
 #include <set>
 
 namespace street::check {
@@ -16,7 +19,7 @@ namespace {
 
 SectionOdds OddsOfSection(const CheckedSection &section, int items)
 {
-    SectionOdds odds{.header = section.header};
+    SectionOdds odds{.header = section.header, .headerLine = section.headerLine};
     if (section.failure) {
         odds.error = section.failure->description();
         return odds;
@@ -36,7 +39,7 @@ SectionOdds OddsOfSection(const CheckedSection &section, int items)
         odds.rows.push_back(
             {row.Low, row.High,
              std::vector<std::string>(row.Text.begin(), row.Text.begin() + items - 2),
-             reach.rowChances[index]});
+             reach.rowChances[index], section.rows[index].first});
     }
     odds.blankRowChance =
         std::accumulate(reach.rowChances.begin() + static_cast<std::ptrdiff_t>(fileRows),
@@ -48,19 +51,24 @@ SectionOdds OddsOfSection(const CheckedSection &section, int items)
 
 // The sections that details draw from, after those that generation reads; a section both read is
 // listed once.
-void AddDetailSections(std::vector<SectionOdds> &sections, const std::string &path,
+void AddDetailSections(std::vector<SectionOdds> &sections, SectionStore &store,
                        std::set<std::string> &done)
 {
+    const DataText &text = store.text();
+    const std::optional<LinePlace> place = text.after(kDetailsHeader);
+    if (!place)
+        return;
     std::vector<DetailLine> lines;
     try {
-        lines = ReadDetailLines(path);
+        DataFileReader file = text.reader(*place);
+        lines = ReadDetailLines(file);
     } catch (const Failure &failure) {
-        if (failure.kind() == FailureKind::Platform)
-            throw;
-        sections.push_back({.header = kDetailsHeader, .error = failure.description()});
+        sections.push_back({.header = kDetailsHeader,
+                            .headerLine = place->number,
+                            .error = failure.description()});
         return;
     }
-    const DetailSections reached = ReadDetailSections(path, lines);
+    const DetailSections reached = ReadDetailSections(store, lines);
     for (const std::string &header : reached.order) {
         if (done.insert(header).second)
             sections.push_back(OddsOfSection(*reached.find(header), ItemsOf(header)));
@@ -91,21 +99,33 @@ void AppendSectionText(std::string &text, const SectionOdds &section)
 
 } // namespace
 
-std::vector<SectionOdds> OddsOfTables(const std::string &path)
+std::vector<SectionOdds> OddsOfSections(SectionStore &store)
 {
-    const HeaderIndex index = IndexHeaders(path);
+    const HeaderIndex index = IndexHeaders(store.text());
     std::vector<SectionOdds> sections;
     std::set<std::string> done; // only the first section of a header is ever read
     for (const HeaderLine &header : index.headers) {
         if (!IsTableHeader(header.text) || !done.insert(header.text).second)
             continue;
         const int items = ItemsOf(header.text);
-        if (const std::optional<CheckedSection> section =
-                ReadCheckedSection(path, header.text, items))
+        if (const CheckedSection *section = store.find(header.text))
             sections.push_back(OddsOfSection(*section, items));
     }
-    AddDetailSections(sections, path, done);
+    AddDetailSections(sections, store, done);
     return sections;
+}
+
+std::vector<SectionOdds> OddsOfText(std::string_view bytes, const std::string &path)
+{
+    const DataText text(bytes, path);
+    SectionStore store(text);
+    return OddsOfSections(store);
+}
+
+std::vector<SectionOdds> OddsOfTables(const std::string &path)
+{
+    const std::string bytes = DataFileReader::ReadAll(path);
+    return OddsOfText(bytes, path);
 }
 
 OddsReport FormatOdds(const std::vector<SectionOdds> &sections)

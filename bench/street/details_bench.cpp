@@ -3,9 +3,7 @@
 // with_details_ratio is the processor time of the first over that of the second, and must stay at
 // most 2 (1.28 when the details' streams and the one read of the file were last measured). The
 // details read the file once a street and draw from memory.
-#include "street/random.h"
-#include "street/street.h"
-#include "tests/support/street/fake_host.h"
+#include "bench/benchstreet.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -13,9 +11,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <time.h>
 
 namespace {
+
+using bench::BenchStreet;
 
 // The bundled data file without its "[Details]" section; the tables the details draw from stay,
 // unread, so that both files are read through the same bytes.
@@ -32,37 +31,6 @@ std::string DataFileWithoutDetails()
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
 }
-
-// The processor time of this thread, system calls included: the machine may be shared, and time
-// spent waiting for it belongs to neither side of the ratio.
-std::chrono::nanoseconds ThreadTime()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
-// A street of 30 buildings on `path`, its data read.
-struct BenchStreet {
-    explicit BenchStreet(const std::string &path)
-    {
-        host.recording = false;
-        host.countText = "30";
-        street.setDataFilePath(path);
-        street.ReadStreetData();
-    }
-    // The processor time of one generation of street `number`.
-    std::chrono::nanoseconds generate(std::uint32_t number)
-    {
-        street::Random().seed(number);
-        const auto start = ThreadTime();
-        street.Generate();
-        return ThreadTime() - start;
-    }
-
-    street::testing::FakeHost host;
-    street::Street street{host};
-};
 
 void StreetWithDetails(benchmark::State &state)
 {

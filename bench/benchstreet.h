@@ -1,0 +1,46 @@
+#pragma once
+
+// A 30-building street generated in a benchmark, timed by the processor time of its thread.
+#include "street/random.h"
+#include "street/street.h"
+#include "tests/support/street/fake_host.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <time.h>
+
+namespace bench {
+
+// The processor time of this thread, system calls included: the machine may be shared, and time
+// spent waiting for it belongs to neither side of a ratio.
+inline std::chrono::nanoseconds ThreadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// A street of 30 buildings on `path`, its data read.
+struct BenchStreet {
+    explicit BenchStreet(const std::string &path)
+    {
+        host.recording = false;
+        host.countText = "30";
+        street.setDataFilePath(path);
+        street.ReadStreetData();
+    }
+    // The processor time of one generation of street `number`.
+    std::chrono::nanoseconds generate(std::uint32_t number)
+    {
+        street::Random().seed(number);
+        const auto start = ThreadTime();
+        street.Generate();
+        return ThreadTime() - start;
+    }
+
+    street::testing::FakeHost host;
+    street::Street street{host};
+};
+
+} // namespace bench
