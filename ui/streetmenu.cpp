@@ -66,6 +66,7 @@ void StreetMenu::setupUi(QMainWindow &window, QMenu &before)
                                 "mnuStreetExportTabletop");
     menu->addSeparator();
     checkDataFile = AddItem(*menu, QStringLiteral("&Check Data File..."), "mnuStreetCheckDataFile");
+    editDataFile = AddItem(*menu, QStringLiteral("&Edit Data File..."), "mnuStreetEditDataFile");
 
     buildingMenu = new QMenu(&window);
     buildingMenu->setObjectName(QStringLiteral("mnuBuilding"));
