@@ -12,7 +12,9 @@ namespace street::check {
 
 // What every part of the check shares: the file, its headers and the findings so far.
 struct CheckContext {
-    std::string path;
+    explicit CheckContext(const DataText &text) : text(text), index(IndexHeaders(text)) {}
+
+    const DataText &text;
     HeaderIndex index;
     std::vector<Finding> findings;
 

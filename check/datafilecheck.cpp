@@ -4,6 +4,7 @@
 #include "detailscheck.h"
 #include "loadcheck.h"
 #include "street/buildingclass.h"
+#include "street/datafilereader.h"
 #include "street/describe.h"
 #include "street/failure.h"
 #include "street/sections.h"
@@ -98,31 +99,36 @@ void CheckRepeatedHeaders(CheckContext &context, const LoadOutcome &load,
 
 } // namespace
 
-std::vector<Finding> CheckDataFile(const std::string &path)
+std::vector<Finding> CheckDataText(std::string_view bytes, const std::string &path)
 {
-    CheckContext context;
-    context.path = path;
-    try {
-        context.index = IndexHeaders(path);
-        const LoadOutcome load = CheckWardNamesAndMap(context);
-        const ClassUse classes = CheckWardTables(context, load);
-        CheckClassTables(context, classes);
-        const NoteNeeds needs = CheckFunctionTable(context, classes);
-        CheckRequiredTable(context, kConditionHeader, "every generation fails");
-        CheckNoteTable(context, kGoodsHeader, needs, needs.tables.goods, "\"War\" or \"Sho\"");
-        CheckNoteTable(context, kContentsHeader, needs, needs.tables.contents, "\"War\"");
-        CheckNoteTable(context, kTempleHeader, needs, needs.tables.temple, "\"Temple\"");
-        const DetailReads detailReads = CheckDetails(context);
-        CheckUnreadClassTables(context, classes, detailReads);
-        CheckRepeatedHeaders(context, load, detailReads);
-    } catch (const Failure &failure) {
-        // The file cannot be opened or read: nothing else can be said of it.
-        context.findings.clear();
-        context.error(1, failure.description());
-    }
+    const DataText text(bytes, path);
+    CheckContext context(text);
+    const LoadOutcome load = CheckWardNamesAndMap(context);
+    const ClassUse classes = CheckWardTables(context, load);
+    CheckClassTables(context, classes);
+    const NoteNeeds needs = CheckFunctionTable(context, classes);
+    CheckRequiredTable(context, kConditionHeader, "every generation fails");
+    CheckNoteTable(context, kGoodsHeader, needs, needs.tables.goods, "\"War\" or \"Sho\"");
+    CheckNoteTable(context, kContentsHeader, needs, needs.tables.contents, "\"War\"");
+    CheckNoteTable(context, kTempleHeader, needs, needs.tables.temple, "\"Temple\"");
+    const DetailReads detailReads = CheckDetails(context);
+    CheckUnreadClassTables(context, classes, detailReads);
+    CheckRepeatedHeaders(context, load, detailReads);
     std::stable_sort(context.findings.begin(), context.findings.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });
     return context.findings;
+}
+
+std::vector<Finding> CheckDataFile(const std::string &path)
+{
+    std::string bytes;
+    try {
+        bytes = DataFileReader::ReadAll(path);
+    } catch (const Failure &failure) {
+        // The file cannot be opened or read: nothing else can be said of it.
+        return {{1, Finding::Severity::Error, failure.description()}};
+    }
+    return CheckDataText(bytes, path);
 }
 
 std::string FormatFinding(const std::string &file, const Finding &finding)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace street::check {
@@ -14,8 +15,13 @@ struct Finding {
 };
 
 // Reads the data file as the window would and lists every problem found, in the order of their
-// lines (findings of one line in the order they were found).
+// lines (findings of one line in the order they were found). A file that cannot be opened or read
+// is one finding.
 std::vector<Finding> CheckDataFile(const std::string &path);
+
+// The same check of a file at `path` that holds `bytes`: the findings name the lines of `bytes`,
+// and `path` only names the file in descriptions.
+std::vector<Finding> CheckDataText(std::string_view bytes, const std::string &path);
 
 // "FILE:LINE: error: message" or "FILE:LINE: warning: message".
 std::string FormatFinding(const std::string &file, const Finding &finding);

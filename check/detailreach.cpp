@@ -30,7 +30,7 @@ std::vector<std::string> DetailSections::drawnFrom(const std::string &header) co
     return headers;
 }
 
-DetailSections ReadDetailSections(const std::string &path, const std::vector<DetailLine> &lines)
+DetailSections ReadDetailSections(const DataText &text, const std::vector<DetailLine> &lines)
 {
     DetailSections read;
     std::deque<std::string> waiting;
@@ -44,7 +44,7 @@ DetailSections ReadDetailSections(const std::string &path, const std::vector<Det
     while (!waiting.empty()) {
         const std::string header = std::move(waiting.front());
         waiting.pop_front();
-        std::optional<CheckedSection> section = ReadCheckedSection(path, header, ItemsOf(header));
+        std::optional<CheckedSection> section = ReadCheckedSection(text, header, ItemsOf(header));
         if (!section)
             continue;
         read.order.push_back(header);

@@ -21,9 +21,8 @@ struct DetailSections {
     std::vector<std::string> drawnFrom(const std::string &header) const;
 };
 
-// Reads the sections of `lines` and of all they reach, as details draw them. Throws Failure only
-// when the file cannot be opened or read.
-DetailSections ReadDetailSections(const std::string &path, const std::vector<DetailLine> &lines);
+// Reads the sections of `lines` and of all they reach, as details draw them.
+DetailSections ReadDetailSections(const DataText &text, const std::vector<DetailLine> &lines);
 
 // How many rows of the section a detail can draw and expand (column 0 of each): those read from
 // the file.

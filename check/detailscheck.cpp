@@ -53,13 +53,10 @@ std::string DetailName(const DetailLine &line)
 // stopped.
 std::optional<std::vector<DetailLine>> ReadLines(CheckContext &context)
 {
-    DataFileReader file(context.path);
-    file.skipPastLine(kDetailsHeader);
+    DataFileReader file = context.text.reader(context.text.after(kDetailsHeader).value());
     try {
         return ReadDetailLines(file);
     } catch (const Failure &failure) {
-        if (failure.kind() == FailureKind::Platform)
-            throw;
         context.error(file.lineNumber(), failure.description());
         return std::nullopt;
     }
@@ -84,7 +81,7 @@ void CheckLabels(CheckContext &context, const std::vector<DetailLine> &lines)
 std::optional<std::vector<std::string>> FunctionTypes(const CheckContext &context)
 {
     const std::optional<CheckedSection> function =
-        ReadCheckedSection(context.path, kFunctionHeader, ItemsOf(kFunctionHeader));
+        ReadCheckedSection(context.text, kFunctionHeader, ItemsOf(kFunctionHeader));
     if (!function || function->failure)
         return std::nullopt;
     std::vector<std::string> types;
@@ -130,13 +127,18 @@ void CheckHeaders(CheckContext &context, const DetailSections &reached,
 // its own rules already, and its findings are not listed twice.
 void CheckAsTable(CheckContext &context, const std::string &header)
 {
-    CheckContext own{context.path, context.index, {}};
-    CheckTable(own, header);
-    for (Finding &finding : own.findings) {
-        if (std::find(context.findings.begin(), context.findings.end(), finding) ==
-            context.findings.end())
-            context.findings.push_back(std::move(finding));
+    const auto before = static_cast<std::ptrdiff_t>(context.findings.size());
+    CheckTable(context, header);
+    // Each new finding is kept unless one before it says the same.
+    auto kept = context.findings.begin() + before;
+    for (auto finding = kept; finding != context.findings.end(); ++finding) {
+        if (std::find(context.findings.begin(), kept, *finding) != kept)
+            continue;
+        if (kept != finding)
+            *kept = std::move(*finding);
+        ++kept;
     }
+    context.findings.erase(kept, context.findings.end());
 }
 
 void CheckDice(CheckContext &context, const RowForm &at)
@@ -293,7 +295,7 @@ DetailReads CheckDetails(CheckContext &context)
         return reads;
     CheckLabels(context, *lines);
     CheckTypes(context, *lines);
-    const DetailSections reached = ReadDetailSections(context.path, *lines);
+    const DetailSections reached = ReadDetailSections(context.text, *lines);
     CheckHeaders(context, reached, *lines);
     for (const std::string &header : reached.order)
         CheckAsTable(context, header);

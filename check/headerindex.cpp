@@ -1,7 +1,5 @@
 #include "headerindex.h"
 
-#include "street/datafilereader.h"
-
 namespace street::check {
 
 namespace {
@@ -35,9 +33,9 @@ const HeaderLine *HeaderIndex::firstBetween(int after, int upTo) const
     return nullptr;
 }
 
-HeaderIndex IndexHeaders(const std::string &path)
+HeaderIndex IndexHeaders(const DataText &text)
 {
-    DataFileReader file(path);
+    DataFileReader file = text.reader();
     HeaderIndex index;
     std::string line;
     while (file.readLine(line)) {

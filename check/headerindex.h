@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datatext.h"
+
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@ struct HeaderIndex {
     const HeaderLine *firstBetween(int after, int upTo) const;
 };
 
-// Reads the whole file once. Throws Failure when it cannot be opened or read.
-HeaderIndex IndexHeaders(const std::string &path);
+// Reads the whole text once.
+HeaderIndex IndexHeaders(const DataText &text);
 
 } // namespace street::check

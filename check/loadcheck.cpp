@@ -134,7 +134,7 @@ void NoteLoadFailure(CheckContext &context, const Failure &failure, const Street
 
 LoadOutcome CheckWardNamesAndMap(CheckContext &context)
 {
-    DataFileReader file(context.path);
+    DataFileReader file = context.text.reader();
     StreetDataLines read;
     std::vector<MapRow> rows;
     std::optional<Failure> failure;
@@ -143,8 +143,6 @@ LoadOutcome CheckWardNamesAndMap(CheckContext &context)
     try {
         ReadStreetData(file, sink, &read);
     } catch (const Failure &stopped) {
-        if (stopped.kind() == FailureKind::Platform)
-            throw;
         failure = stopped;
     }
     CheckMap(context, rows, read.cityMapLine);

@@ -1,15 +1,14 @@
 #include "sectionreader.h"
 
-#include "street/datafilereader.h"
-
 namespace street::check {
 
-std::optional<CheckedSection> ReadCheckedSection(const std::string &path, const std::string &header,
+std::optional<CheckedSection> ReadCheckedSection(const DataText &text, const std::string &header,
                                                  int items)
 {
-    DataFileReader file(path);
-    if (!file.skipPastLine(header))
+    const std::optional<LinePlace> place = text.after(header);
+    if (!place)
         return std::nullopt;
+    DataFileReader file = text.reader(*place);
     CheckedSection section;
     section.header = header;
     section.headerLine = file.lineNumber();
@@ -19,8 +18,6 @@ std::optional<CheckedSection> ReadCheckedSection(const std::string &path, const 
         section.dice = std::move(read.dice);
         section.table = std::move(read.table);
     } catch (const Failure &failure) {
-        if (failure.kind() == FailureKind::Platform)
-            throw;
         section.failure = failure;
     }
     section.diceLine = lines.diceLine;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datatext.h"
 #include "street/failure.h"
 #include "street/table.h"
 
@@ -27,10 +28,9 @@ struct CheckedSection {
     std::optional<std::string> nextLine; // the line after the rows, when the read succeeded
 };
 
-// Finds `header` from the top of the file and reads its section with `items` items a row (3, or
-// 5 for "[Function]"); nothing when the header is missing. Throws Failure only when the file
-// cannot be opened or read.
-std::optional<CheckedSection> ReadCheckedSection(const std::string &path, const std::string &header,
+// Finds `header` as a search from the top of the file does and reads its section with `items`
+// items a row (3, or 5 for "[Function]"); nothing when the header is missing.
+std::optional<CheckedSection> ReadCheckedSection(const DataText &text, const std::string &header,
                                                  int items);
 
 } // namespace street::check

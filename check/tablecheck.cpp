@@ -147,7 +147,7 @@ void CheckRowsDrawn(CheckContext &context, const CheckedTable &table)
 std::optional<CheckedTable> CheckTable(CheckContext &context, const std::string &header)
 {
     std::optional<CheckedSection> section =
-        ReadCheckedSection(context.path, header, ItemsOf(header));
+        ReadCheckedSection(context.text, header, ItemsOf(header));
     if (!section)
         return std::nullopt;
     CheckedTable table{std::move(*section), std::nullopt, {}};

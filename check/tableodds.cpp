@@ -4,10 +4,13 @@
 #include "headerindex.h"
 #include "rolldistribution.h"
 #include "sectionreader.h"
+#include "street/datafilereader.h"
+#include "street/detaillines.h"
 #include "street/sections.h"
 #include "tablereach.h"
 
 #include <numeric>
+#include <optional>
 #include <set>
 
 namespace street::check {
@@ -16,7 +19,7 @@ namespace {
 
 SectionOdds OddsOfSection(const CheckedSection &section, int items)
 {
-    SectionOdds odds{.header = section.header};
+    SectionOdds odds{.header = section.header, .headerLine = section.headerLine};
     if (section.failure) {
         odds.error = section.failure->description();
         return odds;
@@ -36,7 +39,7 @@ SectionOdds OddsOfSection(const CheckedSection &section, int items)
         odds.rows.push_back(
             {row.Low, row.High,
              std::vector<std::string>(row.Text.begin(), row.Text.begin() + items - 2),
-             reach.rowChances[index]});
+             reach.rowChances[index], section.rows[index].first});
     }
     odds.blankRowChance =
         std::accumulate(reach.rowChances.begin() + static_cast<std::ptrdiff_t>(fileRows),
@@ -48,19 +51,23 @@ SectionOdds OddsOfSection(const CheckedSection &section, int items)
 
 // The sections that details draw from, after those that generation reads; a section both read is
 // listed once.
-void AddDetailSections(std::vector<SectionOdds> &sections, const std::string &path,
+void AddDetailSections(std::vector<SectionOdds> &sections, const DataText &text,
                        std::set<std::string> &done)
 {
+    const std::optional<LinePlace> place = text.after(kDetailsHeader);
+    if (!place)
+        return;
     std::vector<DetailLine> lines;
     try {
-        lines = ReadDetailLines(path);
+        DataFileReader file = text.reader(*place);
+        lines = ReadDetailLines(file);
     } catch (const Failure &failure) {
-        if (failure.kind() == FailureKind::Platform)
-            throw;
-        sections.push_back({.header = kDetailsHeader, .error = failure.description()});
+        sections.push_back({.header = kDetailsHeader,
+                            .headerLine = place->number,
+                            .error = failure.description()});
         return;
     }
-    const DetailSections reached = ReadDetailSections(path, lines);
+    const DetailSections reached = ReadDetailSections(text, lines);
     for (const std::string &header : reached.order) {
         if (done.insert(header).second)
             sections.push_back(OddsOfSection(*reached.find(header), ItemsOf(header)));
@@ -91,9 +98,10 @@ void AppendSectionText(std::string &text, const SectionOdds &section)
 
 } // namespace
 
-std::vector<SectionOdds> OddsOfTables(const std::string &path)
+std::vector<SectionOdds> OddsOfText(std::string_view bytes, const std::string &path)
 {
-    const HeaderIndex index = IndexHeaders(path);
+    const DataText text(bytes, path);
+    const HeaderIndex index = IndexHeaders(text);
     std::vector<SectionOdds> sections;
     std::set<std::string> done; // only the first section of a header is ever read
     for (const HeaderLine &header : index.headers) {
@@ -101,11 +109,17 @@ std::vector<SectionOdds> OddsOfTables(const std::string &path)
             continue;
         const int items = ItemsOf(header.text);
         if (const std::optional<CheckedSection> section =
-                ReadCheckedSection(path, header.text, items))
+                ReadCheckedSection(text, header.text, items))
             sections.push_back(OddsOfSection(*section, items));
     }
-    AddDetailSections(sections, path, done);
+    AddDetailSections(sections, text, done);
     return sections;
+}
+
+std::vector<SectionOdds> OddsOfTables(const std::string &path)
+{
+    const std::string bytes = DataFileReader::ReadAll(path);
+    return OddsOfText(bytes, path);
 }
 
 OddsReport FormatOdds(const std::vector<SectionOdds> &sections)

@@ -1,5 +1,4 @@
 #include "check/detailscheck.h"
-#include "tests/support/street/temp_data_file.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@ namespace {
 
 using street::check::CheckContext;
 using street::check::Finding;
-using street_data_test::TempDataFile;
 using Lines = std::vector<std::string>;
 
 // The building types, the details and the tables they draw from, with no problem at all; the cases
@@ -61,10 +59,8 @@ std::string CheckedDetails(const Lines &lines)
     std::string text;
     for (const std::string &line : lines)
         text += line + "\r\n";
-    const TempDataFile file(text);
-    CheckContext context;
-    context.path = file.path();
-    context.index = street::check::IndexHeaders(file.path());
+    const street::check::DataText data(text, "city.dat");
+    CheckContext context(data);
     street::check::CheckDetails(context);
     std::string found;
     for (const Finding &finding : context.findings)

@@ -1,4 +1,5 @@
 #include "check/sectionreader.h"
+#include "street/datafilereader.h"
 #include "street/failure.h"
 #include "street/table.h"
 #include "tests/support/street/temp_data_file.h"
@@ -8,8 +9,16 @@
 namespace {
 
 using street::check::CheckedSection;
-using street::check::ReadCheckedSection;
 using street_data_test::TempDataFile;
+
+// The check reads the bytes of the file held in memory.
+std::optional<CheckedSection> ReadCheckedSection(const TempDataFile &file,
+                                                 const std::string &header, int items)
+{
+    const std::string bytes = street::DataFileReader::ReadAll(file.path());
+    return street::check::ReadCheckedSection(street::check::DataText(bytes, file.path()), header,
+                                             items);
+}
 
 struct SectionCase {
     const char *name;
@@ -24,7 +33,7 @@ TEST_P(CheckedSectionReads, AsADrawReads)
 {
     const TempDataFile file(std::string("free text\r\n[Goods]\r\n") + GetParam().body +
                             "[Temple]\r\n1d1\r\n1\r\n0,1,x\r\n");
-    const std::optional<CheckedSection> section = ReadCheckedSection(file.path(), "[Goods]", 3);
+    const std::optional<CheckedSection> section = ReadCheckedSection(file, "[Goods]", 3);
     ASSERT_TRUE(section.has_value());
     try {
         const street::TableSection core = street::ReadTableSection(file.path(), "[Goods]", 3);
@@ -61,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CheckedSection, NotesTheLineOfEveryPart)
 {
     const TempDataFile file("x\n[Goods]\n1d6\n2\n0,3,a\n4\n6,b\nnext line\n");
-    const std::optional<CheckedSection> section = ReadCheckedSection(file.path(), "[Goods]", 3);
+    const std::optional<CheckedSection> section = ReadCheckedSection(file, "[Goods]", 3);
     ASSERT_TRUE(section.has_value());
     EXPECT_EQ(section->headerLine, 2);
     EXPECT_EQ(section->diceLine, 3);
@@ -78,7 +87,7 @@ TEST(CheckedSection, NotesTheLineOfEveryPart)
 TEST(CheckedSection, MissingHeaderGivesNothing)
 {
     const TempDataFile file("[Goods] \r\n1d6\r\n0\r\n");
-    EXPECT_FALSE(ReadCheckedSection(file.path(), "[Goods]", 3).has_value());
+    EXPECT_FALSE(ReadCheckedSection(file, "[Goods]", 3).has_value());
 }
 
 } // namespace
