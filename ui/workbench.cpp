@@ -4,6 +4,7 @@
 #include "dataeditor.h"
 #include "datahighlighter.h"
 #include "findbar.h"
+#include "inserttabledialog.h"
 #include "output/pendingfile.h"
 #include "platform/filedialogs.h"
 #include "platform/messageboxes.h"
@@ -33,6 +34,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,7 +80,6 @@ std::vector<std::string> StreetDataOf(std::string_view bytes, const std::string 
     }
     return read;
 }
-
 
 } // namespace
 

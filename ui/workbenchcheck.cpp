@@ -8,8 +8,6 @@
 #include "street/streetdatareader.h"
 #include "street/table.h"
 
-#include <QTemporaryFile>
-
 namespace ui {
 
 namespace {
@@ -81,13 +79,17 @@ public:
 
     void section(const street::check::SectionOdds &odds)
     {
+        if (odds.headerLine == 0)
+            return;
+        mark(odds.headerLine, LineRole::Header);
+        if (odds.noRowChance > 0)
+            m_check.odds[odds.headerLine] = {odds.noRowChance, true};
+        for (const street::check::RowOdds &row : odds.rows)
+            m_check.odds[row.line] = {row.chance, false};
+
         const auto place = m_headers.find(odds.header);
         if (place == m_headers.end())
             return;
-        const int headerLine = place->second.number;
-        mark(headerLine, LineRole::Header);
-        if (odds.noRowChance > 0)
-            m_check.odds[headerLine] = {odds.noRowChance, true};
         street::TableSectionLines read;
         try {
             street::DataFileReader file(m_bytes.substr(place->second.next), m_path,
@@ -99,8 +101,6 @@ public:
         mark(read.countLine, LineRole::CountLine);
         const LineRole rowRole =
             street::IsTableHeader(odds.header) ? LineRole::Row : LineRole::DetailRow;
-        for (std::size_t i = 0; i < odds.rows.size() && i < read.rows.size(); ++i)
-            m_check.odds[read.rows[i].first] = {odds.rows[i].chance, false};
         for (const street::TableRowLines &row : read.rows) {
             for (int line = row.first; line <= row.last; ++line)
                 mark(line, rowRole);
@@ -139,13 +139,8 @@ private:
 TextCheck CheckText(std::string_view bytes, const std::string &path)
 {
     TextCheck check;
-    QTemporaryFile scratch;
-    scratch.open();
-    scratch.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    scratch.close();
-    const std::string scratchPath = QFile::encodeName(scratch.fileName()).toStdString();
     try {
-        check.findings = street::check::CheckDataFile(scratchPath);
+        check.findings = street::check::CheckDataText(bytes, path);
     } catch (const street::Failure &failure) {
         check.findings.push_back({1, Finding::Severity::Error, failure.description()});
     }
@@ -153,7 +148,7 @@ TextCheck CheckText(std::string_view bytes, const std::string &path)
     lines.streetData();
     lines.details();
     try {
-        for (const street::check::SectionOdds &section : street::check::OddsOfTables(scratchPath))
+        for (const street::check::SectionOdds &section : street::check::OddsOfText(bytes, path))
             lines.section(section);
     } catch (const street::Failure &) {
         // the findings already say why the file cannot be read
