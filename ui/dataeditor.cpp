@@ -110,10 +110,10 @@ int DataEditor::oddsWidth() const
 void DataEditor::placeMargins()
 {
     setViewportMargins(marginWidth(), 0, oddsWidth(), 0);
-    const QRect area = contentsRect();
-    m_margin->setGeometry(area.left(), area.top(), marginWidth(), area.height());
-    m_oddsColumn->setGeometry(area.right() + 1 - oddsWidth(), area.top(), oddsWidth(),
-                              area.height());
+    // Beside the viewport, not the scroll bar: the margins it leaves are theirs.
+    const QRect text = viewport()->geometry();
+    m_margin->setGeometry(text.left() - marginWidth(), text.top(), marginWidth(), text.height());
+    m_oddsColumn->setGeometry(text.right() + 1, text.top(), oddsWidth(), text.height());
 }
 
 void DataEditor::resizeEvent(QResizeEvent *event)

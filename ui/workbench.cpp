@@ -89,7 +89,6 @@ Workbench::Workbench(platform::FileDialogs &files, platform::MessageBoxes &messa
       m_programFolder(std::move(programFolder)), m_saved(std::move(saved))
 {
     setObjectName(QStringLiteral("frmWorkbench"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     resize(900, 680);
 
     m_editor = new DataEditor(this);
