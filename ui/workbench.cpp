@@ -5,6 +5,7 @@
 #include "datahighlighter.h"
 #include "findbar.h"
 #include "inserttabledialog.h"
+#include "menuitem.h"
 #include "output/pendingfile.h"
 #include "platform/filedialogs.h"
 #include "platform/messageboxes.h"
@@ -47,15 +48,6 @@ using street::check::Finding;
 
 constexpr int kDraws = 10;
 const QString kNewFileName = QStringLiteral("new-city.dat");
-
-QAction *AddItem(QMenu &menu, const QString &text, const char *name,
-                 const QList<QKeySequence> &keys = {})
-{
-    QAction *action = menu.addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys);
-    return action;
-}
 
 QString Count(std::size_t count, const char *one)
 {
@@ -161,31 +153,31 @@ QWidget *Workbench::buildPanes()
 void Workbench::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(AddItem(*file, QStringLiteral("&New Data File..."), "mnuWorkbenchNew",
-                    {QKeySequence(Qt::CTRL | Qt::Key_N)}),
+    connect(AddMenuItem(*file, QStringLiteral("&New Data File..."), "mnuWorkbenchNew",
+                        {QKeySequence(Qt::CTRL | Qt::Key_N)}),
             &QAction::triggered, this, [this] {
                 if (mayDiscard())
                     newFile();
             });
-    connect(AddItem(*file, QStringLiteral("&Save"), "mnuWorkbenchSave",
-                    {QKeySequence(Qt::CTRL | Qt::Key_S)}),
+    connect(AddMenuItem(*file, QStringLiteral("&Save"), "mnuWorkbenchSave",
+                        {QKeySequence(Qt::CTRL | Qt::Key_S)}),
             &QAction::triggered, this, &Workbench::save);
-    connect(AddItem(*file, QStringLiteral("Save &As..."), "mnuWorkbenchSaveAs",
-                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
+    connect(AddMenuItem(*file, QStringLiteral("Save &As..."), "mnuWorkbenchSaveAs",
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
             &QAction::triggered, this, [this] {
                 const QFileInfo at(m_path.isEmpty() ? userDataFolder() + u'/' + kNewFileName
                                                     : m_path);
                 saveAs(isBundled(m_path) ? userDataFolder() : at.absolutePath(), at.fileName());
             });
     file->addSeparator();
-    connect(AddItem(*file, QStringLiteral("&Close"), "mnuWorkbenchClose",
-                    {QKeySequence(Qt::CTRL | Qt::Key_W)}),
+    connect(AddMenuItem(*file, QStringLiteral("&Close"), "mnuWorkbenchClose",
+                        {QKeySequence(Qt::CTRL | Qt::Key_W)}),
             &QAction::triggered, this, &QWidget::close);
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction *undo = AddItem(*edit, QStringLiteral("&Undo"), "mnuWorkbenchUndo",
-                            {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction *redo = AddItem(
+    QAction *undo = AddMenuItem(*edit, QStringLiteral("&Undo"), "mnuWorkbenchUndo",
+                                {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction *redo = AddMenuItem(
         *edit, QStringLiteral("&Redo"), "mnuWorkbenchRedo",
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     undo->setEnabled(false);
@@ -195,38 +187,38 @@ void Workbench::buildMenus()
     connect(m_editor, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
     connect(m_editor, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
     edit->addSeparator();
-    connect(AddItem(*edit, QStringLiteral("Cu&t"), "mnuWorkbenchCut",
-                    QKeySequence::keyBindings(QKeySequence::Cut)),
+    connect(AddMenuItem(*edit, QStringLiteral("Cu&t"), "mnuWorkbenchCut",
+                        QKeySequence::keyBindings(QKeySequence::Cut)),
             &QAction::triggered, m_editor, &QPlainTextEdit::cut);
-    connect(AddItem(*edit, QStringLiteral("&Copy"), "mnuWorkbenchCopy",
-                    QKeySequence::keyBindings(QKeySequence::Copy)),
+    connect(AddMenuItem(*edit, QStringLiteral("&Copy"), "mnuWorkbenchCopy",
+                        QKeySequence::keyBindings(QKeySequence::Copy)),
             &QAction::triggered, m_editor, &QPlainTextEdit::copy);
-    connect(AddItem(*edit, QStringLiteral("&Paste"), "mnuWorkbenchPaste",
-                    QKeySequence::keyBindings(QKeySequence::Paste)),
+    connect(AddMenuItem(*edit, QStringLiteral("&Paste"), "mnuWorkbenchPaste",
+                        QKeySequence::keyBindings(QKeySequence::Paste)),
             &QAction::triggered, m_editor, &QPlainTextEdit::paste);
     edit->addSeparator();
-    connect(AddItem(*edit, QStringLiteral("&Find..."), "mnuWorkbenchFind",
-                    {QKeySequence(Qt::CTRL | Qt::Key_F)}),
+    connect(AddMenuItem(*edit, QStringLiteral("&Find..."), "mnuWorkbenchFind",
+                        {QKeySequence(Qt::CTRL | Qt::Key_F)}),
             &QAction::triggered, m_findBar, &FindBar::open);
-    connect(AddItem(*edit, QStringLiteral("Find &Next"), "mnuWorkbenchFindNext",
-                    {QKeySequence(Qt::Key_F3)}),
+    connect(AddMenuItem(*edit, QStringLiteral("Find &Next"), "mnuWorkbenchFindNext",
+                        {QKeySequence(Qt::Key_F3)}),
             &QAction::triggered, m_findBar, &FindBar::findNext);
-    connect(AddItem(*edit, QStringLiteral("Find Pre&vious"), "mnuWorkbenchFindPrevious",
-                    {QKeySequence(Qt::SHIFT | Qt::Key_F3)}),
+    connect(AddMenuItem(*edit, QStringLiteral("Find Pre&vious"), "mnuWorkbenchFindPrevious",
+                        {QKeySequence(Qt::SHIFT | Qt::Key_F3)}),
             &QAction::triggered, m_findBar, &FindBar::findPrevious);
-    connect(AddItem(*edit, QStringLiteral("&Go to Line..."), "mnuWorkbenchGoToLine",
-                    {QKeySequence(Qt::CTRL | Qt::Key_L)}),
+    connect(AddMenuItem(*edit, QStringLiteral("&Go to Line..."), "mnuWorkbenchGoToLine",
+                        {QKeySequence(Qt::CTRL | Qt::Key_L)}),
             &QAction::triggered, this, &Workbench::goToLine);
     edit->addSeparator();
-    connect(AddItem(*edit, QStringLiteral("&Insert Table..."), "mnuWorkbenchInsertTable"),
+    connect(AddMenuItem(*edit, QStringLiteral("&Insert Table..."), "mnuWorkbenchInsertTable"),
             &QAction::triggered, this, &Workbench::insertTable);
 
     QMenu *table = menuBar()->addMenu(QStringLiteral("&Table"));
-    connect(AddItem(*table, QStringLiteral("&Try"), "mnuWorkbenchTry",
-                    {QKeySequence(Qt::CTRL | Qt::Key_T)}),
+    connect(AddMenuItem(*table, QStringLiteral("&Try"), "mnuWorkbenchTry",
+                        {QKeySequence(Qt::CTRL | Qt::Key_T)}),
             &QAction::triggered, this, [this] { tryDraws(m_editor->cursorLine()); });
-    connect(AddItem(*table, QStringLiteral("Next &Finding"), "mnuWorkbenchNextFinding",
-                    {QKeySequence(Qt::Key_F8)}),
+    connect(AddMenuItem(*table, QStringLiteral("Next &Finding"), "mnuWorkbenchNextFinding",
+                        {QKeySequence(Qt::Key_F8)}),
             &QAction::triggered, this, &Workbench::nextFinding);
 }
 

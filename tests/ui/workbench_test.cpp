@@ -50,6 +50,16 @@ void GoToLineOf(ui::Workbench &workbench, const QString &text)
     QFAIL(qPrintable(QStringLiteral("no line %1").arg(text)));
 }
 
+// Types `typed` with real keys into the first line that is exactly `line`, `back` characters
+// before its end.
+void TypeInLine(ui::Workbench &workbench, const QString &line, const QString &typed, int back = 0)
+{
+    GoToLineOf(workbench, line);
+    for (int step = 0; step < back; ++step)
+        QTest::keyClick(&workbench.editor(), Qt::Key_Left);
+    QTest::keyClicks(&workbench.editor(), typed);
+}
+
 int LineOf(ui::Workbench &workbench, const QString &text)
 {
     GoToLineOf(workbench, text);
@@ -143,9 +153,7 @@ void WorkbenchTest::aBrokenHeaderIsMarkedWithinThePauseAndClearedWhenMended()
     QTRY_COMPARE_WITH_TIMEOUT(workbench.findChild<QLabel *>(QStringLiteral("lblSummary"))->text(),
                               QStringLiteral("No problems found"), kCheckWaitMs);
 
-    GoToLineOf(workbench, QStringLiteral("[Condition]"));
-    QTest::keyClick(&workbench.editor(), Qt::Key_Left);
-    QTest::keyClicks(&workbench.editor(), QStringLiteral("s"));
+    TypeInLine(workbench, QStringLiteral("[Condition]"), QStringLiteral("s"), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!Findings(workbench).isEmpty(), kCheckWaitMs);
     QVERIFY2(Findings(workbench).join(u'\n').contains(QStringLiteral("[Condition]")),
              qPrintable(Findings(workbench).join(u'\n')));
@@ -198,9 +206,7 @@ void WorkbenchTest::tryDrawsFromTheTextNotYetSaved()
     WindowFixture fixture;
     fixture.start();
     ui::Workbench &workbench = *OpenWorkbench(fixture);
-    GoToLineOf(workbench, QStringLiteral("0,1,\"Rope\""));
-    QTest::keyClick(&workbench.editor(), Qt::Key_Left);
-    QTest::keyClicks(&workbench.editor(), QStringLiteral(" and tar"));
+    TypeInLine(workbench, QStringLiteral("0,1,\"Rope\""), QStringLiteral(" and tar"), 1);
     QTest::keyClick(&workbench.editor(), Qt::Key_T, Qt::ControlModifier);
 
     const QStringList tried =
@@ -248,9 +254,7 @@ void WorkbenchTest::anEditedSaveKeepsTheFilesLineEnds()
     QTemporaryDir folder;
     const QString path = LoadCopy(fixture, folder, kSmallCity);
     ui::Workbench &workbench = *OpenWorkbench(fixture);
-    GoToLineOf(workbench, QStringLiteral("0,1,\"Rope\""));
-    QTest::keyClick(&workbench.editor(), Qt::Key_Left);
-    QTest::keyClicks(&workbench.editor(), QStringLiteral(" and tar"));
+    TypeInLine(workbench, QStringLiteral("0,1,\"Rope\""), QStringLiteral(" and tar"), 1);
     QVERIFY(workbench.isWindowModified());
     QTest::keyClick(&workbench.editor(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(ReadFile(path), QByteArray(kSmallCity).replace("\"Rope\"", "\"Rope and tar\""));
@@ -263,8 +267,7 @@ void WorkbenchTest::theBundledFileIsSavedAsACopyInTheUsersDataFolder()
     WindowFixture fixture;
     fixture.start();
     ui::Workbench &workbench = *OpenWorkbench(fixture);
-    GoToLineOf(workbench, QStringLiteral("Harbour"));
-    QTest::keyClicks(&workbench.editor(), QStringLiteral("side"));
+    TypeInLine(workbench, QStringLiteral("Harbour"), QStringLiteral("side"));
     const QString copy = m_dataHome.filePath(QStringLiteral("orvane/city.dat"));
     fixture.files.queuePath(copy);
     QTest::keyClick(&workbench.editor(), Qt::Key_S, Qt::ControlModifier);
@@ -306,8 +309,7 @@ void WorkbenchTest::closingWithChangesAsks()
     QTemporaryDir folder;
     const QString path = LoadCopy(fixture, folder, kSmallCity);
     ui::Workbench &workbench = *OpenWorkbench(fixture);
-    GoToLineOf(workbench, QStringLiteral("Hill"));
-    QTest::keyClicks(&workbench.editor(), QStringLiteral("top"));
+    TypeInLine(workbench, QStringLiteral("Hill"), QStringLiteral("top"));
     fixture.messages.queueAnswer(answer);
     QTest::keyClick(&workbench.editor(), Qt::Key_W, Qt::ControlModifier);
 
@@ -325,8 +327,7 @@ void WorkbenchTest::aFailedSaveKeepsTheTextAndSaysWhy()
     WindowFixture fixture;
     fixture.start();
     ui::Workbench &workbench = *OpenWorkbench(fixture);
-    GoToLineOf(workbench, QStringLiteral("Hill"));
-    QTest::keyClicks(&workbench.editor(), QStringLiteral("top"));
+    TypeInLine(workbench, QStringLiteral("Hill"), QStringLiteral("top"));
     // A folder that is a file: no one can write in it.
     const QString refused = fixture.programFolder() + QStringLiteral("/city.dat/town.dat");
     fixture.files.queuePath(refused);
