@@ -11,4 +11,19 @@ void QtMessageBoxes::show(QWidget *parent, const QString &text, MessageIcon icon
     box.exec();
 }
 
+UnsavedChanges QtMessageBoxes::askAboutChanges(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvane"), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedChanges::Save;
+    case QMessageBox::Discard:
+        return UnsavedChanges::Discard;
+    default:
+        return UnsavedChanges::Cancel;
+    }
+}
+
 } // namespace platform

@@ -7,17 +7,22 @@ class QWidget;
 namespace platform {
 
 enum class MessageIcon { None, Exclamation };
+enum class UnsavedChanges { Save, Discard, Cancel };
 
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // A modal box with an OK button only, titled "Orvane".
     virtual void show(QWidget *parent, const QString &text, MessageIcon icon) = 0;
+    // A modal box asking what becomes of unsaved changes, with Save, Discard and Cancel buttons,
+    // titled "Orvane"; closing it cancels.
+    virtual UnsavedChanges askAboutChanges(QWidget *parent, const QString &text) = 0;
 };
 
 class QtMessageBoxes : public MessageBoxes {
 public:
     void show(QWidget *parent, const QString &text, MessageIcon icon) override;
+    UnsavedChanges askAboutChanges(QWidget *parent, const QString &text) override;
 };
 
 } // namespace platform

@@ -191,6 +191,12 @@ DetailDraw DrawDetails(DetailTables &tables, std::string_view buildingType,
     return drawn;
 }
 
+std::string DrawDetailFromTable(DetailTables &tables, const std::string &header,
+                                RandomGenerator &random, ErrorReporter &reports)
+{
+    return Expansion(tables, {}, random, reports).detail(header).text;
+}
+
 DetailDraw RedrawDetail(DetailTables &tables, std::string_view buildingType,
                         const DetailList &details, std::string_view label,
                         std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports)

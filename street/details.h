@@ -11,6 +11,7 @@
 namespace street {
 
 class DetailTables;
+class RandomGenerator;
 
 // What keeps any data file quick to draw from: a detail is at most this many table draws deep,
 // draws at most this many times from tables and dice, and holds at most this many characters
@@ -43,5 +44,10 @@ DetailDraw DrawDetails(DetailTables &tables, std::string_view buildingType,
 DetailDraw RedrawDetail(DetailTables &tables, std::string_view buildingType,
                         const DetailList &details, std::string_view label,
                         std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports);
+
+// One draw from section `header` with its forms expanded as a building's detail is: nested
+// tables drawn, dice rolled; a "{Label}" form stays as written, as no detail comes before it.
+std::string DrawDetailFromTable(DetailTables &tables, const std::string &header,
+                                RandomGenerator &random, ErrorReporter &reports);
 
 } // namespace street

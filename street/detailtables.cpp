@@ -32,6 +32,20 @@ DetailTables::DetailTables(std::string path) : m_path(std::move(path))
     }
 }
 
+DetailTables::DetailTables(std::string bytes, std::string path)
+    : m_path(std::move(path)), m_bytes(std::move(bytes)), m_headers(IndexBracketLines(*m_bytes))
+{
+    try {
+        if (const auto place = m_headers.find(kDetailsHeader); place != m_headers.end()) {
+            DataFileReader file(std::string_view(*m_bytes).substr(place->second.next), m_path,
+                                place->second.number);
+            m_lines = ReadDetailLines(file);
+        }
+    } catch (const Failure &failure) {
+        m_readFailure = ErrorReport(failure.description());
+    }
+}
+
 void DetailTables::showReadFailure(ErrorReporter &reports)
 {
     if (m_readFailure)

@@ -27,6 +27,8 @@ public:
     // Reads the "[Details]" lines now: none when the file has no such section. A failure leaves
     // none and is reported by the first draw of details (showReadFailure).
     explicit DetailTables(std::string path);
+    // The same, from `bytes` held in memory as the file at `path` would hold them.
+    DetailTables(std::string bytes, std::string path);
 
     const std::vector<DetailLine> &lines() const { return m_lines; }
 

@@ -16,6 +16,7 @@
 #include "streetmapwidget.h"
 #include "streetnumberdialog.h"
 #include "windowfont.h"
+#include "workbench.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -147,6 +148,7 @@ void MainWindow::connectStreetMenu()
     exporting(m_streetMenu.exportForTabletop, [this] { m_exports.exportForTabletop(); });
     connect(m_streetMenu.checkDataFile, &QAction::triggered, this,
             &MainWindow::mnuStreetCheckDataFile_Click);
+    unlessBusy(m_streetMenu.editDataFile, [this] { mnuStreetEditDataFile_Click(); });
     connect(m_streetMenu.rerollBuilding, &QAction::triggered, this,
             [this] { m_mapEditing.mnuStreetReroll_Click(); });
     connect(m_streetMenu.keepBuilding, &QAction::triggered, this,
@@ -275,6 +277,8 @@ void MainWindow::lblShops_Click()
 
 void MainWindow::cmdExit_Click()
 {
+    if (m_workbench && !m_workbench->close())
+        return;
     storeTypedNotes();
     m_closing = true;
     hide();
@@ -283,6 +287,8 @@ void MainWindow::cmdExit_Click()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_workbench && !m_workbench->close())
+        return event->ignore();
     storeTypedNotes();
     m_closing = true;
     if (m_session.isBusy())
@@ -312,10 +318,13 @@ void MainWindow::cmdPrint_Click()
 void MainWindow::mnuFileLoad_Click()
 {
     storeTypedNotes();
-    const std::optional<QString> chosen = m_files.chooseDataFile();
-    if (!chosen)
-        return;
-    m_street.setDataFilePath(QFile::encodeName(*chosen).toStdString());
+    if (const std::optional<QString> chosen = m_files.chooseDataFile())
+        loadDataFile(*chosen);
+}
+
+void MainWindow::loadDataFile(const QString &path)
+{
+    m_street.setDataFilePath(QFile::encodeName(path).toStdString());
     runGeneration("Load Data", [this] { m_street.LoadStreetData(); });
 }
 
@@ -366,6 +375,26 @@ void MainWindow::mnuStreetCheckDataFile_Click()
     m_checkWindow->show();
     m_checkWindow->raise();
     m_checkWindow->activateWindow();
+}
+
+void MainWindow::mnuStreetEditDataFile_Click()
+{
+    if (!m_workbench)
+        m_workbench = new Workbench(
+            m_services.files, m_services.messages, m_settings.programFolder,
+            [this](const QString &path, bool changed) { dataFileSaved(path, changed); }, this);
+    m_workbench->openFile(QFile::decodeName(m_street.dataFilePath().c_str()));
+    m_workbench->show();
+    m_workbench->raise();
+    m_workbench->activateWindow();
+}
+
+void MainWindow::dataFileSaved(const QString &path, bool streetDataChanged)
+{
+    if (streetDataChanged || QFile::encodeName(path).toStdString() != m_street.dataFilePath()) {
+        storeTypedNotes();
+        loadDataFile(path);
+    }
 }
 
 void MainWindow::picStreetMap_Click()

@@ -23,6 +23,7 @@
 namespace ui {
 
 class DataFileCheckWindow;
+class Workbench;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -60,6 +61,12 @@ private:
     void mnuStreetReopenLast_Click();
     void mnuStreetNumber_Click();
     void mnuStreetCheckDataFile_Click();
+    void mnuStreetEditDataFile_Click();
+    // Makes `path` the data file, read as Load Data reads one: one step of undo.
+    void loadDataFile(const QString &path);
+    // After the workbench saved `path`: loads it when it is another file or its ward names or map
+    // changed; every draw reads the file, so nothing else needs loading.
+    void dataFileSaved(const QString &path, bool streetDataChanged);
     void picStreetMap_Click();
     void picStreetMap_CellFocused(int column, int row);
 
@@ -90,6 +97,7 @@ private:
     MapEditing m_mapEditing;
     StreetFiles m_files;
     DataFileCheckWindow *m_checkWindow = nullptr; // made when first asked for, owned as a child
+    Workbench *m_workbench = nullptr;             // the same
 };
 
 } // namespace ui

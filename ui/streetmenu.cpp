@@ -1,6 +1,7 @@
 #include "streetmenu.h"
 
 #include "map/mapimage.h"
+#include "menuitem.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -9,46 +10,35 @@
 
 namespace ui {
 
-namespace {
-
-QAction *AddItem(QMenu &menu, const QString &text, const char *name,
-                 const QList<QKeySequence> &keys = {})
-{
-    QAction *action = menu.addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys);
-    return action;
-}
-
-} // namespace
-
 void StreetMenu::setupUi(QMainWindow &window, QMenu &before)
 {
     menu = new QMenu(QStringLiteral("&Street"), &window);
     menu->setObjectName(QStringLiteral("mnuStreetH"));
     window.menuBar()->insertMenu(before.menuAction(), menu);
 
-    undo = AddItem(*menu, QStringLiteral("&Undo"), "mnuStreetUndo",
-                   {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    redo = AddItem(
+    undo = AddMenuItem(*menu, QStringLiteral("&Undo"), "mnuStreetUndo",
+                       {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    redo = AddMenuItem(
         *menu, QStringLiteral("&Redo"), "mnuStreetRedo",
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     menu->addSeparator();
-    openStreet = AddItem(*menu, QStringLiteral("&Open Street..."), "mnuStreetOpen",
-                         {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    reopenLastStreet = AddItem(*menu, QStringLiteral("Reopen &Last Street"), "mnuStreetReopenLast");
-    streetNumber = AddItem(*menu, QStringLiteral("Street &Number..."), "mnuStreetNumber");
+    openStreet = AddMenuItem(*menu, QStringLiteral("&Open Street..."), "mnuStreetOpen",
+                             {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    reopenLastStreet =
+        AddMenuItem(*menu, QStringLiteral("Reopen &Last Street"), "mnuStreetReopenLast");
+    streetNumber = AddMenuItem(*menu, QStringLiteral("Street &Number..."), "mnuStreetNumber");
     menu->addSeparator();
-    rerollBuilding = AddItem(*menu, QStringLiteral("Re&roll Building"), "mnuStreetReroll");
-    keepBuilding = AddItem(*menu, QStringLiteral("&Keep Building"), "mnuStreetKeep");
+    rerollBuilding = AddMenuItem(*menu, QStringLiteral("Re&roll Building"), "mnuStreetReroll");
+    keepBuilding = AddMenuItem(*menu, QStringLiteral("&Keep Building"), "mnuStreetKeep");
     keepBuilding->setCheckable(true);
-    rerollDetails = AddItem(*menu, QStringLiteral("Reroll De&tails"), "mnuStreetRerollDetails");
+    rerollDetails = AddMenuItem(*menu, QStringLiteral("Reroll De&tails"), "mnuStreetRerollDetails");
     rerollDetail = menu->addMenu(QStringLiteral("Reroll Det&ail"));
     rerollDetail->setObjectName(QStringLiteral("mnuStreetRerollDetail"));
     menu->addSeparator();
     printWithMap =
-        AddItem(*menu, QStringLiteral("Print Street with &Map..."), "mnuStreetPrintWithMap");
-    exportPdf = AddItem(*menu, QStringLiteral("Export Street as P&DF..."), "mnuStreetExportPdf");
+        AddMenuItem(*menu, QStringLiteral("Print Street with &Map..."), "mnuStreetPrintWithMap");
+    exportPdf =
+        AddMenuItem(*menu, QStringLiteral("Export Street as P&DF..."), "mnuStreetExportPdf");
     exportMapPicture = menu->addMenu(QStringLiteral("Export Map &Picture"));
     exportMapPicture->setObjectName(QStringLiteral("mnuStreetExportMapPicture"));
     for (int scale = 1; scale <= static_cast<int>(mapPictureScales.size()); ++scale) {
@@ -60,12 +50,15 @@ void StreetMenu::setupUi(QMainWindow &window, QMenu &before)
         mapPictureScales[scale - 1]->setObjectName(
             QStringLiteral("mnuStreetMapPicture%1").arg(scale));
     }
-    exportMarkdown =
-        AddItem(*menu, QStringLiteral("Export Street as Mar&kdown..."), "mnuStreetExportMarkdown");
-    exportForTabletop = AddItem(*menu, QStringLiteral("Export for &Virtual Tabletop..."),
-                                "mnuStreetExportTabletop");
+    exportMarkdown = AddMenuItem(*menu, QStringLiteral("Export Street as Mar&kdown..."),
+                                 "mnuStreetExportMarkdown");
+    exportForTabletop = AddMenuItem(*menu, QStringLiteral("Export for &Virtual Tabletop..."),
+                                    "mnuStreetExportTabletop");
     menu->addSeparator();
-    checkDataFile = AddItem(*menu, QStringLiteral("&Check Data File..."), "mnuStreetCheckDataFile");
+    checkDataFile =
+        AddMenuItem(*menu, QStringLiteral("&Check Data File..."), "mnuStreetCheckDataFile");
+    editDataFile =
+        AddMenuItem(*menu, QStringLiteral("&Edit Data File..."), "mnuStreetEditDataFile");
 
     buildingMenu = new QMenu(&window);
     buildingMenu->setObjectName(QStringLiteral("mnuBuilding"));

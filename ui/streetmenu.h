@@ -32,6 +32,7 @@ struct StreetMenu {
     QAction *exportMarkdown = nullptr;
     QAction *exportForTabletop = nullptr;
     QAction *checkDataFile = nullptr;
+    QAction *editDataFile = nullptr;
     QMenu *buildingMenu = nullptr; // the map's menu of a building: Reroll and Keep, and details
     QAction *buildingMenuDetails = nullptr; // the line before the details in the building's menu
 

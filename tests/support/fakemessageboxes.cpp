@@ -7,4 +7,10 @@ void FakeMessageBoxes::show(QWidget *parent, const QString &text, MessageIcon ic
     m_shown.append({parent, text, icon});
 }
 
+UnsavedChanges FakeMessageBoxes::askAboutChanges(QWidget *, const QString &text)
+{
+    m_questions.append(text);
+    return m_answers.isEmpty() ? UnsavedChanges::Cancel : m_answers.dequeue();
+}
+
 } // namespace platform

@@ -3,10 +3,12 @@
 #include "platform/messageboxes.h"
 
 #include <QList>
+#include <QQueue>
 
 namespace platform {
 
-// Records every message box instead of showing it.
+// Records every message box instead of showing it; a question is answered from a queue, first in
+// first out, as if cancelled when the queue is empty.
 class FakeMessageBoxes : public MessageBoxes {
 public:
     struct Shown {
@@ -16,12 +18,18 @@ public:
     };
 
     void show(QWidget *parent, const QString &text, MessageIcon icon) override;
+    UnsavedChanges askAboutChanges(QWidget *parent, const QString &text) override;
+
+    void queueAnswer(UnsavedChanges answer) { m_answers.enqueue(answer); }
 
     const QList<Shown> &shown() const { return m_shown; }
+    const QList<QString> &questions() const { return m_questions; }
     void clear() { m_shown.clear(); }
 
 private:
     QList<Shown> m_shown;
+    QList<QString> m_questions;
+    QQueue<UnsavedChanges> m_answers;
 };
 
 } // namespace platform

@@ -1,0 +1,116 @@
+#include "sampledraws.h"
+
+#include "datafilereader.h"
+#include "detaillines.h"
+#include "details.h"
+#include "detailtables.h"
+#include "failure.h"
+#include "random.h"
+#include "reports.h"
+#include "sections.h"
+#include "table.h"
+
+#include <algorithm>
+
+namespace street {
+
+namespace {
+
+// Keeps each report once, in the order first given.
+class CollectedReports : public ErrorReporter {
+public:
+    explicit CollectedReports(std::vector<std::string> &reports) : m_reports(reports) {}
+    void showErrorReport(const std::string &text) override
+    {
+        if (std::find(m_reports.begin(), m_reports.end(), text) == m_reports.end())
+            m_reports.push_back(text);
+    }
+
+private:
+    std::vector<std::string> &m_reports;
+};
+
+// The header read nearest at or above `line`: the last "[" line starting there that is the first
+// of its text, as a later copy of a header is never read.
+const std::pair<const std::string, LinePlace> *
+HeaderAbove(const std::map<std::string, LinePlace, std::less<>> &headers, int line)
+{
+    const std::pair<const std::string, LinePlace> *nearest = nullptr;
+    for (const auto &header : headers)
+        if (header.second.number <= line &&
+            (!nearest || header.second.number > nearest->second.number))
+            nearest = &header;
+    return nearest;
+}
+
+// A draw as generation draws from its own tables: the rolls of a "[Function]" row give the three
+// types of one roll.
+std::string DrawAsGenerationDoes(const TableSection &section, const std::string &header,
+                                 const std::string &path, RandomGenerator &random,
+                                 ErrorReporter &reports)
+{
+    if (header != kFunctionHeader)
+        return DrawFromSection(section, header, path, 0, random, reports);
+    std::string types;
+    for (std::int16_t column = 0; column < 3; ++column) {
+        RandomGenerator same = random; // each column reads the same roll
+        types +=
+            (column ? " | " : "") + DrawFromSection(section, header, path, column, same, reports);
+        if (column == 2)
+            random = same;
+    }
+    return types;
+}
+
+} // namespace
+
+SampleDraws DrawSamples(std::string_view bytes, const std::string &path, int line, int count,
+                        std::uint64_t seed)
+{
+    SampleDraws samples;
+    CollectedReports reports(samples.reports);
+    const auto headers = IndexBracketLines(bytes);
+    const auto *header = HeaderAbove(headers, line);
+    if (!header)
+        return samples;
+    samples.title = header->first;
+    if (header->first == kWardNamesHeader || header->first == kCityMapHeader)
+        return samples; // read, but never drawn from
+    RandomGenerator random = RandomGenerator::DetailStream(seed);
+    try {
+        if (IsTableHeader(header->first)) {
+            DataFileReader file(bytes.substr(header->second.next), path, header->second.number);
+            const TableSection section =
+                ReadTableSection(file, header->first, ItemsOf(header->first));
+            for (int draw = 0; draw < count; ++draw) {
+                try {
+                    samples.draws.push_back(
+                        DrawAsGenerationDoes(section, header->first, path, random, reports));
+                } catch (const Failure &failure) {
+                    reports.showErrorReport(ErrorReport(failure.description()));
+                    samples.draws.emplace_back();
+                }
+            }
+            return samples;
+        }
+        DetailTables tables(std::string(bytes), path);
+        std::string drawnFrom = header->first;
+        if (header->first == kDetailsHeader) {
+            tables.showReadFailure(reports);
+            const auto detail =
+                std::find_if(tables.lines().begin(), tables.lines().end(),
+                             [&](const DetailLine &each) { return each.line == line; });
+            if (detail == tables.lines().end())
+                return samples;
+            samples.title = detail->label;
+            drawnFrom = detail->header;
+        }
+        for (int draw = 0; draw < count; ++draw)
+            samples.draws.push_back(DrawDetailFromTable(tables, drawnFrom, random, reports));
+    } catch (const Failure &failure) {
+        reports.showErrorReport(ErrorReport(failure.description()));
+    }
+    return samples;
+}
+
+} // namespace street

@@ -1,0 +1,347 @@
+// The data file workbench with real keys: findings and odds as one types, draws tried from text
+// not yet saved, and every way a save can go.
+
+#include "tests/support/readfile.h"
+#include "tests/support/windowfixture.h"
+#include "ui/dataeditor.h"
+#include "ui/workbench.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+
+using platform::UnsavedChanges;
+
+namespace {
+
+// Long enough for a check under the sanitizers; the pause itself is kCheckPauseMs.
+constexpr int kCheckWaitMs = 5000;
+
+ui::Workbench *OpenWorkbench(WindowFixture &fixture)
+{
+    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetEditDataFile"))->trigger();
+    auto *workbench = fixture.window->findChild<ui::Workbench *>(QStringLiteral("frmWorkbench"));
+    if (workbench) {
+        // Shortcuts reach the active window only.
+        QApplication::setActiveWindow(workbench);
+        workbench->editor().setFocus();
+    }
+    return workbench;
+}
+
+// Puts the cursor at the end of the first line that is exactly `text`.
+void GoToLineOf(ui::Workbench &workbench, const QString &text)
+{
+    QPlainTextEdit &editor = workbench.editor();
+    for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next())
+        if (block.text() == text) {
+            QTextCursor cursor(block);
+            cursor.movePosition(QTextCursor::EndOfBlock);
+            editor.setTextCursor(cursor);
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no line %1").arg(text)));
+}
+
+// Types `typed` with real keys into the first line that is exactly `line`, `back` characters
+// before its end.
+void TypeInLine(ui::Workbench &workbench, const QString &line, const QString &typed, int back = 0)
+{
+    GoToLineOf(workbench, line);
+    for (int step = 0; step < back; ++step)
+        QTest::keyClick(&workbench.editor(), Qt::Key_Left);
+    QTest::keyClicks(&workbench.editor(), typed);
+}
+
+int LineOf(ui::Workbench &workbench, const QString &text)
+{
+    GoToLineOf(workbench, text);
+    return workbench.editor().cursorLine();
+}
+
+QString OddsAt(ui::Workbench &workbench, int line)
+{
+    const auto &odds = workbench.editor().odds();
+    const auto found = odds.find(line);
+    return found == odds.end() ? QString() : found->second.text;
+}
+
+QStringList Findings(ui::Workbench &workbench)
+{
+    QStringList texts;
+    const auto *list = workbench.findChild<QListWidget *>(QStringLiteral("lstFindings"));
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+// A copy of `bytes` outside the program folder made the window's data file, as Load Data does.
+QString LoadCopy(WindowFixture &fixture, const QTemporaryDir &folder, const QByteArray &bytes,
+                 const QString &name = QStringLiteral("town.dat"))
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    file.close();
+    fixture.files.queuePath(path);
+    fixture.form().mnuFile[1]->trigger();
+    return path;
+}
+
+} // namespace
+
+class WorkbenchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void opensFromTheStreetMenuAfterCheckDataFileAndOnlyWhenAsked();
+    void aBrokenHeaderIsMarkedWithinThePauseAndClearedWhenMended();
+    void theOddsBesideARowFollowItsRange();
+    void tryDrawsFromTheTextNotYetSaved();
+    void anUneditedSaveWritesTheSameBytes_data();
+    void anUneditedSaveWritesTheSameBytes();
+    void anEditedSaveKeepsTheFilesLineEnds();
+    void theBundledFileIsSavedAsACopyInTheUsersDataFolder();
+    void closingWithChangesAsks_data();
+    void closingWithChangesAsks();
+    void aFailedSaveKeepsTheTextAndSaysWhy();
+
+private:
+    QTemporaryDir m_dataHome;
+};
+
+void WorkbenchTest::init()
+{
+    QVERIFY(m_dataHome.isValid());
+    qputenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
+}
+
+void WorkbenchTest::opensFromTheStreetMenuAfterCheckDataFileAndOnlyWhenAsked()
+{
+    WindowFixture fixture;
+    fixture.start();
+    QVERIFY(!fixture.window->findChild<ui::Workbench *>());
+    const QList<QAction *> items =
+        fixture.window->findChild<QMenu *>(QStringLiteral("mnuStreetH"))->actions();
+    const auto check = std::find_if(items.begin(), items.end(), [](const QAction *item) {
+        return item->objectName() == QStringLiteral("mnuStreetCheckDataFile");
+    });
+    QVERIFY(check != items.end() && check + 1 != items.end());
+    QCOMPARE((*(check + 1))->objectName(), QStringLiteral("mnuStreetEditDataFile"));
+
+    ui::Workbench *workbench = OpenWorkbench(fixture);
+    QVERIFY(workbench && workbench->isVisible());
+    QCOMPARE(workbench->windowTitle(), QStringLiteral("city.dat[*] \u2013 Orvane Data File"));
+    QCOMPARE(workbench->editor().toPlainText().toUtf8(),
+             QByteArray(kSmallCity).replace("\r\n", "\n"));
+    QCOMPARE(OpenWorkbench(fixture), workbench); // raised, not made again
+}
+
+void WorkbenchTest::aBrokenHeaderIsMarkedWithinThePauseAndClearedWhenMended()
+{
+    WindowFixture fixture;
+    fixture.start();
+    ui::Workbench &workbench = *OpenWorkbench(fixture);
+    QTRY_COMPARE_WITH_TIMEOUT(workbench.findChild<QLabel *>(QStringLiteral("lblSummary"))->text(),
+                              QStringLiteral("No problems found"), kCheckWaitMs);
+
+    TypeInLine(workbench, QStringLiteral("[Condition]"), QStringLiteral("s"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!Findings(workbench).isEmpty(), kCheckWaitMs);
+    QVERIFY2(Findings(workbench).join(u'\n').contains(QStringLiteral("[Condition]")),
+             qPrintable(Findings(workbench).join(u'\n')));
+    const auto &marks = workbench.editor().marks();
+    QVERIFY(!marks.empty());
+    QVERIFY(marks.begin()->second.error);
+    QVERIFY(Findings(workbench).first().startsWith(
+        QStringLiteral("Line %1: ").arg(marks.begin()->first)));
+
+    QTest::keyClick(&workbench.editor(), Qt::Key_Backspace);
+    QTRY_VERIFY_WITH_TIMEOUT(Findings(workbench).isEmpty(), kCheckWaitMs);
+    QVERIFY(workbench.editor().marks().empty());
+}
+
+void WorkbenchTest::theOddsBesideARowFollowItsRange()
+{
+    WindowFixture fixture;
+    fixture.start();
+    ui::Workbench &workbench = *OpenWorkbench(fixture);
+    // [Ward0] rolls 1d2: 0 and 2 a quarter of the time each, 1 half; a roll finds the first row
+    // whose High reaches it.
+    const int header = LineOf(workbench, QStringLiteral("[Ward0]"));
+    const int second = LineOf(workbench, QStringLiteral("2,2,\"C\""));
+    const int first = LineOf(workbench, QStringLiteral("0,1,\"B\""));
+    QTRY_COMPARE_WITH_TIMEOUT(OddsAt(workbench, first), QStringLiteral("75.00%"), kCheckWaitMs);
+    QCOMPARE(OddsAt(workbench, second), QStringLiteral("25.00%"));
+    QCOMPARE(OddsAt(workbench, header), QString());
+
+    const auto setHigh = [&](const QString &high) {
+        QTest::keyClick(&workbench.editor(), Qt::Key_Home);
+        QTest::keyClick(&workbench.editor(), Qt::Key_Right);
+        QTest::keyClick(&workbench.editor(), Qt::Key_Right);
+        QTest::keyClick(&workbench.editor(), Qt::Key_Delete);
+        QTest::keyClicks(&workbench.editor(), high);
+    };
+    setHigh(QStringLiteral("0"));
+    QTRY_COMPARE_WITH_TIMEOUT(OddsAt(workbench, first), QStringLiteral("25.00%"), kCheckWaitMs);
+    QCOMPARE(OddsAt(workbench, second), QStringLiteral("75.00%"));
+
+    GoToLineOf(workbench, QStringLiteral("2,2,\"C\""));
+    setHigh(QStringLiteral("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(OddsAt(workbench, header), QStringLiteral("no row 25.00%"),
+                              kCheckWaitMs);
+    QVERIFY(workbench.editor().odds().at(header).fault);
+    QCOMPARE(OddsAt(workbench, second), QStringLiteral("50.00%"));
+}
+
+void WorkbenchTest::tryDrawsFromTheTextNotYetSaved()
+{
+    WindowFixture fixture;
+    fixture.start();
+    ui::Workbench &workbench = *OpenWorkbench(fixture);
+    TypeInLine(workbench, QStringLiteral("0,1,\"Rope\""), QStringLiteral(" and tar"), 1);
+    QTest::keyClick(&workbench.editor(), Qt::Key_T, Qt::ControlModifier);
+
+    const QStringList tried =
+        workbench.findChild<QPlainTextEdit *>(QStringLiteral("txtTry"))->toPlainText().split(u'\n');
+    QCOMPARE(tried.size(), 11);
+    QCOMPARE(
+        tried[0],
+        QStringLiteral("10 draws from [Goods], line %1:").arg(workbench.editor().cursorLine()));
+    for (int draw = 1; draw <= 10; ++draw)
+        QCOMPARE(tried[draw], QStringLiteral("%1. Rope and tar").arg(draw));
+    QCOMPARE(ReadFile(fixture.programFolder() + QStringLiteral("/city.dat")), kSmallCity);
+}
+
+void WorkbenchTest::anUneditedSaveWritesTheSameBytes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("city.dat") << QStringLiteral("city.dat");
+    QTest::newRow("village.dat") << QStringLiteral("village.dat");
+}
+
+void WorkbenchTest::anUneditedSaveWritesTheSameBytes()
+{
+    QFETCH(QString, name);
+    const QByteArray bundled =
+        ReadFile(QFileInfo(QStringLiteral(ORVANE_BUNDLED_DATA)).dir().filePath(name));
+    WindowFixture fixture;
+    fixture.start();
+    QTemporaryDir folder;
+    const QString path = LoadCopy(fixture, folder, bundled, name);
+    ui::Workbench &workbench = *OpenWorkbench(fixture);
+    QCOMPARE(workbench.path(), path);
+    // A change undone leaves the text as it was, but a save to make.
+    QTest::keyClicks(&workbench.editor(), QStringLiteral("x"));
+    QTest::keyClick(&workbench.editor(), Qt::Key_Z, Qt::ControlModifier);
+    QFile::remove(path);
+    QTest::keyClick(&workbench.editor(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ReadFile(path), bundled);
+    QVERIFY(fixture.messages.shown().isEmpty());
+}
+
+void WorkbenchTest::anEditedSaveKeepsTheFilesLineEnds()
+{
+    WindowFixture fixture;
+    fixture.start();
+    QTemporaryDir folder;
+    const QString path = LoadCopy(fixture, folder, kSmallCity);
+    ui::Workbench &workbench = *OpenWorkbench(fixture);
+    TypeInLine(workbench, QStringLiteral("0,1,\"Rope\""), QStringLiteral(" and tar"), 1);
+    QVERIFY(workbench.isWindowModified());
+    QTest::keyClick(&workbench.editor(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ReadFile(path), QByteArray(kSmallCity).replace("\"Rope\"", "\"Rope and tar\""));
+    QVERIFY(!workbench.isWindowModified());
+    QVERIFY(fixture.files.requests().size() == 1); // Load Data's, no Save As
+}
+
+void WorkbenchTest::theBundledFileIsSavedAsACopyInTheUsersDataFolder()
+{
+    WindowFixture fixture;
+    fixture.start();
+    ui::Workbench &workbench = *OpenWorkbench(fixture);
+    TypeInLine(workbench, QStringLiteral("Harbour"), QStringLiteral("side"));
+    const QString copy = m_dataHome.filePath(QStringLiteral("orvane/city.dat"));
+    fixture.files.queuePath(copy);
+    QTest::keyClick(&workbench.editor(), Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(fixture.files.requests().size(), 1);
+    const platform::FileDialogRequest &asked = fixture.files.requests().first().request;
+    QCOMPARE(asked.startFolder, m_dataHome.filePath(QStringLiteral("orvane")));
+    QCOMPARE(asked.proposedName, QStringLiteral("city.dat"));
+    QCOMPARE(ReadFile(fixture.programFolder() + QStringLiteral("/city.dat")), kSmallCity);
+    QCOMPARE(ReadFile(copy), QByteArray(kSmallCity).replace("Harbour", "Harbourside"));
+    QCOMPARE(workbench.path(), copy);
+    QCOMPARE(QString::fromStdString(fixture.street().dataFilePath()), copy);
+    QCOMPARE(fixture.form().optWard[0]->text(), QStringLiteral("Harbourside Ward"));
+
+    // From then on the copy is the file saved.
+    QTest::keyClicks(&workbench.editor(), QStringLiteral("s"));
+    QTest::keyClick(&workbench.editor(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(fixture.files.requests().size(), 1);
+    QCOMPARE(ReadFile(copy), QByteArray(kSmallCity).replace("Harbour", "Harboursides"));
+}
+
+void WorkbenchTest::closingWithChangesAsks_data()
+{
+    QTest::addColumn<UnsavedChanges>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("save") << UnsavedChanges::Save << true << true;
+    QTest::newRow("discard") << UnsavedChanges::Discard << true << false;
+    QTest::newRow("cancel") << UnsavedChanges::Cancel << false << false;
+}
+
+void WorkbenchTest::closingWithChangesAsks()
+{
+    QFETCH(UnsavedChanges, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    WindowFixture fixture;
+    fixture.start();
+    QTemporaryDir folder;
+    const QString path = LoadCopy(fixture, folder, kSmallCity);
+    ui::Workbench &workbench = *OpenWorkbench(fixture);
+    TypeInLine(workbench, QStringLiteral("Hill"), QStringLiteral("top"));
+    fixture.messages.queueAnswer(answer);
+    QTest::keyClick(&workbench.editor(), Qt::Key_W, Qt::ControlModifier);
+
+    QCOMPARE(fixture.messages.questions().size(), 1);
+    QVERIFY(fixture.messages.questions().first().contains(QStringLiteral("town.dat")));
+    QCOMPARE(workbench.isVisible(), !closed);
+    QCOMPARE(ReadFile(path) == QByteArray(kSmallCity).replace("Hill", "Hilltop"), saved);
+    QCOMPARE(ReadFile(path) == kSmallCity, !saved);
+    QCOMPARE(workbench.editor().toPlainText().contains(QStringLiteral("Hilltop")),
+             !closed || saved);
+}
+
+void WorkbenchTest::aFailedSaveKeepsTheTextAndSaysWhy()
+{
+    WindowFixture fixture;
+    fixture.start();
+    ui::Workbench &workbench = *OpenWorkbench(fixture);
+    TypeInLine(workbench, QStringLiteral("Hill"), QStringLiteral("top"));
+    // A folder that is a file: no one can write in it.
+    const QString refused = fixture.programFolder() + QStringLiteral("/city.dat/town.dat");
+    fixture.files.queuePath(refused);
+    fixture.messages.queueAnswer(UnsavedChanges::Save);
+    workbench.close();
+
+    QVERIFY(workbench.isVisible()); // the save failed, so the window stays
+    QCOMPARE(fixture.messages.shown().size(), 1);
+    QVERIFY2(fixture.messages.shown().first().text.contains(QStringLiteral("town.dat")),
+             qPrintable(fixture.messages.shown().first().text));
+    QVERIFY(workbench.editor().toPlainText().contains(QStringLiteral("Hilltop")));
+    QVERIFY(workbench.isWindowModified());
+    QCOMPARE(ReadFile(fixture.programFolder() + QStringLiteral("/city.dat")), kSmallCity);
+}
+
+QTEST_MAIN(WorkbenchTest)
+#include "workbench_test.moc"

@@ -1,0 +1,159 @@
+#include "workbenchcheck.h"
+
+#include "check/tableodds.h"
+#include "street/datafilereader.h"
+#include "street/detaillines.h"
+#include "street/failure.h"
+#include "street/sections.h"
+#include "street/streetdatareader.h"
+#include "street/table.h"
+
+namespace ui {
+
+namespace {
+
+using street::check::Finding;
+
+// The lines of `bytes` as the reader splits them, without their line ends.
+std::vector<std::string_view> SplitLines(std::string_view bytes)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        std::string_view line = bytes.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+class LineReader {
+public:
+    LineReader(std::string_view bytes, const std::string &path, TextCheck &check)
+        : m_bytes(bytes), m_path(path), m_lines(SplitLines(bytes)),
+          m_headers(street::IndexBracketLines(bytes)), m_check(check)
+    {
+    }
+
+    void streetData()
+    {
+        street::StreetDataLines read;
+        try {
+            street::DataFileReader file(m_bytes, m_path);
+            street::ReadStreetData(file, {}, &read);
+        } catch (const street::Failure &) {
+            // what was read before the failure is still shown; the finding says the rest
+        }
+        if (read.wardNamesLine) {
+            mark(read.wardNamesLine, LineRole::Header);
+            mark(read.wardNamesLine + 1, LineRole::Skipped);
+        }
+        mark(read.countLine, LineRole::CountLine);
+        mark(read.cityMapLine, LineRole::Header);
+        for (const int line : read.nameLines)
+            mark(line, LineRole::Text);
+        for (const int line : read.mapLines)
+            mark(line, LineRole::Text);
+    }
+
+    void details()
+    {
+        const auto place = m_headers.find(street::kDetailsHeader);
+        if (place == m_headers.end())
+            return;
+        mark(place->second.number, LineRole::Header);
+        mark(place->second.number + 1, LineRole::Skipped);
+        mark(place->second.number + 2, LineRole::CountLine);
+        try {
+            street::DataFileReader file(m_bytes.substr(place->second.next), m_path,
+                                        place->second.number);
+            for (const street::DetailLine &line : street::ReadDetailLines(file))
+                mark(line.line, LineRole::Row);
+        } catch (const street::Failure &) {
+        }
+    }
+
+    void section(const street::check::SectionOdds &odds)
+    {
+        if (odds.headerLine == 0)
+            return;
+        mark(odds.headerLine, LineRole::Header);
+        if (odds.noRowChance > 0)
+            m_check.odds[odds.headerLine] = {odds.noRowChance, true};
+        for (const street::check::RowOdds &row : odds.rows)
+            m_check.odds[row.line] = {row.chance, false};
+
+        const auto place = m_headers.find(odds.header);
+        if (place == m_headers.end())
+            return;
+        street::TableSectionLines read;
+        try {
+            street::DataFileReader file(m_bytes.substr(place->second.next), m_path,
+                                        place->second.number);
+            street::ReadTableSection(file, odds.header, street::ItemsOf(odds.header), &read);
+        } catch (const street::Failure &) {
+        }
+        mark(read.diceLine, LineRole::DiceLine);
+        mark(read.countLine, LineRole::CountLine);
+        const LineRole rowRole =
+            street::IsTableHeader(odds.header) ? LineRole::Row : LineRole::DetailRow;
+        for (const street::TableRowLines &row : read.rows) {
+            for (int line = row.first; line <= row.last; ++line)
+                mark(line, rowRole);
+            m_check.lines[row.first].numbersEnd = numbersEnd(row.first);
+        }
+    }
+
+private:
+    void mark(int line, LineRole role)
+    {
+        if (line > 0)
+            m_check.lines[line].role = role;
+    }
+
+    // Low and High are the first two items of a row, and never quoted: up to the second comma.
+    std::size_t numbersEnd(int line) const
+    {
+        if (line < 1 || line > static_cast<int>(m_lines.size()))
+            return 0;
+        const std::string_view text = m_lines[static_cast<std::size_t>(line - 1)];
+        const std::size_t first = text.find(',');
+        const std::size_t second =
+            first == std::string_view::npos ? first : text.find(',', first + 1);
+        return second == std::string_view::npos ? text.size() : second + 1;
+    }
+
+    std::string_view m_bytes;
+    const std::string &m_path;
+    std::vector<std::string_view> m_lines;
+    std::map<std::string, street::LinePlace, std::less<>> m_headers;
+    TextCheck &m_check;
+};
+
+} // namespace
+
+TextCheck CheckText(std::string_view bytes, const std::string &path)
+{
+    TextCheck check;
+    try {
+        check.findings = street::check::CheckDataText(bytes, path);
+    } catch (const street::Failure &failure) {
+        check.findings.push_back({1, Finding::Severity::Error, failure.description()});
+    }
+    LineReader lines(bytes, path, check);
+    lines.streetData();
+    lines.details();
+    try {
+        for (const street::check::SectionOdds &section : street::check::OddsOfText(bytes, path))
+            lines.section(section);
+    } catch (const street::Failure &) {
+        // the findings already say why the file cannot be read
+    }
+    return check;
+}
+
+} // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "check/datafilecheck.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// What a reader makes of a line of a data file.
+enum class LineRole {
+    Header,
+    DiceLine,
+    CountLine,
+    Row,       // a row of a table generation reads, or of "[Details]"
+    DetailRow, // a row of a table building details draw from, whose texts hold "{…}" forms
+    Text,      // a ward name or a map row
+    Skipped,   // a line inside a section that is read past unread
+};
+
+struct LineReading {
+    LineRole role = LineRole::Skipped;
+    // For a row that starts on the line: the bytes of its Low and High and the comma after them.
+    std::size_t numbersEnd = 0;
+};
+
+// The odds shown beside a line.
+struct LineOdds {
+    double chance = 0;  // of the row starting on the line, or of the rolls no row covers
+    bool noRow = false; // a header: the chance is of the rolls no row covers
+};
+
+// One check of a data file's text, as the checker and the odds read it.
+struct TextCheck {
+    std::vector<street::check::Finding> findings;
+    std::map<int, LineReading> lines; // by 1-based line; a line not here is taken by no reader
+    std::map<int, LineOdds> odds;     // by 1-based line
+};
+
+// Checks `bytes` as the data file at `path` would be checked, with the odds of every row and
+// what each line is read as. Never throws.
+TextCheck CheckText(std::string_view bytes, const std::string &path);
+
+} // namespace ui
