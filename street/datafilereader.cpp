@@ -29,7 +29,7 @@ thread_local std::unique_ptr<char[]> t_spareBuffer;
 } // namespace
 
 DataFileReader::DataFileReader(const std::string &path, Utf8Check check)
-    : m_fileName(FileNameOf(path)), m_checkUtf8(check == Utf8Check::On)
+    : m_path(path), m_fileName(FileNameOf(path)), m_checkUtf8(check == Utf8Check::On)
 {
     if (path.empty())
         RefuseOpen(path, "(no file named)");
@@ -43,8 +43,10 @@ DataFileReader::DataFileReader(const std::string &path, Utf8Check check)
 }
 
 DataFileReader::DataFileReader(std::string_view bytes, const std::string &path, int linesBefore)
-    : m_fileName(FileNameOf(path)), m_inMemory(bytes), m_lineNumber(linesBefore)
+    : m_path(path), m_fileName(FileNameOf(path)), m_inMemory(bytes), m_lineNumber(linesBefore)
 {
+    if (linesBefore == 0)
+        m_wholeBytes = bytes;
 }
 
 DataFileReader::~DataFileReader()
@@ -62,6 +64,15 @@ std::string DataFileReader::ReadAll(const std::string &path)
     while (file.fillBuffer())
         bytes.append(file.m_data, file.m_end);
     return bytes;
+}
+
+std::optional<std::string> DataFileReader::readWholeAgain() const
+{
+    if (m_fd >= 0)
+        return ReadAll(m_path);
+    if (m_wholeBytes)
+        return std::string(*m_wholeBytes);
+    return std::nullopt;
 }
 
 bool DataFileReader::fillBuffer()

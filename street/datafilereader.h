@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,10 @@ public:
 
     // "city.dat" for "/home/gm/city.dat", for failure descriptions.
     const std::string &fileName() const { return m_fileName; }
+    // The whole file from its first line, for a second look after a failure: the bytes in
+    // memory, or the file at the path read anew. Nothing for bytes in memory that start after
+    // the first line. Throws Failure as ReadAll.
+    std::optional<std::string> readWholeAgain() const;
     // With Utf8Check::On: every byte read so far is valid UTF-8.
     bool isValidUtf8() const { return m_utf8.isValid(); }
 
@@ -65,7 +70,9 @@ private:
     template <typename Take> bool readLinePieces(Take take);
 
     int m_fd = -1; // -1 when the bytes are in memory
+    std::string m_path;
     std::string m_fileName;
+    std::optional<std::string_view> m_wholeBytes; // in memory, when they start at the first line
     std::unique_ptr<char[]> m_buffer;
     std::string_view m_inMemory;  // the bytes not yet handed to the buffer, when in memory
     const char *m_data = nullptr; // the buffer: m_buffer's, or the bytes in memory
