@@ -4,7 +4,9 @@
 #include "headerindex.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,8 @@ namespace street::check {
 // What every part of the check shares: the file, its headers and the findings so far.
 struct CheckContext {
     std::string path;
+    std::string_view bytes;             // the whole file
+    std::span<const std::string> lines; // its lines, lines[0] being line 1
     HeaderIndex index;
     std::vector<Finding> findings;
 

@@ -3,7 +3,9 @@
 #include "checkcontext.h"
 #include "detailscheck.h"
 #include "loadcheck.h"
+#include "missingsection.h"
 #include "street/buildingclass.h"
+#include "street/datafilereader.h"
 #include "street/describe.h"
 #include "street/failure.h"
 #include "street/sections.h"
@@ -27,9 +29,10 @@ NoteNeeds CheckFunctionTable(CheckContext &context, const ClassUse &classes)
     NoteNeeds needs;
     const std::optional<CheckedTable> table = CheckTable(context, kFunctionHeader);
     if (!table) {
-        context.error(context.endLine(),
-                      "no \"[Function]\" section: no building gets a type, and every generation "
-                      "fails");
+        const MissingSection missing =
+            DescribeMissingSection(context, kFunctionHeader, context.endLine());
+        context.error(missing.line,
+                      missing.opening + ": no building gets a type, and every generation fails");
         return needs;
     }
     if (!table->rolls)
@@ -51,8 +54,10 @@ NoteNeeds CheckFunctionTable(CheckContext &context, const ClassUse &classes)
 
 void CheckRequiredTable(CheckContext &context, const std::string &header, const char *why)
 {
-    if (!CheckTable(context, header))
-        context.error(context.endLine(), "no " + QuoteForReport(header) + " section: " + why);
+    if (!CheckTable(context, header)) {
+        const MissingSection missing = DescribeMissingSection(context, header, context.endLine());
+        context.error(missing.line, missing.opening + ": " + why);
+    }
 }
 
 // A note table is needed when a type that can be drawn begins with `starts`.
@@ -61,15 +66,15 @@ void CheckNoteTable(CheckContext &context, const std::string &header, const Note
 {
     if (CheckTable(context, header))
         return;
-    const std::string missing = "no " + QuoteForReport(header) + " section";
+    const MissingSection missing = DescribeMissingSection(context, header, context.endLine());
     if (!needs.known || needed)
-        context.error(context.endLine(), missing +
-                                             ": the map build fails at the first building "
-                                             "whose type begins with " +
-                                             starts);
+        context.error(missing.line, missing.opening +
+                                        ": the map build fails at the first building whose type "
+                                        "begins with " +
+                                        starts);
     else
-        context.warning(context.endLine(), missing + ": no type of \"[Function]\" begins with " +
-                                               starts + ", so it is never read");
+        context.warning(missing.line, missing.opening + ": no type of \"[Function]\" begins with " +
+                                          starts + ", so it is never read");
 }
 
 // Every search stops at the first line that equals its header, the searches of details too;
@@ -96,13 +101,28 @@ void CheckRepeatedHeaders(CheckContext &context, const LoadOutcome &load,
     }
 }
 
+std::vector<std::string> LinesOf(std::string_view bytes, const std::string &path)
+{
+    DataFileReader file(bytes, path);
+    std::vector<std::string> lines;
+    for (std::string line; file.readLine(line);)
+        lines.push_back(line);
+    return lines;
+}
+
 } // namespace
 
 std::vector<Finding> CheckDataFile(const std::string &path)
 {
     CheckContext context;
     context.path = path;
+    std::string bytes;
+    std::vector<std::string> lines;
     try {
+        bytes = DataFileReader::ReadAll(path);
+        lines = LinesOf(bytes, path);
+        context.bytes = bytes;
+        context.lines = lines;
         context.index = IndexHeaders(path);
         const LoadOutcome load = CheckWardNamesAndMap(context);
         const ClassUse classes = CheckWardTables(context, load);

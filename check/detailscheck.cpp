@@ -1,6 +1,7 @@
 #include "detailscheck.h"
 
 #include "detailreach.h"
+#include "missingsection.h"
 #include "rolldistribution.h"
 #include "street/datafilereader.h"
 #include "street/describe.h"
@@ -119,10 +120,11 @@ void CheckHeaders(CheckContext &context, const DetailSections &reached,
                   const std::vector<DetailLine> &lines)
 {
     for (const DetailLine &line : lines) {
-        if (reached.find(line.header) == nullptr)
-            context.error(line.line, "no " + QuoteForReport(line.header) + " section for " +
-                                         DetailName(line) +
-                                         ": its draw reports an error and gives an empty text");
+        if (reached.find(line.header) != nullptr)
+            continue;
+        const MissingSection missing = DescribeMissingSection(context, line.header, line.line);
+        context.error(missing.line, missing.opening + " for " + DetailName(line) +
+                                        ": its draw reports an error and gives an empty text");
     }
 }
 
@@ -130,7 +132,7 @@ void CheckHeaders(CheckContext &context, const DetailSections &reached,
 // its own rules already, and its findings are not listed twice.
 void CheckAsTable(CheckContext &context, const std::string &header)
 {
-    CheckContext own{context.path, context.index, {}};
+    CheckContext own{context.path, context.bytes, context.lines, context.index, {}};
     CheckTable(own, header);
     for (Finding &finding : own.findings) {
         if (std::find(context.findings.begin(), context.findings.end(), finding) ==
