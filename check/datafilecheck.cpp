@@ -2,6 +2,7 @@
 
 #include "checkcontext.h"
 #include "detailscheck.h"
+#include "filelines.h"
 #include "loadcheck.h"
 #include "missingsection.h"
 #include "street/buildingclass.h"
@@ -101,15 +102,6 @@ void CheckRepeatedHeaders(CheckContext &context, const LoadOutcome &load,
     }
 }
 
-std::vector<std::string> LinesOf(std::string_view bytes, const std::string &path)
-{
-    DataFileReader file(bytes, path);
-    std::vector<std::string> lines;
-    for (std::string line; file.readLine(line);)
-        lines.push_back(line);
-    return lines;
-}
-
 } // namespace
 
 std::vector<Finding> CheckDataFile(const std::string &path)
@@ -120,7 +112,7 @@ std::vector<Finding> CheckDataFile(const std::string &path)
     std::vector<std::string> lines;
     try {
         bytes = DataFileReader::ReadAll(path);
-        lines = LinesOf(bytes, path);
+        lines = FileLines(bytes, path);
         context.bytes = bytes;
         context.lines = lines;
         context.index = IndexHeaders(path);

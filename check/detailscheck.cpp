@@ -128,6 +128,17 @@ void CheckHeaders(CheckContext &context, const DetailSections &reached,
     }
 }
 
+void NoteFormNamingNoSection(CheckContext &context, const RowForm &at)
+{
+    const MissingSection missing =
+        DescribeMissingSection(context, std::string(at.form.name), at.line());
+    const std::string form = missing.onSimilarLine ? missing.opening + ", so " + at.where() +
+                                                         " (line " + std::to_string(at.line()) + ")"
+                                                   : at.where();
+    context.error(missing.line,
+                  form + " names no section: its draw reports an error and gives an empty text");
+}
+
 // Checks a section as any table is checked. A section that generation reads too is checked by
 // its own rules already, and its findings are not listed twice.
 void CheckAsTable(CheckContext &context, const std::string &header)
@@ -168,9 +179,7 @@ void CheckForms(CheckContext &context, const DetailSections &reached,
             switch (at.form.kind) {
             case DetailFormKind::Table:
                 if (reached.find(std::string(at.form.name)) == nullptr)
-                    context.error(at.line(), at.where() +
-                                                 " names no section: its draw reports an error "
-                                                 "and gives an empty text");
+                    NoteFormNamingNoSection(context, at);
                 break;
             case DetailFormKind::Dice:
                 CheckDice(context, at);
