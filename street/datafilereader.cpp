@@ -5,6 +5,7 @@
 #include "regularfile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,11 +67,19 @@ std::string DataFileReader::ReadAll(const std::string &path)
     return bytes;
 }
 
-std::optional<std::string> DataFileReader::readWholeAgain() const
+std::optional<std::string> DataFileReader::readWholeAgain(std::size_t largest) const
 {
-    if (m_fd >= 0)
-        return ReadAll(m_path);
-    if (m_wholeBytes)
+    if (m_fd >= 0) {
+        struct stat status {};
+        if (::fstat(m_fd, &status) != 0 || status.st_size < 0 ||
+            static_cast<std::uintmax_t>(status.st_size) > largest)
+            return std::nullopt;
+        std::string bytes = ReadAll(m_path);
+        if (bytes.size() > largest)
+            return std::nullopt;
+        return bytes;
+    }
+    if (m_wholeBytes && m_wholeBytes->size() <= largest)
         return std::string(*m_wholeBytes);
     return std::nullopt;
 }

@@ -52,9 +52,10 @@ public:
     // "city.dat" for "/home/gm/city.dat", for failure descriptions.
     const std::string &fileName() const { return m_fileName; }
     // The whole file from its first line, for a second look after a failure: the bytes in
-    // memory, or the file at the path read anew. Nothing for bytes in memory that start after
-    // the first line. Throws Failure as ReadAll.
-    std::optional<std::string> readWholeAgain() const;
+    // memory, or the file at the path read anew. Nothing when it is larger than `largest` bytes
+    // (the look must not hold a huge file), or for bytes in memory that start after the first
+    // line. Throws Failure as ReadAll.
+    std::optional<std::string> readWholeAgain(std::size_t largest) const;
     // With Utf8Check::On: every byte read so far is valid UTF-8.
     bool isValidUtf8() const { return m_utf8.isValid(); }
 

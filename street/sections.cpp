@@ -54,13 +54,16 @@ int ItemsOf(std::string_view header)
 
 namespace {
 
+// Hand-written data files are a few hundred KiB at most; a larger one gets no second look.
+constexpr std::size_t kLargestLookedAgain = 4 * 1024 * 1024;
+
 // " (line 193 reads [Conditon]; [Condition] is never found)" when a line of the file is the
 // header mistyped, else "".
 std::string SimilarHeaderNote(const DataFileReader &file, const std::string &header)
 {
     std::optional<std::string> bytes;
     try {
-        bytes = file.readWholeAgain();
+        bytes = file.readWholeAgain(kLargestLookedAgain);
     } catch (const Failure &) {
         return {}; // the failure to report is the missing header, not this second look
     }

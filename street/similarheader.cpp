@@ -1,5 +1,6 @@
 #include "similarheader.h"
 
+#include "datafilereader.h"
 #include "detaillines.h"
 #include "sections.h"
 
@@ -109,19 +110,15 @@ std::optional<SimilarHeader> FindSimilarHeader(std::string_view bytes, std::stri
 {
     std::optional<SimilarHeader> best;
     int bestSlips = 0;
-    int number = 0;
-    for (std::size_t start = 0; start < bytes.size();) {
-        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
-        std::string_view line = bytes.substr(start, end - start);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        ++number;
+    DataFileReader file(bytes, {});
+    std::string_view line;
+    std::string storage;
+    while (file.readLine(line, storage)) {
         const std::optional<int> slips = HeaderSlips(line, header);
         if (slips && (!best || *slips < bestSlips) && !MayBeReadAsItself(bytes, line)) {
-            best = SimilarHeader{number, std::string(line)};
+            best = SimilarHeader{file.lineNumber(), std::string(line)};
             bestSlips = *slips;
         }
-        start = end + 1;
     }
     return best;
 }
