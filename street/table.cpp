@@ -46,6 +46,10 @@ void CheckItems(int items)
                       "invalid argument: a table row of " + std::to_string(items) + " items");
 }
 
+constexpr const char *kCommaOutsideQuotes =
+    " holds a comma outside double quotes, so what follows the comma is read as the next items; "
+    "put the whole text, comma included, in double quotes";
+
 // The Low of row `row` (0-based). One that is no number on the line where the row before ended
 // is most often the rest of a text that lost its opening quote: the failure says so.
 std::int16_t ReadLow(TableRowReader &reader, const DataFileReader &file, int row, int previousEnd)
@@ -56,11 +60,9 @@ std::int16_t ReadLow(TableRowReader &reader, const DataFileReader &file, int row
         if (failure.kind() != FailureKind::InvalidArgument || file.lineNumber() != previousEnd)
             throw;
         const std::string before = "row " + std::to_string(row);
-        throw Failure(failure.kind(),
-                      failure.description() + ", which follows " + before +
-                          " on its line: a text of " + before +
-                          " holds a comma outside double quotes, so what follows the comma "
-                          "is read as the next items; put that text in double quotes");
+        throw Failure(failure.kind(), failure.description() + ", which follows " + before +
+                                          " on its line: a text of " + before +
+                                          kCommaOutsideQuotes);
     }
 }
 

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "no number in the Low of row 2 on line 4 of \"[Goods]\" of city.dat: "
                            "\"rare\"\", which follows row 1 on its line: a text of row 1 holds a "
                            "comma outside double quotes, so what follows the comma is read as the "
-                           "next items; put that text in double quotes"},
+                           "next items; put the whole text, comma included, in double quotes"},
         FailingSectionCase{"NoDiceLine", "[Goods]\r\n", FailureKind::EndOfFile,
                            "in \"[Goods]\" of city.dat after line 1, before its dice line"},
         FailingSectionCase{"NoCountLine", "[Goods]\r\n1d6", FailureKind::EndOfFile,
