@@ -15,8 +15,8 @@ namespace street::check {
 // What every part of the check shares: the file, its headers and the findings so far.
 struct CheckContext {
     std::string path;
-    std::string_view bytes;             // the whole file
-    std::span<const std::string> lines; // its lines, lines[0] being line 1
+    std::string_view bytes;                  // the whole file
+    std::span<const std::string_view> lines; // its lines, lines[0] being line 1
     HeaderIndex index;
     std::vector<Finding> findings;
 

@@ -109,10 +109,10 @@ std::vector<Finding> CheckDataFile(const std::string &path)
     CheckContext context;
     context.path = path;
     std::string bytes;
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     try {
         bytes = DataFileReader::ReadAll(path);
-        lines = FileLines(bytes, path);
+        lines = FileLines(bytes);
         context.bytes = bytes;
         context.lines = lines;
         context.index = IndexHeaders(path);

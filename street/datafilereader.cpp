@@ -4,8 +4,8 @@
 #include "failure.h"
 #include "regularfile.h"
 
+#include <array>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,7 +30,7 @@ thread_local std::unique_ptr<char[]> t_spareBuffer;
 } // namespace
 
 DataFileReader::DataFileReader(const std::string &path, Utf8Check check)
-    : m_path(path), m_fileName(FileNameOf(path)), m_checkUtf8(check == Utf8Check::On)
+    : m_fileName(FileNameOf(path)), m_checkUtf8(check == Utf8Check::On)
 {
     if (path.empty())
         RefuseOpen(path, "(no file named)");
@@ -44,7 +44,7 @@ DataFileReader::DataFileReader(const std::string &path, Utf8Check check)
 }
 
 DataFileReader::DataFileReader(std::string_view bytes, const std::string &path, int linesBefore)
-    : m_path(path), m_fileName(FileNameOf(path)), m_inMemory(bytes), m_lineNumber(linesBefore)
+    : m_fileName(FileNameOf(path)), m_inMemory(bytes), m_lineNumber(linesBefore)
 {
     if (linesBefore == 0)
         m_wholeBytes = bytes;
@@ -69,19 +69,25 @@ std::string DataFileReader::ReadAll(const std::string &path)
 
 std::optional<std::string> DataFileReader::readWholeAgain(std::size_t largest) const
 {
-    if (m_fd >= 0) {
-        struct stat status {};
-        if (::fstat(m_fd, &status) != 0 || status.st_size < 0 ||
-            static_cast<std::uintmax_t>(status.st_size) > largest)
-            return std::nullopt;
-        std::string bytes = ReadAll(m_path);
-        if (bytes.size() > largest)
-            return std::nullopt;
-        return bytes;
+    if (m_fd < 0) {
+        if (m_wholeBytes && m_wholeBytes->size() <= largest)
+            return std::string(*m_wholeBytes);
+        return std::nullopt;
     }
-    if (m_wholeBytes && m_wholeBytes->size() <= largest)
-        return std::string(*m_wholeBytes);
-    return std::nullopt;
+    // From the open file, whose offset the reading leaves alone.
+    std::string bytes;
+    std::array<char, 16 * 1024> piece;
+    for (;;) {
+        const ssize_t count =
+            ::pread(m_fd, piece.data(), piece.size(), static_cast<off_t>(bytes.size()));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 || bytes.size() + static_cast<std::size_t>(count) > largest)
+            return std::nullopt;
+        if (count == 0)
+            return bytes;
+        bytes.append(piece.data(), static_cast<std::size_t>(count));
+    }
 }
 
 bool DataFileReader::fillBuffer()

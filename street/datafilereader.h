@@ -52,9 +52,9 @@ public:
     // "city.dat" for "/home/gm/city.dat", for failure descriptions.
     const std::string &fileName() const { return m_fileName; }
     // The whole file from its first line, for a second look after a failure: the bytes in
-    // memory, or the file at the path read anew. Nothing when it is larger than `largest` bytes
-    // (the look must not hold a huge file), or for bytes in memory that start after the first
-    // line. Throws Failure as ReadAll.
+    // memory, or the open file read anew. Nothing when it is larger than `largest` bytes (the
+    // look must not hold a huge file), cannot be read, or is bytes in memory that start after
+    // the first line.
     std::optional<std::string> readWholeAgain(std::size_t largest) const;
     // With Utf8Check::On: every byte read so far is valid UTF-8.
     bool isValidUtf8() const { return m_utf8.isValid(); }
@@ -71,7 +71,6 @@ private:
     template <typename Take> bool readLinePieces(Take take);
 
     int m_fd = -1; // -1 when the bytes are in memory
-    std::string m_path;
     std::string m_fileName;
     std::optional<std::string_view> m_wholeBytes; // in memory, when they start at the first line
     std::unique_ptr<char[]> m_buffer;

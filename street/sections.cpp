@@ -61,12 +61,7 @@ constexpr std::size_t kLargestLookedAgain = 4 * 1024 * 1024;
 // header mistyped, else "".
 std::string SimilarHeaderNote(const DataFileReader &file, const std::string &header)
 {
-    std::optional<std::string> bytes;
-    try {
-        bytes = file.readWholeAgain(kLargestLookedAgain);
-    } catch (const Failure &) {
-        return {}; // the failure to report is the missing header, not this second look
-    }
+    const std::optional<std::string> bytes = file.readWholeAgain(kLargestLookedAgain);
     const std::optional<SimilarHeader> similar =
         bytes ? FindSimilarHeader(*bytes, header) : std::nullopt;
     return similar ? " (" + NeverFoundText(*similar, header) + ")" : "";

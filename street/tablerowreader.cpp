@@ -34,10 +34,10 @@ std::string_view TableRowReader::readItem()
     }
 
     const RowItem item = NextRowItem(m_line, m_position);
-    if (item.next)
-        m_position = *item.next;
-    else
+    if (item.next == std::string_view::npos)
         m_haveLine = false;
+    else
+        m_position = item.next;
     return item.text;
 }
 

@@ -63,7 +63,7 @@ std::string CheckedDetails(const Lines &lines)
     for (const std::string &line : lines)
         text += line + "\r\n";
     const TempDataFile file(text);
-    const std::vector<std::string> fileLines = street::check::FileLines(text, file.path());
+    const std::vector<std::string_view> fileLines = street::check::FileLines(text);
     CheckContext context;
     context.path = file.path();
     context.bytes = text;
