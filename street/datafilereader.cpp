@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,8 +75,14 @@ std::optional<std::string> DataFileReader::readWholeAgain(std::size_t largest) c
             return std::string(*m_wholeBytes);
         return std::nullopt;
     }
-    // From the open file, whose offset the reading leaves alone.
+    // From the open file, whose offset the reading leaves alone; its size first, so that a huge
+    // file is never read into memory.
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0 || status.st_size < 0 ||
+        static_cast<std::uintmax_t>(status.st_size) > largest)
+        return std::nullopt;
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, 16 * 1024> piece;
     for (;;) {
         const ssize_t count =
