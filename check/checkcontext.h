@@ -5,7 +5,9 @@
 #include "sectionstore.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 

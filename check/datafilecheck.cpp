@@ -3,6 +3,7 @@
 #include "checkcontext.h"
 #include "detailscheck.h"
 #include "loadcheck.h"
+#include "missingsection.h"
 #include "sectionstore.h"
 #include "street/buildingclass.h"
 #include "street/datafilereader.h"
@@ -29,9 +30,10 @@ NoteNeeds CheckFunctionTable(CheckContext &context, const ClassUse &classes)
     NoteNeeds needs;
     const std::optional<CheckedTable> table = CheckTable(context, kFunctionHeader);
     if (!table) {
-        context.error(context.endLine(),
-                      "no \"[Function]\" section: no building gets a type, and every generation "
-                      "fails");
+        const MissingSection missing =
+            DescribeMissingSection(context, kFunctionHeader, context.endLine());
+        context.error(missing.line,
+                      missing.opening + ": no building gets a type, and every generation fails");
         return needs;
     }
     if (!table->rolls)
@@ -53,8 +55,10 @@ NoteNeeds CheckFunctionTable(CheckContext &context, const ClassUse &classes)
 
 void CheckRequiredTable(CheckContext &context, const std::string &header, const char *why)
 {
-    if (!CheckTable(context, header))
-        context.error(context.endLine(), "no " + QuoteForReport(header) + " section: " + why);
+    if (!CheckTable(context, header)) {
+        const MissingSection missing = DescribeMissingSection(context, header, context.endLine());
+        context.error(missing.line, missing.opening + ": " + why);
+    }
 }
 
 // A note table is needed when a type that can be drawn begins with `starts`.
@@ -63,15 +67,15 @@ void CheckNoteTable(CheckContext &context, const std::string &header, const Note
 {
     if (CheckTable(context, header))
         return;
-    const std::string missing = "no " + QuoteForReport(header) + " section";
+    const MissingSection missing = DescribeMissingSection(context, header, context.endLine());
     if (!needs.known || needed)
-        context.error(context.endLine(), missing +
-                                             ": the map build fails at the first building "
-                                             "whose type begins with " +
-                                             starts);
+        context.error(missing.line, missing.opening +
+                                        ": the map build fails at the first building whose type "
+                                        "begins with " +
+                                        starts);
     else
-        context.warning(context.endLine(), missing + ": no type of \"[Function]\" begins with " +
-                                               starts + ", so it is never read");
+        context.warning(missing.line, missing.opening + ": no type of \"[Function]\" begins with " +
+                                          starts + ", so it is never read");
 }
 
 // Every search stops at the first line that equals its header, the searches of details too;

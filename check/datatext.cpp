@@ -1,9 +1,12 @@
 #include "datatext.h"
 
+#include "filelines.h"
+
 namespace street::check {
 
 DataText::DataText(std::string_view bytes, std::string path)
-    : m_bytes(bytes), m_path(std::move(path)), m_places(IndexBracketLines(bytes))
+    : m_bytes(bytes), m_path(std::move(path)), m_lines(FileLines(bytes)),
+      m_places(IndexBracketLines(bytes))
 {
 }
 

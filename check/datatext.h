@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace street::check {
 
@@ -18,6 +19,9 @@ public:
     DataText(std::string_view bytes, std::string path);
 
     const std::string &path() const { return m_path; }
+    std::string_view bytes() const { return m_bytes; }
+    // Its lines as its reader reads them, lines()[0] being line 1.
+    const std::vector<std::string_view> &lines() const { return m_lines; }
 
     // Where the line after the first line that equals `header` starts, as a search for the
     // section finds it; nothing when no line does.
@@ -31,6 +35,7 @@ public:
 private:
     std::string_view m_bytes;
     std::string m_path;
+    std::vector<std::string_view> m_lines;
     std::map<std::string, LinePlace, std::less<>> m_places; // IndexBracketLines(m_bytes)
 };
 

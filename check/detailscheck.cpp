@@ -1,6 +1,7 @@
 #include "detailscheck.h"
 
 #include "detailreach.h"
+#include "missingsection.h"
 #include "rolldistribution.h"
 #include "street/datafilereader.h"
 #include "street/describe.h"
@@ -117,11 +118,23 @@ void CheckHeaders(CheckContext &context, const DetailSections &reached,
                   const std::vector<DetailLine> &lines)
 {
     for (const DetailLine &line : lines) {
-        if (reached.find(line.header) == nullptr)
-            context.error(line.line, "no " + QuoteForReport(line.header) + " section for " +
-                                         DetailName(line) +
-                                         ": its draw reports an error and gives an empty text");
+        if (reached.find(line.header) != nullptr)
+            continue;
+        const MissingSection missing = DescribeMissingSection(context, line.header, line.line);
+        context.error(missing.line, missing.opening + " for " + DetailName(line) +
+                                        ": its draw reports an error and gives an empty text");
     }
+}
+
+void NoteFormNamingNoSection(CheckContext &context, const RowForm &at)
+{
+    const MissingSection missing =
+        DescribeMissingSection(context, std::string(at.form.name), at.line());
+    const std::string form = missing.onSimilarLine ? missing.opening + ", so " + at.where() +
+                                                         " (line " + std::to_string(at.line()) + ")"
+                                                   : at.where();
+    context.error(missing.line,
+                  form + " names no section: its draw reports an error and gives an empty text");
 }
 
 // Checks a section as any table is checked. A section that generation reads too is checked by
@@ -169,9 +182,7 @@ void CheckForms(CheckContext &context, const DetailSections &reached,
             switch (at.form.kind) {
             case DetailFormKind::Table:
                 if (reached.find(std::string(at.form.name)) == nullptr)
-                    context.error(at.line(), at.where() +
-                                                 " names no section: its draw reports an error "
-                                                 "and gives an empty text");
+                    NoteFormNamingNoSection(context, at);
                 break;
             case DetailFormKind::Dice:
                 CheckDice(context, at);

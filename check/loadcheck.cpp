@@ -1,5 +1,6 @@
 #include "loadcheck.h"
 
+#include "missingsection.h"
 #include "street/datafilereader.h"
 #include "street/describe.h"
 #include "street/failure.h"
@@ -106,8 +107,10 @@ void NoteLoadFailure(CheckContext &context, const Failure &failure, const Street
         context.error(stop, "a seventh ward name: the window has six ward options, so the load "
                             "stops here and the map is not read");
     } else if (read.wardNamesLine == 0) {
-        context.error(context.endLine(), "no \"[WardNames]\" section: the load fails, so no ward "
-                                         "names and no map are read");
+        const MissingSection missing =
+            DescribeMissingSection(context, kWardNamesHeader, context.endLine());
+        context.error(missing.line,
+                      missing.opening + ": the load fails, so no ward names and no map are read");
     } else if (read.countLine == 0) {
         context.error(stop, "the file ends before the count line of " + names);
     } else if (static_cast<int>(read.nameLines.size()) < read.names) {
@@ -121,8 +124,11 @@ void NoteLoadFailure(CheckContext &context, const Failure &failure, const Street
                                   "\"[WardNames]\" (line " +
                                       std::to_string(read.wardNamesLine) +
                                       "), but the map is searched for after them: the load fails");
-        else
-            context.error(context.endLine(), "no \"[City Map]\" section: the load fails");
+        else {
+            const MissingSection missing =
+                DescribeMissingSection(context, kCityMapHeader, context.endLine());
+            context.error(missing.line, missing.opening + ": the load fails");
+        }
     } else {
         context.error(stop, "the file ends after " + std::to_string(read.mapLines.size()) +
                                 " of the 9 map rows of \"[City Map]\" (line " +

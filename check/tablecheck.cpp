@@ -3,6 +3,7 @@
 #include "street/describe.h"
 #include "street/dice.h"
 #include "street/numbers.h"
+#include "street/rowitem.h"
 #include "street/sections.h"
 
 #include <cmath>
@@ -51,6 +52,21 @@ bool CheckRowsStayInSection(CheckContext &context, const CheckedSection &section
                                          std::to_string(before) +
                                          ": the rows after them are read out of that section");
     return false;
+}
+
+// A text that opens a quote and never closes it runs to the end of its line, commas included.
+void CheckUnclosedQuotes(CheckContext &context, const CheckedSection &section)
+{
+    if (section.countLine == 0)
+        return;
+    const int last = std::min<int>(section.stopLine, static_cast<int>(context.text.lines().size()));
+    for (int line = section.countLine + 1; line <= last; ++line) {
+        if (const std::optional<std::size_t> quote =
+                UnclosedQuoteAt(context.text.lines()[static_cast<std::size_t>(line - 1)]))
+            context.warning(line, "the quote at character " + std::to_string(*quote + 1) +
+                                      " of this line is never closed: its text runs to the end "
+                                      "of the line");
+    }
 }
 
 void CheckRowLayout(CheckContext &context, const CheckedSection &section)
@@ -154,6 +170,7 @@ std::optional<CheckedTable> CheckTable(CheckContext &context, const std::string 
 
     const bool inSection = CheckRowsStayInSection(context, read);
     CheckRowLayout(context, read);
+    CheckUnclosedQuotes(context, read);
     if (read.failure) {
         if (inSection)
             context.error(read.stopLine, read.failure->description());

@@ -1,5 +1,6 @@
 #include "wardcheck.h"
 
+#include "missingsection.h"
 #include "street/buildingclass.h"
 #include "street/describe.h"
 #include "street/sections.h"
@@ -49,11 +50,12 @@ ClassUse CheckWardTables(CheckContext &context, const LoadOutcome &load)
         const std::string header = WardHeader(ward);
         const std::optional<CheckedTable> table = CheckTable(context, header);
         if (!table) {
-            if (ward < namedWards)
-                context.error(WardLine(context, load, ward),
-                              "no " + QuoteForReport(header) + " section for ward " +
-                                  std::to_string(ward) +
-                                  ": generating a street of that ward fails");
+            if (ward < namedWards) {
+                const MissingSection missing =
+                    DescribeMissingSection(context, header, WardLine(context, load, ward));
+                context.error(missing.line, missing.opening + " for ward " + std::to_string(ward) +
+                                                ": generating a street of that ward fails");
+            }
             continue;
         }
         if (!table->rolls) {
@@ -78,9 +80,13 @@ ClassUse CheckWardTables(CheckContext &context, const LoadOutcome &load)
 void CheckClassTables(CheckContext &context, const ClassUse &classes)
 {
     for (const auto &[header, line] : classes.headers) {
-        if (!CheckTable(context, header))
-            context.error(line, "no " + QuoteForReport(header) +
-                                    " section for the class code that this row yields");
+        if (CheckTable(context, header))
+            continue;
+        const MissingSection missing = DescribeMissingSection(context, header, line);
+        context.error(missing.line,
+                      missing.opening + " for the class code that " +
+                          (missing.onSimilarLine ? "line " + std::to_string(line) : "this row") +
+                          " yields");
     }
 }
 

@@ -4,7 +4,9 @@
 #include "failure.h"
 #include "regularfile.h"
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,6 +47,8 @@ DataFileReader::DataFileReader(const std::string &path, Utf8Check check)
 DataFileReader::DataFileReader(std::string_view bytes, const std::string &path, int linesBefore)
     : m_fileName(FileNameOf(path)), m_inMemory(bytes), m_lineNumber(linesBefore)
 {
+    if (linesBefore == 0)
+        m_wholeBytes = bytes;
 }
 
 DataFileReader::~DataFileReader()
@@ -62,6 +66,35 @@ std::string DataFileReader::ReadAll(const std::string &path)
     while (file.fillBuffer())
         bytes.append(file.m_data, file.m_end);
     return bytes;
+}
+
+std::optional<std::string> DataFileReader::readWholeAgain(std::size_t largest) const
+{
+    if (m_fd < 0) {
+        if (m_wholeBytes && m_wholeBytes->size() <= largest)
+            return std::string(*m_wholeBytes);
+        return std::nullopt;
+    }
+    // From the open file, whose offset the reading leaves alone; its size first, so that a huge
+    // file is never read into memory.
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0 || status.st_size < 0 ||
+        static_cast<std::uintmax_t>(status.st_size) > largest)
+        return std::nullopt;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    std::array<char, 16 * 1024> piece;
+    for (;;) {
+        const ssize_t count =
+            ::pread(m_fd, piece.data(), piece.size(), static_cast<off_t>(bytes.size()));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 || bytes.size() + static_cast<std::size_t>(count) > largest)
+            return std::nullopt;
+        if (count == 0)
+            return bytes;
+        bytes.append(piece.data(), static_cast<std::size_t>(count));
+    }
 }
 
 bool DataFileReader::fillBuffer()

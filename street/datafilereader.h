@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,11 @@ public:
 
     // "city.dat" for "/home/gm/city.dat", for failure descriptions.
     const std::string &fileName() const { return m_fileName; }
+    // The whole file from its first line, for a second look after a failure: the bytes in
+    // memory, or the open file read anew. Nothing when it is larger than `largest` bytes (the
+    // look must not hold a huge file), cannot be read, or is bytes in memory that start after
+    // the first line.
+    std::optional<std::string> readWholeAgain(std::size_t largest) const;
     // With Utf8Check::On: every byte read so far is valid UTF-8.
     bool isValidUtf8() const { return m_utf8.isValid(); }
 
@@ -66,6 +72,7 @@ private:
 
     int m_fd = -1; // -1 when the bytes are in memory
     std::string m_fileName;
+    std::optional<std::string_view> m_wholeBytes; // in memory, when they start at the first line
     std::unique_ptr<char[]> m_buffer;
     std::string_view m_inMemory;  // the bytes not yet handed to the buffer, when in memory
     const char *m_data = nullptr; // the buffer: m_buffer's, or the bytes in memory

@@ -3,6 +3,7 @@
 #include "datafilereader.h"
 #include "describe.h"
 #include "failure.h"
+#include "similarheader.h"
 
 #include <array>
 
@@ -51,13 +52,30 @@ int ItemsOf(std::string_view header)
     return header == kFunctionHeader ? 5 : 3;
 }
 
+namespace {
+
+// Hand-written data files are a few hundred KiB at most; a larger one gets no second look.
+constexpr std::size_t kLargestLookedAgain = 4 * 1024 * 1024;
+
+// " (line 193 reads [Conditon]; [Condition] is never found)" when a line of the file is the
+// header mistyped, else "".
+std::string SimilarHeaderNote(const DataFileReader &file, const std::string &header)
+{
+    const std::optional<std::string> bytes = file.readWholeAgain(kLargestLookedAgain);
+    const std::optional<SimilarHeader> similar =
+        bytes ? FindSimilarHeader(*bytes, header) : std::nullopt;
+    return similar ? " (" + NeverFoundText(*similar, header) + ")" : "";
+}
+
+} // namespace
+
 void FindSection(DataFileReader &file, const std::string &header)
 {
     if (!file.skipPastLine(header))
-        throw Failure(FailureKind::EndOfFile, "end of file reached in " + file.fileName() +
-                                                  " after line " +
-                                                  std::to_string(file.lineNumber()) +
-                                                  " without finding " + QuoteForReport(header));
+        throw Failure(FailureKind::EndOfFile,
+                      "end of file reached in " + file.fileName() + " after line " +
+                          std::to_string(file.lineNumber()) + " without finding " +
+                          QuoteForReport(header) + SimilarHeaderNote(file, header));
 }
 
 } // namespace street

@@ -46,6 +46,26 @@ void CheckItems(int items)
                       "invalid argument: a table row of " + std::to_string(items) + " items");
 }
 
+constexpr const char *kCommaOutsideQuotes =
+    " holds a comma outside double quotes, so what follows the comma is read as the next items; "
+    "put the whole text, comma included, in double quotes";
+
+// The Low of row `row` (0-based). One that is no number on the line where the row before ended
+// is most often the rest of a text that lost its opening quote: the failure says so.
+std::int16_t ReadLow(TableRowReader &reader, const DataFileReader &file, int row, int previousEnd)
+{
+    try {
+        return reader.readNumber("Low");
+    } catch (const Failure &failure) {
+        if (failure.kind() != FailureKind::InvalidArgument || file.lineNumber() != previousEnd)
+            throw;
+        const std::string before = "row " + std::to_string(row);
+        throw Failure(failure.kind(), failure.description() + ", which follows " + before +
+                                          " on its line: a text of " + before +
+                                          kCommaOutsideQuotes);
+    }
+}
+
 } // namespace
 
 std::string ReadBodyLine(DataFileReader &file, std::string_view header, const char *what)
@@ -103,14 +123,16 @@ TableSection ReadTableSection(DataFileReader &file, const std::string &header, i
     // As many rows as RoundToInt16(C - 1) says: for a count with a half this may also fill row C.
     const int lastRow = RoundToInt16(count - 1);
     TableRowReader reader(file, header);
+    int previousEnd = 0; // the line of the last item of the row before
     for (int j = 0; j <= lastRow; ++j) {
         reader.startRow(j, lastRow + 1);
         TableRow &target = section.table[static_cast<std::size_t>(j)];
-        target.Low = reader.readNumber("Low");
+        target.Low = ReadLow(reader, file, j, previousEnd);
         const int first = file.lineNumber();
         target.High = reader.readNumber("High");
         for (int text = 0; text < items - 2; ++text)
             target.Text[static_cast<std::size_t>(text)] = reader.readText();
+        previousEnd = file.lineNumber();
         if (lines != nullptr)
             lines->rows.push_back({first, file.lineNumber()});
     }

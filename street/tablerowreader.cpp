@@ -4,6 +4,7 @@
 #include "encoding.h"
 #include "failure.h"
 #include "numbers.h"
+#include "rowitem.h"
 
 namespace street {
 
@@ -32,34 +33,12 @@ std::string_view TableRowReader::readItem()
         m_lineIsUtf8.reset();
     }
 
-    const std::string_view rest = m_line.substr(m_position);
-    const std::size_t start = rest.find_first_not_of(' ');
-    if (start == std::string_view::npos) {
-        m_haveLine = false;
-        return {};
-    }
-
-    std::string_view item;
-    std::size_t itemEnd = start; // where the search for the comma after the item begins
-    if (rest[start] == '"') {
-        const std::size_t closing = rest.find('"', start + 1);
-        item = rest.substr(start + 1, closing == std::string_view::npos ? std::string_view::npos
-                                                                        : closing - start - 1);
-        itemEnd = closing == std::string_view::npos ? rest.size() : closing + 1;
-    }
-    const std::size_t comma = rest.find(',', itemEnd);
-    if (rest[start] != '"') {
-        item = rest.substr(start, comma == std::string_view::npos ? std::string_view::npos
-                                                                  : comma - start);
-        const std::size_t last = item.find_last_not_of(' ');
-        item = item.substr(0, last == std::string_view::npos ? 0 : last + 1);
-    }
-
-    if (comma == std::string_view::npos)
+    const RowItem item = NextRowItem(m_line, m_position);
+    if (item.next == std::string_view::npos)
         m_haveLine = false;
     else
-        m_position += comma + 1;
-    return item;
+        m_position = item.next;
+    return item.text;
 }
 
 std::string TableRowReader::readText()

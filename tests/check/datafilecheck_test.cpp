@@ -128,7 +128,7 @@ TEST_P(CheckFinds, TheProblemOnItsLine)
 }
 
 const CheckCase kCases[] = {
-    {"no_ward_names", [](Lines &l) { Set(l, 2, "[Wardnames]"); }, 58, Severity::Error,
+    {"no_ward_names", [](Lines &l) { Set(l, 2, "[Names]"); }, 58, Severity::Error,
      "no \"[WardNames]\" section"},
     {"city_map_before_ward_names",
      [](Lines &l) {
@@ -164,7 +164,7 @@ const CheckCase kCases[] = {
          Set(l, 8, "KKKJJJJJJJJJJJJJJJ");
      },
      7, Severity::Error, "only 3 free lots"},
-    {"no_table_for_a_named_ward", [](Lines &l) { Set(l, 22, "[Ward 1]"); }, 6, Severity::Error,
+    {"no_table_for_a_named_ward", [](Lines &l) { Set(l, 22, "[Ward9]"); }, 6, Severity::Error,
      "no \"[Ward1]\" section for ward 1"},
     {"no_section_for_a_class_code", [](Lines &l) { Set(l, 30, "[CLASS Q]"); }, 21, Severity::Error,
      "no \"[CLASS C]\" section"},
@@ -172,15 +172,15 @@ const CheckCase kCases[] = {
      Severity::Warning, "no ward table yields the class of \"[CLASS Q]\""},
     {"class_code_picks_no_type", [](Lines &l) { Set(l, 21, "2,2,A"); }, 21, Severity::Error,
      "the class code \"A\" of row 2 of [Ward0] picks no type"},
-    {"no_function", [](Lines &l) { Set(l, 38, "[Functions]"); }, 58, Severity::Error,
+    {"no_function", [](Lines &l) { Set(l, 38, "[Jobs]"); }, 58, Severity::Error,
      "no \"[Function]\" section"},
     {"no_condition", [](Lines &l) { Set(l, 43, "Condition"); }, 58, Severity::Error,
      "no \"[Condition]\" section"},
-    {"no_temple_when_a_temple_can_be_drawn", [](Lines &l) { Set(l, 55, "[Temples]"); }, 58,
+    {"no_temple_when_a_temple_can_be_drawn", [](Lines &l) { Set(l, 55, "[Shrine]"); }, 58,
      Severity::Error, "no \"[Temple]\" section: the map build fails"},
     {"no_temple_when_none_can_be_drawn",
      [](Lines &l) {
-         Set(l, 55, "[Temples]");
+         Set(l, 55, "[Shrine]");
          Set(l, 41, "0,1,Inn,\"Shop, Cooper\",Chapel");
      },
      58, Severity::Warning, "no \"[Temple]\" section: no type of \"[Function]\" begins with"},
@@ -231,6 +231,66 @@ const CheckCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(BrokenFiles, CheckFinds, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Slips of a writer that the findings name where they are, with how to mend them.
+const CheckCase kMendCases[] = {
+    {"mistyped_header", [](Lines &l) { Set(l, 43, "[Conditon]"); }, 43, Severity::Error,
+     "line 43 reads [Conditon]; [Condition] is never found: every generation fails"},
+    {"header_with_a_trailing_blank", [](Lines &l) { Set(l, 38, "[Function] "); }, 38,
+     Severity::Error, "line 38 reads [Function] ; [Function] is never found: no building gets"},
+    {"ward_names_in_other_case", [](Lines &l) { Set(l, 2, "[Wardnames]"); }, 2, Severity::Error,
+     "line 2 reads [Wardnames]; [WardNames] is never found: the load fails"},
+    {"city_map_in_other_case", [](Lines &l) { Set(l, 7, "[City map]"); }, 7, Severity::Error,
+     "line 7 reads [City map]; [City Map] is never found: the load fails"},
+    {"ward_table_with_a_blank_inside", [](Lines &l) { Set(l, 22, "[Ward 1]"); }, 22,
+     Severity::Error,
+     "line 22 reads [Ward 1]; [Ward1] is never found for ward 1: generating a street"},
+    {"class_table_in_other_case", [](Lines &l) { Set(l, 30, "[Class C]"); }, 30, Severity::Error,
+     "line 30 reads [Class C]; [CLASS C] is never found for the class code that line 21 yields"},
+    {"note_table_never_read",
+     [](Lines &l) {
+         Set(l, 55, "[temple]");
+         Set(l, 41, "0,1,Inn,\"Shop, Cooper\",Chapel");
+     },
+     55, Severity::Warning, "line 55 reads [temple]; [Temple] is never found: no type of"},
+    {"detail_table_in_other_case",
+     [](Lines &l) {
+         InsertAfter(
+             l, 58,
+             {"[Details]", "not read", "1", "Owner,*,[Owner]", "[owner]", "1d1", "1", "0,1,Ama"});
+     },
+     63, Severity::Error,
+     "line 63 reads [owner]; [Owner] is never found for the detail \"Owner\" (line 62)"},
+    {"another_ward_is_never_offered", [](Lines &l) { Set(l, 22, "[Ward0]"); }, 6, Severity::Error,
+     "no \"[Ward1]\" section for ward 1"},
+    {"a_header_in_use_is_never_offered", [](Lines &l) { Set(l, 30, "[CLASS c]"); }, 21,
+     Severity::Error, "no \"[CLASS C]\" section for the class code that this row yields"},
+    {"text_that_lost_its_opening_quote",
+     [](Lines &l) { Set(l, 41, "0,1,Inn,Shop, Cooper\",Temple of Rain"); }, 41, Severity::Error,
+     "no number in the Low of row 2 on line 41 of \"[Function]\" of city.dat: \"Temple of "
+     "Rain\", which follows row 1 on its line: a text of row 1 holds a comma outside double "
+     "quotes"},
+    {"quote_never_closed_in_a_last_text",
+     [](Lines &l) { Set(l, 41, "0,1,Inn,\"Shop, Cooper\",\"Temple of Rain"); }, 41,
+     Severity::Warning, "the quote at character 24 of this line is never closed"},
+    {"quote_never_closed_in_a_row", [](Lines &l) { Set(l, 46, "0,1,\"Clean"); }, 46,
+     Severity::Warning,
+     "the quote at character 5 of this line is never closed: its text runs to the end of the "
+     "line"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Mendable, CheckFinds, ::testing::ValuesIn(kMendCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CheckDataFile, AMistypedHeaderIsNamedInsteadOfTheEndOfTheFile)
+{
+    Lines lines = kTown;
+    Set(lines, 43, "[Conditon]");
+    const TempDataFile file(Text(lines));
+    EXPECT_EQ(Describe(CheckDataFile(file.path())),
+              "town.dat:43: error: line 43 reads [Conditon]; [Condition] is never found: every "
+              "generation fails\n");
+}
 
 TEST(CheckDataFile, FindsNothingInASoundFile)
 {

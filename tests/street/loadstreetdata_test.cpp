@@ -148,13 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"HeaderWithTrailingBlankIsNotFound",
                  Lines({"[WardNames] ", "x", "1", "Dock"}) + kMap,
                  {"file {path}", "report Error: end of file reached in city.dat after line 14 "
-                                 "without finding \"[WardNames]\" has occured."},
+                                 "without finding \"[WardNames]\" (line 1 reads [WardNames] ; "
+                                 "[WardNames] is never found) has occured."},
                  kOldRows,
                  3},
         LoadCase{"HeaderInOtherCaseIsNotFound",
                  Lines({"[wardnames]", "x", "0"}) + kMap,
                  {"file {path}", "report Error: end of file reached in city.dat after line 13 "
-                                 "without finding \"[WardNames]\" has occured."},
+                                 "without finding \"[WardNames]\" (line 1 reads [wardnames]; "
+                                 "[WardNames] is never found) has occured."},
                  kOldRows,
                  3},
         LoadCase{"CityMapBeforeWardNames",

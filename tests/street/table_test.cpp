@@ -157,6 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
                            "\"[Goods]\""},
         FailingSectionCase{"HeaderWithTrailingBlank", "[Goods] \r\n1d6\r\n0\r\n",
                            FailureKind::EndOfFile, "without finding \"[Goods]\""},
+        FailingSectionCase{"MistypedHeaderIsNamed", "[Temple]\r\n1d6\r\n0\r\n[Godos]\r\n",
+                           FailureKind::EndOfFile,
+                           "after line 4 without finding \"[Goods]\" (line 4 reads [Godos]; "
+                           "[Goods] is never found)"},
+        FailingSectionCase{"UnquotedCommaInTextShiftsTheNextLow",
+                           "[Goods]\r\n1d6\r\n2\r\n1,3,Gems, rare\"\r\n4,6,Tin\r\n",
+                           FailureKind::InvalidArgument,
+                           "no number in the Low of row 2 on line 4 of \"[Goods]\" of city.dat: "
+                           "\"rare\"\", which follows row 1 on its line: a text of row 1 holds a "
+                           "comma outside double quotes, so what follows the comma is read as the "
+                           "next items; put the whole text, comma included, in double quotes"},
         FailingSectionCase{"NoDiceLine", "[Goods]\r\n", FailureKind::EndOfFile,
                            "in \"[Goods]\" of city.dat after line 1, before its dice line"},
         FailingSectionCase{"NoCountLine", "[Goods]\r\n1d6", FailureKind::EndOfFile,

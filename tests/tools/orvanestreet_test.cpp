@@ -536,6 +536,23 @@ void OrvaneStreetTest::checkListsFindingsAndSetsTheExitStatus()
     QVERIFY(details.out.endsWith(":68: error: no \"[Owner]\" section for the detail \"Owner\" "
                                  "(line 68): its draw reports an error and gives an empty text\n"));
 
+    // A mistyped header is named where it stands, by the check and by the draw that misses it.
+    const QString mistyped =
+        write(QStringLiteral("mistyped.dat"), Replaced(kToolTown, "[Condition]", "[Conditon]"));
+    const ToolResult named =
+        RunTool({QStringLiteral("--check"), QStringLiteral("--data"), mistyped});
+    QCOMPARE(named.exitCode, 1);
+    QCOMPARE(named.out, (mistyped + QStringLiteral(":47: error: line 47 reads [Conditon]; "
+                                                   "[Condition] is never found: every generation "
+                                                   "fails\n"))
+                            .toUtf8());
+    const ToolResult drawn = RunTool(
+        {QStringLiteral("--data"), mistyped, QStringLiteral("--seed"), QStringLiteral("1")});
+    QCOMPARE(drawn.exitCode, 1);
+    QVERIFY2(drawn.err.contains("without finding \"[Condition]\" (line 47 reads [Conditon]; "
+                                "[Condition] is never found) has occured."),
+             drawn.err.constData());
+
     const ToolResult bundled = RunTool({QStringLiteral("--check")});
     QCOMPARE(bundled.exitCode, 0);
     QCOMPARE(bundled.out, QByteArray());
