@@ -1,5 +1,6 @@
 #include "importsource.h"
 
+#include "street/blanks.h"
 #include "street/encoding.h"
 #include "street/numbers.h"
 
@@ -33,23 +34,9 @@ struct BookDice {
     std::uint64_t sides = 0;
 };
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 void SkipBlanks(std::string_view &text)
@@ -70,7 +57,7 @@ std::vector<SourceLine> NonBlankLines(std::string_view source)
         source.remove_prefix(end == std::string_view::npos ? source.size() : end + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        line = Trimmed(line);
+        line = TrimBlanks(line);
         if (!line.empty())
             lines.push_back({number, DecodeDataText(line)});
     }
@@ -215,7 +202,7 @@ std::optional<std::vector<std::string>> CsvFields(std::string_view line, char se
         }
         const std::size_t end = line.find(separator);
         field.append(line.substr(0, end));
-        fields.emplace_back(Trimmed(field));
+        fields.emplace_back(TrimBlanks(field));
         if (end == std::string_view::npos)
             return fields;
         line.remove_prefix(end + 1);
@@ -404,13 +391,14 @@ ImportSource ReadPlainList(const std::vector<SourceLine> &lines)
             reader.entry(line, line.text, 1);
             continue;
         }
-        const std::string_view weightText = Trimmed(std::string_view(line.text).substr(caret + 1));
+        const std::string_view weightText =
+            TrimBlanks(std::string_view(line.text).substr(caret + 1));
         const std::optional<std::uint64_t> weight = ParseWholeNumber(weightText, kMostWeight);
         if (!weight || *weight == 0)
             reader.problem(line.number, "the weight \"" + std::string(weightText) +
                                             "\" after ^ is not a whole number from 1 to 1000000");
         else
-            reader.entry(line, Trimmed(std::string_view(line.text).substr(0, caret)),
+            reader.entry(line, TrimBlanks(std::string_view(line.text).substr(0, caret)),
                          static_cast<double>(*weight));
     }
     return reader.finish(lines.back().number);

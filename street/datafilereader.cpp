@@ -277,20 +277,10 @@ void DataFileReader::skipToEnd()
 std::map<std::string, LinePlace, std::less<>> IndexBracketLines(std::string_view bytes)
 {
     std::map<std::string, LinePlace, std::less<>> places;
-    int number = 0;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t feed = bytes.find('\n', at);
-        const std::size_t next = feed == std::string_view::npos ? bytes.size() : feed + 1;
-        std::string_view line = bytes.substr(at, next - at);
-        if (line.ends_with('\n'))
-            line.remove_suffix(1);
-        if (line.ends_with('\r')) // a line ends with LF or CR LF, as readLine reads it
-            line.remove_suffix(1);
-        ++number;
+    ForEachLine(bytes, [&](std::string_view line, LinePlace place) {
         if (line.starts_with('[') && !places.contains(line))
-            places.emplace(line, LinePlace{next, number});
-        at = next;
-    }
+            places.emplace(line, place);
+    });
     return places;
 }
 

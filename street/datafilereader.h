@@ -91,6 +91,24 @@ struct LinePlace {
     int number = 0;
 };
 
+// Calls take(line, place) for every line of `bytes` in order, as a reader of them reads it: the
+// line without its LF or CR LF, and where it stands.
+template <typename Take> void ForEachLine(std::string_view bytes, Take take)
+{
+    int number = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t feed = bytes.find('\n', at);
+        const std::size_t next = feed == std::string_view::npos ? bytes.size() : feed + 1;
+        std::string_view line = bytes.substr(at, next - at);
+        if (line.ends_with('\n'))
+            line.remove_suffix(1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        take(line, LinePlace{next, ++number});
+        at = next;
+    }
+}
+
 // The first place of every line of `bytes` that opens with "[", by its text without the line end:
 // what searches for headers (FindSection) find, for many searches at the cost of one reading.
 std::map<std::string, LinePlace, std::less<>> IndexBracketLines(std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "similarheader.h"
 
+#include "blanks.h"
 #include "datafilereader.h"
 #include "detaillines.h"
 #include "sections.h"
@@ -10,11 +11,6 @@
 namespace street {
 
 namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 // The text without blanks, in lower case.
 std::string Folded(std::string_view text)
@@ -56,15 +52,6 @@ int Slips(std::string_view a, std::string_view b)
     return at(a.size(), b.size());
 }
 
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // Whether `text` stands in `bytes` anywhere but as a whole line of its own: named by another line.
 bool NamedElsewhere(std::string_view bytes, std::string_view text)
 {
@@ -90,7 +77,7 @@ bool MayBeReadAsItself(std::string_view bytes, std::string_view line)
 
 std::optional<int> HeaderSlips(std::string_view line, std::string_view header)
 {
-    const std::string_view trimmed = Trimmed(line);
+    const std::string_view trimmed = TrimBlanks(line);
     if (line == header || !trimmed.starts_with('[') || !trimmed.ends_with(']'))
         return std::nullopt;
     const std::string folded = Folded(trimmed);
