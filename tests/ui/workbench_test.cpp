@@ -383,8 +383,8 @@ void WorkbenchTest::insertTablePutsABooksListAtTheCursorsLineAsOneUndoStep()
         QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
         auto *insert = dialog->findChild<QPushButton *>(QStringLiteral("btnInsert"));
         // Insert is offered once the preview has read the source.
-        QTest::qWaitFor([insert] { return insert->isEnabled(); }, kCheckWaitMs);
-        QTest::mouseClick(insert, Qt::LeftButton);
+        if (QTest::qWaitFor([insert] { return insert->isEnabled(); }, kCheckWaitMs))
+            QTest::mouseClick(insert, Qt::LeftButton);
         if (dialog->isVisible()) // Insert refused: the test fails below, not here forever
             dialog->close();
     });
