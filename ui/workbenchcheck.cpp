@@ -15,19 +15,16 @@ namespace {
 
 using street::check::Finding;
 
-// The lines of `bytes` as the reader splits them, without their line ends.
-std::vector<std::string_view> SplitLines(std::string_view bytes)
+// The lines of `bytes` as the reader reads them, without their line ends.
+std::vector<std::string> ReadLines(std::string_view bytes, const std::string &path)
 {
-    std::vector<std::string_view> lines;
-    for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t end = bytes.find('\n', at);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        std::string_view line = bytes.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        at = end + 1;
+    std::vector<std::string> lines;
+    try {
+        street::DataFileReader file(bytes, path);
+        for (std::string line; file.readLine(line);)
+            lines.push_back(std::move(line));
+    } catch (const street::Failure &) {
+        // the lines read before are all there is to colour
     }
     return lines;
 }
@@ -35,7 +32,7 @@ std::vector<std::string_view> SplitLines(std::string_view bytes)
 class LineReader {
 public:
     LineReader(std::string_view bytes, const std::string &path, TextCheck &check)
-        : m_bytes(bytes), m_path(path), m_lines(SplitLines(bytes)),
+        : m_bytes(bytes), m_path(path), m_lines(ReadLines(bytes, path)),
           m_headers(street::IndexBracketLines(bytes)), m_check(check)
     {
     }
@@ -136,7 +133,7 @@ private:
 
     std::string_view m_bytes;
     const std::string &m_path;
-    std::vector<std::string_view> m_lines;
+    std::vector<std::string> m_lines;
     std::map<std::string, street::LinePlace, std::less<>> m_headers;
     TextCheck &m_check;
 };
