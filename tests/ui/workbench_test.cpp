@@ -1,5 +1,5 @@
 // The data file workbench with real keys: findings and odds as one types, draws tried from text
-// not yet saved, and every way a save can go.
+// not yet saved, a table brought in through Insert Table, and every way a save can go.
 
 #include "check/tableimport.h"
 #include "tests/support/readfile.h"
@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <cmath>
 
 using platform::UnsavedChanges;
 
