@@ -6,32 +6,18 @@
 #include "findbar.h"
 #include "inserttabledialog.h"
 #include "menuitem.h"
-#include "output/pendingfile.h"
-#include "platform/filedialogs.h"
-#include "platform/messageboxes.h"
-#include "street/datafilereader.h"
-#include "street/failure.h"
 #include "street/newdatafile.h"
-#include "street/reports.h"
-#include "street/sampledraws.h"
-#include "street/streetdatareader.h"
+#include "trypane.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QRandomGenerator>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -46,9 +32,6 @@ namespace {
 
 using street::check::Finding;
 
-constexpr int kDraws = 10;
-const QString kNewFileName = QStringLiteral("new-city.dat");
-
 QString Count(std::size_t count, const char *one)
 {
     return QStringLiteral("%1 %2%3")
@@ -57,34 +40,23 @@ QString Count(std::size_t count, const char *one)
         .arg(count == 1 ? QString() : QStringLiteral("s"));
 }
 
-// The ward names and map rows the file's bytes give a load, or why they give none: what a save
-// must load again when it changes them.
-std::vector<std::string> StreetDataOf(std::string_view bytes, const std::string &path)
-{
-    std::vector<std::string> read;
-    try {
-        street::DataFileReader file(bytes, path);
-        street::ReadStreetData(
-            file, {[&](int, const std::string &name, int) { read.push_back("name " + name); },
-                   [&](int, const std::string &row, int) { read.push_back("row " + row); }});
-    } catch (const street::Failure &failure) {
-        read.push_back(failure.description());
-    }
-    return read;
-}
-
 } // namespace
 
 Workbench::Workbench(platform::FileDialogs &files, platform::MessageBoxes &messages,
                      QString programFolder, SavedHook saved, QWidget *parent)
-    : QMainWindow(parent, Qt::Window), m_files(files), m_messages(messages),
-      m_programFolder(std::move(programFolder)), m_saved(std::move(saved))
+    : QMainWindow(parent, Qt::Window), m_files(files)
 {
     setObjectName(QStringLiteral("frmWorkbench"));
     resize(900, 680);
 
     m_editor = new DataEditor(this);
     m_editor->setObjectName(QStringLiteral("txtDataFile"));
+    m_file = new WorkbenchFile(*this, *m_editor, files, messages, std::move(programFolder),
+                               std::move(saved));
+    connect(m_file, &WorkbenchFile::written, this, [this](const QString &report) {
+        updateTitle();
+        statusBar()->showMessage(report, 10000);
+    });
     m_highlighter = new DataHighlighter(m_editor->document());
     m_findBar = new FindBar(*m_editor, this);
     m_checkTimer = new QTimer(this);
@@ -124,29 +96,9 @@ QWidget *Workbench::buildPanes()
     connect(m_findings, &QListWidget::itemDoubleClicked, this, &Workbench::goToFinding);
     m_tabs->addTab(m_findings, QStringLiteral("&Findings"));
 
-    auto *tryPane = new QWidget(m_tabs);
-    auto *tryButton = new QPushButton(QStringLiteral("&Try"), tryPane);
-    tryButton->setObjectName(QStringLiteral("btnTry"));
-    tryButton->setToolTip(QStringLiteral("Ten draws from the table under the cursor (Ctrl+T)"));
-    auto *againButton = new QPushButton(QStringLiteral("Try &Again"), tryPane);
-    againButton->setObjectName(QStringLiteral("btnTryAgain"));
-    m_tried = new QPlainTextEdit(tryPane);
-    m_tried->setObjectName(QStringLiteral("txtTry"));
-    m_tried->setAccessibleName(QStringLiteral("Draws tried"));
-    m_tried->setReadOnly(true);
-    m_tried->setLineWrapMode(QPlainTextEdit::NoWrap);
-    connect(tryButton, &QPushButton::clicked, this, [this] { tryDraws(m_editor->cursorLine()); });
-    connect(againButton, &QPushButton::clicked, this,
-            [this] { tryDraws(m_triedLine ? m_triedLine : m_editor->cursorLine()); });
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(tryButton);
-    buttons->addWidget(againButton);
-    buttons->addStretch();
-    auto *tryLayout = new QVBoxLayout(tryPane);
-    tryLayout->setContentsMargins(2, 2, 2, 2);
-    tryLayout->addLayout(buttons);
-    tryLayout->addWidget(m_tried);
-    m_tabs->addTab(tryPane, QStringLiteral("T&ry"));
+    m_tryPane = new TryPane(*m_editor, *m_file, m_tabs);
+    connect(m_tryPane, &TryPane::tried, this, [this] { m_tabs->setCurrentWidget(m_tryPane); });
+    m_tabs->addTab(m_tryPane, QStringLiteral("T&ry"));
     return m_tabs;
 }
 
@@ -156,19 +108,15 @@ void Workbench::buildMenus()
     connect(AddMenuItem(*file, QStringLiteral("&New Data File..."), "mnuWorkbenchNew",
                         {QKeySequence(Qt::CTRL | Qt::Key_N)}),
             &QAction::triggered, this, [this] {
-                if (mayDiscard())
+                if (m_file->mayDiscard())
                     newFile();
             });
     connect(AddMenuItem(*file, QStringLiteral("&Save"), "mnuWorkbenchSave",
                         {QKeySequence(Qt::CTRL | Qt::Key_S)}),
-            &QAction::triggered, this, &Workbench::save);
+            &QAction::triggered, m_file, &WorkbenchFile::save);
     connect(AddMenuItem(*file, QStringLiteral("Save &As..."), "mnuWorkbenchSaveAs",
                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
-            &QAction::triggered, this, [this] {
-                const QFileInfo at(m_path.isEmpty() ? userDataFolder() + u'/' + kNewFileName
-                                                    : m_path);
-                saveAs(isBundled(m_path) ? userDataFolder() : at.absolutePath(), at.fileName());
-            });
+            &QAction::triggered, m_file, qOverload<>(&WorkbenchFile::saveAs));
     file->addSeparator();
     connect(AddMenuItem(*file, QStringLiteral("&Close"), "mnuWorkbenchClose",
                         {QKeySequence(Qt::CTRL | Qt::Key_W)}),
@@ -216,16 +164,10 @@ void Workbench::buildMenus()
     QMenu *table = menuBar()->addMenu(QStringLiteral("&Table"));
     connect(AddMenuItem(*table, QStringLiteral("&Try"), "mnuWorkbenchTry",
                         {QKeySequence(Qt::CTRL | Qt::Key_T)}),
-            &QAction::triggered, this, [this] { tryDraws(m_editor->cursorLine()); });
+            &QAction::triggered, m_tryPane, [this] { m_tryPane->tryAt(m_editor->cursorLine()); });
     connect(AddMenuItem(*table, QStringLiteral("Next &Finding"), "mnuWorkbenchNextFinding",
                         {QKeySequence(Qt::Key_F8)}),
             &QAction::triggered, this, &Workbench::nextFinding);
-}
-
-QString Workbench::userDataFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/orvane");
 }
 
 bool Workbench::hasUnsavedChanges() const
@@ -240,137 +182,32 @@ void Workbench::newFile()
 
 void Workbench::openFile(const QString &path)
 {
-    if (path == m_path || hasUnsavedChanges())
+    if (path == m_file->path() || hasUnsavedChanges())
         return;
-    try {
-        const std::string bytes =
-            street::DataFileReader::ReadAll(QFile::encodeName(path).toStdString());
-        DataFileText decoded = DecodeDataFile(bytes);
-        showText(decoded.text, decoded.form, path);
-    } catch (const street::Failure &failure) {
-        m_messages.show(this, QString::fromStdString(street::ErrorReport(failure.description())),
-                        platform::MessageIcon::None);
-    }
+    if (const std::optional<DataFileText> read = m_file->read(path))
+        showText(read->text, read->form, path);
 }
 
 void Workbench::showText(const std::string &text, DataFileForm form, const QString &path)
 {
-    m_path = path;
-    m_form = form;
+    m_file->setFile(path, form);
     m_editor->setPlainText(QString::fromStdString(text));
     m_editor->document()->setModified(false);
     m_editor->setMarks({});
     m_editor->setOdds({});
     m_findings->clear();
-    m_tried->clear();
-    m_triedLine = 0;
+    m_tryPane->clear();
     updateTitle();
 }
 
 void Workbench::updateTitle()
 {
-    const QString name = m_path.isEmpty() ? kNewFileName : QFileInfo(m_path).fileName();
-    setWindowTitle(QStringLiteral("%1[*] \u2013 Orvane Data File").arg(name));
-}
-
-std::string Workbench::editorText() const
-{
-    // The raw text keeps a no-break space a no-break space; paragraphs are its lines.
-    QString text = m_editor->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    return text.toStdString();
-}
-
-std::string Workbench::currentBytes() const
-{
-    return EncodeDataFile(editorText(), m_form).bytes;
-}
-
-QString Workbench::checkedPath() const
-{
-    return m_path.isEmpty() ? userDataFolder() + u'/' + kNewFileName : m_path;
-}
-
-bool Workbench::isBundled(const QString &path) const
-{
-    return !path.isEmpty() && QFileInfo(path).absoluteDir() == QDir(m_programFolder);
-}
-
-bool Workbench::save()
-{
-    if (m_path.isEmpty())
-        return saveAs(userDataFolder(), kNewFileName);
-    if (isBundled(m_path))
-        return saveAs(userDataFolder(), QFileInfo(m_path).fileName());
-    return writeTo(m_path);
-}
-
-bool Workbench::saveAs(const QString &folder, const QString &name)
-{
-    QDir().mkpath(folder);
-    const std::optional<QString> chosen = m_files.saveFile(
-        this, {QStringLiteral("Save Data File As"), name, QStringLiteral("Text Files (*.dat)"),
-               QStringLiteral("*.dat"), folder, QStringLiteral("dat")});
-    return chosen && writeTo(*chosen);
-}
-
-bool Workbench::writeTo(const QString &path)
-{
-    const DataFileBytes encoded = EncodeDataFile(editorText(), m_form);
-    const std::string file = QFile::encodeName(path).toStdString();
-    std::vector<std::string> before;
-    const bool samePath = path == m_path;
-    if (samePath) {
-        try {
-            before = StreetDataOf(street::DataFileReader::ReadAll(file), file);
-        } catch (const street::Failure &) {
-            // a file gone since it was opened: written anew
-        }
-    }
-    try {
-        output::SaveBytes(path, encoded.bytes);
-    } catch (const street::Failure &failure) {
-        m_messages.show(this,
-                        QString::fromStdString(street::SaveErrorReport(failure.description())),
-                        platform::MessageIcon::Exclamation);
-        return false;
-    }
-    if (encoded.madeUtf8)
-        m_form.encoding = street::TextEncoding::Utf8;
-    m_path = path;
-    m_editor->document()->setModified(false);
-    updateTitle();
-    statusBar()->showMessage(
-        encoded.madeUtf8
-            ? QStringLiteral("Saved %1 as UTF-8: the text holds characters Windows-1252 has not")
-                  .arg(path)
-            : QStringLiteral("Saved %1").arg(path),
-        10000);
-    m_saved(path, !samePath || StreetDataOf(encoded.bytes, file) != before);
-    return true;
-}
-
-bool Workbench::mayDiscard()
-{
-    if (!hasUnsavedChanges())
-        return true;
-    const QString name = m_path.isEmpty() ? kNewFileName : QFileInfo(m_path).fileName();
-    switch (m_messages.askAboutChanges(
-        this,
-        QStringLiteral("The data file %1 has changes that are not saved. Save them?").arg(name))) {
-    case platform::UnsavedChanges::Save:
-        return save();
-    case platform::UnsavedChanges::Discard:
-        return true;
-    case platform::UnsavedChanges::Cancel:
-        return false;
-    }
-    return false;
+    setWindowTitle(QStringLiteral("%1[*] \u2013 Orvane Data File").arg(m_file->name()));
 }
 
 void Workbench::closeEvent(QCloseEvent *event)
 {
-    if (!mayDiscard())
+    if (!m_file->mayDiscard())
         return event->ignore();
     // What was discarded is not kept: the next opening reads the file again.
     if (hasUnsavedChanges())
@@ -387,18 +224,18 @@ void Workbench::textEdited()
 void Workbench::startCheck()
 {
     QPointer<Workbench> self(this);
-    QThreadPool::globalInstance()->start([self, revision = m_revision, bytes = currentBytes(),
-                                          path = QFile::encodeName(checkedPath()).toStdString()] {
-        TextCheck check = CheckText(bytes, path);
-        // Delivered on the window's thread, where the pointer can be trusted.
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, revision, check = std::move(check)] {
-                if (self)
-                    self->takeCheck(revision, check);
-            },
-            Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(
+        [self, revision = m_revision, bytes = m_file->bytes(), path = m_file->checkedPath()] {
+            TextCheck check = CheckText(bytes, path);
+            // Delivered on the window's thread, where the pointer can be trusted.
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, revision, check = std::move(check)] {
+                    if (self)
+                        self->takeCheck(revision, check);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void Workbench::takeCheck(quint64 revision, const TextCheck &check)
@@ -472,35 +309,26 @@ void Workbench::goToLine()
         m_editor->goToLine(line);
 }
 
-void Workbench::tryDraws(int line)
+void Workbench::insertTable()
 {
-    m_triedLine = line;
-    const std::string bytes = currentBytes();
-    const street::SampleDraws drawn =
-        street::DrawSamples(bytes, QFile::encodeName(checkedPath()).toStdString(), line, kDraws,
-                            QRandomGenerator::global()->generate64());
-    QStringList shown;
-    const QString title = QString::fromStdString(drawn.title);
-    if (drawn.title.empty())
-        shown << QStringLiteral("No table lies at or above line %1.").arg(line);
-    else if (drawn.draws.empty() && drawn.reports.empty())
-        shown << (drawn.title == "[Details]"
-                      ? QStringLiteral("Put the cursor on a line of [Details] to try its detail.")
-                      : QStringLiteral("%1 is read, never drawn from.").arg(title));
-    else if (!drawn.draws.empty())
-        shown << QStringLiteral("%1 draws from %2, line %3:")
-                     .arg(drawn.draws.size())
-                     .arg(title)
-                     .arg(line);
-    for (std::size_t draw = 0; draw < drawn.draws.size(); ++draw)
-        shown << QStringLiteral("%1. %2").arg(draw + 1).arg(
-            QString::fromStdString(drawn.draws[draw]));
-    for (const std::string &report : drawn.reports)
-        shown << QString() << QString::fromStdString(report);
-    m_tried->setPlainText(shown.join(u'\n'));
-    m_tabs->setCurrentIndex(1);
+    InsertTableDialog dialog(m_files, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // At the start of the cursor's line, a blank line on each side keeps the section apart from
+    // its neighbours, without doubling a blank line that is already there.
+    QTextCursor cursor = m_editor->textCursor();
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    const QTextBlock line = cursor.block();
+    const bool blankBefore = !line.previous().isValid() || line.previous().text().isEmpty();
+    const bool blankAfter = line.text().isEmpty();
+    const QString section = dialog.sectionText();
+    cursor.beginEditBlock();
+    cursor.insertText((blankBefore ? QString() : QStringLiteral("\n")) + section +
+                      (blankAfter ? QString() : QStringLiteral("\n")));
+    cursor.endEditBlock();
+    cursor.movePosition(QTextCursor::PreviousBlock, QTextCursor::MoveAnchor,
+                        static_cast<int>(section.count(u'\n')) + !blankAfter);
+    m_editor->setTextCursor(cursor);
 }
-
-void Workbench::insertTable() {}
 
 } // namespace ui

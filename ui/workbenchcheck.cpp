@@ -1,9 +1,10 @@
 #include "workbenchcheck.h"
 
-#include "check/tableodds.h"
+#include "check/checkandodds.h"
 #include "street/datafilereader.h"
 #include "street/detaillines.h"
 #include "street/failure.h"
+#include "street/rowitem.h"
 #include "street/sections.h"
 #include "street/streetdatareader.h"
 #include "street/table.h"
@@ -14,19 +15,16 @@ namespace {
 
 using street::check::Finding;
 
-// The lines of `bytes` as the reader splits them, without their line ends.
-std::vector<std::string_view> SplitLines(std::string_view bytes)
+// The lines of `bytes` as the reader reads them, without their line ends.
+std::vector<std::string> ReadLines(std::string_view bytes, const std::string &path)
 {
-    std::vector<std::string_view> lines;
-    for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t end = bytes.find('\n', at);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        std::string_view line = bytes.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        at = end + 1;
+    std::vector<std::string> lines;
+    try {
+        street::DataFileReader file(bytes, path);
+        for (std::string line; file.readLine(line);)
+            lines.push_back(std::move(line));
+    } catch (const street::Failure &) {
+        // the lines read before are all there is to colour
     }
     return lines;
 }
@@ -34,7 +32,7 @@ std::vector<std::string_view> SplitLines(std::string_view bytes)
 class LineReader {
 public:
     LineReader(std::string_view bytes, const std::string &path, TextCheck &check)
-        : m_bytes(bytes), m_path(path), m_lines(SplitLines(bytes)),
+        : m_bytes(bytes), m_path(path), m_lines(ReadLines(bytes, path)),
           m_headers(street::IndexBracketLines(bytes)), m_check(check)
     {
     }
@@ -104,7 +102,7 @@ public:
         for (const street::TableRowLines &row : read.rows) {
             for (int line = row.first; line <= row.last; ++line)
                 mark(line, rowRole);
-            m_check.lines[row.first].numbersEnd = numbersEnd(row.first);
+            markNumbers(row);
         }
     }
 
@@ -115,21 +113,27 @@ private:
             m_check.lines[line].role = role;
     }
 
-    // Low and High are the first two items of a row, and never quoted: up to the second comma.
-    std::size_t numbersEnd(int line) const
+    // Notes how much of each line of `row` holds its Low and High, the first two of its items as
+    // the row reader takes them, whatever lines they stand on.
+    void markNumbers(const street::TableRowLines &row)
     {
-        if (line < 1 || line > static_cast<int>(m_lines.size()))
-            return 0;
-        const std::string_view text = m_lines[static_cast<std::size_t>(line - 1)];
-        const std::size_t first = text.find(',');
-        const std::size_t second =
-            first == std::string_view::npos ? first : text.find(',', first + 1);
-        return second == std::string_view::npos ? text.size() : second + 1;
+        int numbers = 2;
+        for (int line = row.first; line <= row.last && numbers > 0; ++line) {
+            if (line < 1 || line > static_cast<int>(m_lines.size()))
+                return;
+            const std::string_view text = m_lines[static_cast<std::size_t>(line - 1)];
+            std::size_t next = 0;
+            do {
+                next = street::NextRowItem(text, next).next;
+                --numbers;
+            } while (numbers > 0 && next != std::string_view::npos);
+            m_check.lines[line].numbersEnd = next == std::string_view::npos ? text.size() : next;
+        }
     }
 
     std::string_view m_bytes;
     const std::string &m_path;
-    std::vector<std::string_view> m_lines;
+    std::vector<std::string> m_lines;
     std::map<std::string, street::LinePlace, std::less<>> m_headers;
     TextCheck &m_check;
 };
@@ -139,20 +143,18 @@ private:
 TextCheck CheckText(std::string_view bytes, const std::string &path)
 {
     TextCheck check;
+    street::check::TextCheck checked;
     try {
-        check.findings = street::check::CheckDataText(bytes, path);
+        checked = street::check::CheckAndOdds(bytes, path);
     } catch (const street::Failure &failure) {
-        check.findings.push_back({1, Finding::Severity::Error, failure.description()});
+        checked.findings.push_back({1, Finding::Severity::Error, failure.description()});
     }
+    check.findings = std::move(checked.findings);
     LineReader lines(bytes, path, check);
     lines.streetData();
     lines.details();
-    try {
-        for (const street::check::SectionOdds &section : street::check::OddsOfText(bytes, path))
-            lines.section(section);
-    } catch (const street::Failure &) {
-        // the findings already say why the file cannot be read
-    }
+    for (const street::check::SectionOdds &section : checked.odds)
+        lines.section(section);
     return check;
 }
 

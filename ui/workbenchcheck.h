@@ -22,7 +22,8 @@ enum class LineRole {
 
 struct LineReading {
     LineRole role = LineRole::Skipped;
-    // For a row that starts on the line: the bytes of its Low and High and the comma after them.
+    // For a line of a row: the bytes at its start that hold the row's Low and High (with the comma
+    // after them), taken apart as the row reader takes a row's items.
     std::size_t numbersEnd = 0;
 };
 

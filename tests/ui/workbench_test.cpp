@@ -1,14 +1,17 @@
 // The data file workbench with real keys: findings and odds as one types, draws tried from text
-// not yet saved, and every way a save can go.
+// not yet saved, a table brought in through Insert Table, and every way a save can go.
 
+#include "check/tableimport.h"
 #include "tests/support/readfile.h"
 #include "tests/support/windowfixture.h"
 #include "ui/dataeditor.h"
 #include "ui/workbench.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -16,6 +19,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
+#include <cmath>
 
 using platform::UnsavedChanges;
 
@@ -113,6 +118,7 @@ private slots:
     void closingWithChangesAsks_data();
     void closingWithChangesAsks();
     void aFailedSaveKeepsTheTextAndSaysWhy();
+    void insertTablePutsABooksListAtTheCursorsLineAsOneUndoStep();
 
 private:
     QTemporaryDir m_dataHome;
@@ -341,6 +347,71 @@ void WorkbenchTest::aFailedSaveKeepsTheTextAndSaysWhy()
     QVERIFY(workbench.editor().toPlainText().contains(QStringLiteral("Hilltop")));
     QVERIFY(workbench.isWindowModified());
     QCOMPARE(ReadFile(fixture.programFolder() + QStringLiteral("/city.dat")), kSmallCity);
+}
+
+void WorkbenchTest::insertTablePutsABooksListAtTheCursorsLineAsOneUndoStep()
+{
+    // A detail drawn from a table not yet written: the table the user brings from a book.
+    const QByteArray withDetail = QByteArray(kSmallCity) + "[Details]\r\n"
+                                                           "(not read)\r\n"
+                                                           "1\r\n"
+                                                           "Device,*,[Device]\r\n";
+    const QString bookList = QStringLiteral("d8 Device\n"
+                                            "1 A brass key\n"
+                                            "2-3 A rusty lock\n"
+                                            "4\u20138 A tin whistle\n");
+    const std::vector<std::pair<QString, double>> asked = {{QStringLiteral("A brass key"), 12.5},
+                                                           {QStringLiteral("A rusty lock"), 25},
+                                                           {QStringLiteral("A tin whistle"), 62.5}};
+    WindowFixture fixture;
+    fixture.start();
+    QTemporaryDir folder;
+    LoadCopy(fixture, folder, withDetail);
+    ui::Workbench &workbench = *OpenWorkbench(fixture);
+    const QString before = workbench.editor().toPlainText();
+    GoToLineOf(workbench, QStringLiteral("[Details]"));
+    const int at = workbench.editor().cursorLine();
+
+    QGuiApplication::clipboard()->setText(bookList);
+    QTimer::singleShot(0, &workbench, [] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("frmInsertTable"));
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("txtImportHeader")),
+                         QStringLiteral("[Device]"));
+        auto *source = dialog->findChild<QPlainTextEdit *>(QStringLiteral("txtImportSource"));
+        source->setFocus();
+        QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
+        auto *insert = dialog->findChild<QPushButton *>(QStringLiteral("btnInsert"));
+        // Insert is offered once the preview has read the source.
+        if (QTest::qWaitFor([insert] { return insert->isEnabled(); }, kCheckWaitMs))
+            QTest::mouseClick(insert, Qt::LeftButton);
+        if (dialog->isVisible()) // Insert refused: the test fails below, not here forever
+            dialog->close();
+    });
+    workbench.findChild<QAction *>(QStringLiteral("mnuWorkbenchInsertTable"))->trigger();
+
+    const QString section = QString::fromStdString(
+        street::check::ImportTable(bookList.toStdString(), "[Device]").section);
+    QVERIFY(section.startsWith(QStringLiteral("[Device]\n")));
+    QStringList lines = before.split(u'\n');
+    lines.insert(at - 1, QStringLiteral("\n") + section);
+    QCOMPARE(workbench.editor().toPlainText(), lines.join(u'\n'));
+    QCOMPARE(workbench.editor().cursorLine(), at + 1);
+
+    for (const auto &[text, share] : asked) {
+        const QTextBlock row = workbench.editor().document()->find(text).block();
+        QVERIFY2(row.isValid(), qPrintable(text));
+        const int line = row.blockNumber() + 1;
+        QTRY_VERIFY_WITH_TIMEOUT(!OddsAt(workbench, line).isEmpty(), kCheckWaitMs);
+        QString odds = OddsAt(workbench, line);
+        bool number = false;
+        const double chance = odds.remove(u'%').toDouble(&number);
+        QVERIFY2(number && std::abs(chance - share) <= 0.1,
+                 qPrintable(QStringLiteral("%1: %2").arg(text, OddsAt(workbench, line))));
+    }
+    QTest::keyClick(&workbench.editor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(workbench.editor().toPlainText(), before);
 }
 
 QTEST_MAIN(WorkbenchTest)
