@@ -17,6 +17,10 @@ namespace street {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+// What the first read of a file asks for: a draw looks for one section, and the sections a
+// street's buildings are drawn from stand near the top of a data file, before its details, so
+// copying the whole of a bigger file for every draw would be wasted.
+constexpr std::size_t kFirstReadSize = 16 * 1024;
 
 // The buffer of the last reader done, for the next one: every draw reads the file anew, and
 // asking the allocator for a fresh block each time costs more than reading a small file.
@@ -117,7 +121,8 @@ bool DataFileReader::fillBuffer()
     }
     ssize_t count = 0;
     do {
-        count = ::read(m_fd, m_buffer.get(), kBufferSize);
+        count = ::read(m_fd, m_buffer.get(),
+                       m_lineNumber == 0 && m_end == 0 ? kFirstReadSize : kBufferSize);
     } while (count < 0 && errno == EINTR);
     if (count < 0)
         throw Failure(FailureKind::Platform, "read error in " + m_fileName + " after line " +
