@@ -1,3 +1,4 @@
+#include "tests/support/findcontrol.h"
 #include "ui/aboutdialog.h"
 
 #include <QLabel>
@@ -6,14 +7,6 @@
 #include <QtTest>
 
 namespace {
-
-template <typename T> T *Control(QWidget &dialog, const char *name)
-{
-    T *control = dialog.findChild<T *>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("the About dialog has no control %s", name);
-    return control;
-}
 
 // Whether a label sized to its text shows all of it.
 bool ShowsWholeText(const QLabel &label)

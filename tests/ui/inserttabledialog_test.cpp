@@ -3,6 +3,7 @@
 // importer makes of the text as it stands.
 #include "check/tableimport.h"
 #include "tests/support/fakefiledialogs.h"
+#include "tests/support/findcontrol.h"
 #include "ui/inserttabledialog.h"
 
 #include <QClipboard>
@@ -17,14 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-template <typename T> T *Control(QWidget &dialog, const char *name)
-{
-    T *control = dialog.findChild<T *>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("the Insert Table dialog has no control %s", name);
-    return control;
-}
 
 // "12.50%" as 12.5.
 double Percent(const QTableWidget &table, int row, int column)
