@@ -19,7 +19,9 @@ namespace {
 
 SectionOdds OddsOfSection(const CheckedSection &section, int items)
 {
-    SectionOdds odds{.header = section.header, .headerLine = section.headerLine};
+    SectionOdds odds{.header = section.header,
+                     .headerLine = section.headerLine,
+                     .lines = {section.diceLine, section.countLine, section.count, section.rows}};
     if (section.failure) {
         odds.error = section.failure->description();
         return odds;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "street/dice.h"
+#include "street/table.h"
 
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@ struct SectionOdds {
     double blankRowChance = 0;
     double noRowChance = 0;
     double overflowChance = 0;
+    TableSectionLines lines{}; // where its dice line, count line and rows stand, as far as read
 };
 
 struct OddsReport {

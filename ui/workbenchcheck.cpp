@@ -1,6 +1,7 @@
 #include "workbenchcheck.h"
 
 #include "check/checkandodds.h"
+#include "check/filelines.h"
 #include "street/datafilereader.h"
 #include "street/detaillines.h"
 #include "street/failure.h"
@@ -15,24 +16,10 @@ namespace {
 
 using street::check::Finding;
 
-// The lines of `bytes` as the reader reads them, without their line ends.
-std::vector<std::string> ReadLines(std::string_view bytes, const std::string &path)
-{
-    std::vector<std::string> lines;
-    try {
-        street::DataFileReader file(bytes, path);
-        for (std::string line; file.readLine(line);)
-            lines.push_back(std::move(line));
-    } catch (const street::Failure &) {
-        // the lines read before are all there is to colour
-    }
-    return lines;
-}
-
 class LineReader {
 public:
     LineReader(std::string_view bytes, const std::string &path, TextCheck &check)
-        : m_bytes(bytes), m_path(path), m_lines(ReadLines(bytes, path)),
+        : m_bytes(bytes), m_path(path), m_lines(street::check::FileLines(bytes)),
           m_headers(street::IndexBracketLines(bytes)), m_check(check)
     {
     }
@@ -85,21 +72,11 @@ public:
         for (const street::check::RowOdds &row : odds.rows)
             m_check.odds[row.line] = {row.chance, false};
 
-        const auto place = m_headers.find(odds.header);
-        if (place == m_headers.end())
-            return;
-        street::TableSectionLines read;
-        try {
-            street::DataFileReader file(m_bytes.substr(place->second.next), m_path,
-                                        place->second.number);
-            street::ReadTableSection(file, odds.header, street::ItemsOf(odds.header), &read);
-        } catch (const street::Failure &) {
-        }
-        mark(read.diceLine, LineRole::DiceLine);
-        mark(read.countLine, LineRole::CountLine);
+        mark(odds.lines.diceLine, LineRole::DiceLine);
+        mark(odds.lines.countLine, LineRole::CountLine);
         const LineRole rowRole =
             street::IsTableHeader(odds.header) ? LineRole::Row : LineRole::DetailRow;
-        for (const street::TableRowLines &row : read.rows) {
+        for (const street::TableRowLines &row : odds.lines.rows) {
             for (int line = row.first; line <= row.last; ++line)
                 mark(line, rowRole);
             markNumbers(row);
@@ -133,7 +110,7 @@ private:
 
     std::string_view m_bytes;
     const std::string &m_path;
-    std::vector<std::string> m_lines;
+    std::vector<std::string_view> m_lines;
     std::map<std::string, street::LinePlace, std::less<>> m_headers;
     TextCheck &m_check;
 };
