@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -20,29 +21,40 @@ struct RowItem {
 // reads comes through here, and a call of its own cost generation 3% in instructions.
 [[gnu::always_inline]] inline RowItem NextRowItem(std::string_view line, std::size_t from)
 {
-    const std::string_view rest = line.substr(from);
-    const std::size_t start = rest.find_first_not_of(' ');
-    if (start == std::string_view::npos)
+    // Scanned by hand: most items are a few characters, for which the string_view searches cost
+    // more in calls than in looking.
+    const char *const begin = line.data();
+    const char *const end = begin + line.size();
+    const char *start = begin + from;
+    while (start != end && *start == ' ')
+        ++start;
+    if (start == end)
         return {};
 
     RowItem item;
-    std::size_t itemEnd = start; // where the search for the comma after the item begins
-    if (rest[start] == '"') {
-        const std::size_t closing = rest.find('"', start + 1);
-        item.unclosedQuote = closing == std::string_view::npos;
-        item.text = rest.substr(start + 1,
-                                item.unclosedQuote ? std::string_view::npos : closing - start - 1);
-        itemEnd = item.unclosedQuote ? rest.size() : closing + 1;
+    const char *comma = nullptr;
+    if (*start == '"') {
+        const auto *closing = static_cast<const char *>(
+            std::memchr(start + 1, '"', static_cast<std::size_t>(end - start - 1)));
+        item.unclosedQuote = closing == nullptr;
+        const char *textEnd = item.unclosedQuote ? end : closing;
+        item.text = std::string_view(start + 1, static_cast<std::size_t>(textEnd - start - 1));
+        if (!item.unclosedQuote)
+            comma = static_cast<const char *>(
+                std::memchr(closing + 1, ',', static_cast<std::size_t>(end - closing - 1)));
+    } else {
+        comma = start;
+        while (comma != end && *comma != ',')
+            ++comma;
+        const char *last = comma;
+        while (last != start && last[-1] == ' ')
+            --last;
+        item.text = std::string_view(start, static_cast<std::size_t>(last - start));
+        if (comma == end)
+            comma = nullptr;
     }
-    const std::size_t comma = rest.find(',', itemEnd);
-    if (rest[start] != '"') {
-        item.text = rest.substr(start, comma == std::string_view::npos ? std::string_view::npos
-                                                                       : comma - start);
-        const std::size_t last = item.text.find_last_not_of(' ');
-        item.text = item.text.substr(0, last == std::string_view::npos ? 0 : last + 1);
-    }
-    if (comma != std::string_view::npos)
-        item.next = from + comma + 1;
+    if (comma != nullptr)
+        item.next = static_cast<std::size_t>(comma - begin) + 1;
     return item;
 }
 
