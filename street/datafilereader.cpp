@@ -16,11 +16,11 @@ namespace street {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
-// What the first read of a file asks for: a draw looks for one section, and the sections a
-// street's buildings are drawn from stand near the top of a data file, before its details, so
-// copying the whole of a bigger file for every draw would be wasted.
-constexpr std::size_t kFirstReadSize = 16 * 1024;
+// What one read asks for. A draw looks for one section, and the sections a street's buildings are
+// drawn from stand near the top of a data file, before its details, so copying the whole of a
+// bigger file for every draw would be wasted; and every page of a buffer is memory the process
+// touches fresh, which costs more than a few more reads of a long file.
+constexpr std::size_t kBufferSize = 16 * 1024;
 
 // The buffer of the last reader done, for the next one: every draw reads the file anew, and
 // asking the allocator for a fresh block each time costs more than reading a small file.
@@ -66,9 +66,28 @@ DataFileReader::~DataFileReader()
 std::string DataFileReader::ReadAll(const std::string &path)
 {
     DataFileReader file(path);
-    std::string bytes;
-    while (file.fillBuffer())
-        bytes.append(file.m_data, file.m_end);
+    // Read straight into a string of the file's size: through the buffer into a growing string,
+    // the bytes took twice the fresh memory, and fresh memory costs more than the reading. One
+    // byte more, so that the read finding the end needs no room of its own.
+    struct stat status {};
+    std::string bytes(::fstat(file.m_fd, &status) == 0 && status.st_size > 0
+                          ? static_cast<std::size_t>(status.st_size) + 1
+                          : kBufferSize,
+                      '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) // the file grew since, or its size was unknown
+            bytes.resize(bytes.size() + kBufferSize);
+        const ssize_t count = ::read(file.m_fd, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            file.throwReadError();
+        if (count == 0)
+            break;
+        filled += static_cast<std::size_t>(count);
+    }
+    bytes.resize(filled);
     return bytes;
 }
 
@@ -101,6 +120,13 @@ std::optional<std::string> DataFileReader::readWholeAgain(std::size_t largest) c
     }
 }
 
+void DataFileReader::throwReadError() const
+{
+    throw Failure(FailureKind::Platform, "read error in " + m_fileName + " after line " +
+                                             std::to_string(m_lineNumber) + " (" +
+                                             std::strerror(errno) + ")");
+}
+
 bool DataFileReader::fillBuffer()
 {
     if (m_atEnd)
@@ -121,13 +147,10 @@ bool DataFileReader::fillBuffer()
     }
     ssize_t count = 0;
     do {
-        count = ::read(m_fd, m_buffer.get(),
-                       m_lineNumber == 0 && m_end == 0 ? kFirstReadSize : kBufferSize);
+        count = ::read(m_fd, m_buffer.get(), kBufferSize);
     } while (count < 0 && errno == EINTR);
     if (count < 0)
-        throw Failure(FailureKind::Platform, "read error in " + m_fileName + " after line " +
-                                                 std::to_string(m_lineNumber) + " (" +
-                                                 std::strerror(errno) + ")");
+        throwReadError();
     m_begin = 0;
     m_end = static_cast<std::size_t>(count);
     if (count == 0) {

@@ -12,7 +12,7 @@
 
 namespace street {
 
-// Reads a street data file line by line through a 64 KiB buffer, which the thread's next reader
+// Reads a street data file line by line through a 16 KiB buffer, which the thread's next reader
 // takes over: the file is read a buffer at a time, never more than one buffer past the line asked
 // for. A line that lies whole in the buffer is handed out in place; a longer one is held in memory
 // only when it is asked for. Lines end with CR LF or LF; the line end is not part of the line.
@@ -63,6 +63,7 @@ private:
     enum class LineMatch { End, Differs, Equals };
 
     bool fillBuffer();
+    [[noreturn]] void throwReadError() const;
     // Reads the next line, comparing it with `text` as its pieces arrive.
     LineMatch compareNextLine(std::string_view text);
     // Hands the bytes of the current line to `take(piece, endsLine)` piece by piece, endsLine
