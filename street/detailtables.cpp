@@ -57,7 +57,7 @@ std::string DetailTables::draw(const std::string &header, RandomGenerator &rando
 {
     auto found = m_sections.find(header);
     if (found == m_sections.end()) {
-        std::variant<TableSection, std::string> read;
+        std::variant<ColumnSection, std::string> read;
         try {
             read = readSection(header);
         } catch (const Failure &failure) {
@@ -71,7 +71,7 @@ std::string DetailTables::draw(const std::string &header, RandomGenerator &rando
     }
     ReportOnce once(*this, reports);
     try {
-        return DrawFromSection(std::get<TableSection>(found->second), header, m_path, 0, random,
+        return DrawFromSection(std::get<ColumnSection>(found->second), header, m_path, random,
                                once);
     } catch (const Failure &failure) {
         show(ErrorReport(failure.description()), reports);
@@ -79,7 +79,7 @@ std::string DetailTables::draw(const std::string &header, RandomGenerator &rando
     }
 }
 
-TableSection DetailTables::readSection(const std::string &header)
+ColumnSection DetailTables::readSection(const std::string &header)
 {
     if (!m_bytes) {
         m_bytes = DataFileReader::ReadAll(m_path);
@@ -88,11 +88,11 @@ TableSection DetailTables::readSection(const std::string &header)
     const std::string_view bytes = *m_bytes;
     if (const auto place = m_headers.find(header); place != m_headers.end()) {
         DataFileReader file(bytes.substr(place->second.next), m_path, place->second.number);
-        return ReadTableSection(file, header, ItemsOf(header));
+        return ReadColumnSection(file, header, ItemsOf(header), 0);
     }
     DataFileReader file(bytes, m_path);
     FindSection(file, header); // a header that is no "[" line: searched for as every header is
-    return ReadTableSection(file, header, ItemsOf(header));
+    return ReadColumnSection(file, header, ItemsOf(header), 0);
 }
 
 void DetailTables::show(const std::string &report, ErrorReporter &reports)

@@ -43,7 +43,7 @@ public:
 
 private:
     // Finds and reads section `header` in the file's bytes, reading them first. Throws Failure.
-    TableSection readSection(const std::string &header);
+    ColumnSection readSection(const std::string &header);
 
     std::string m_path;
     std::optional<std::string> m_bytes; // the file, once a section has been read
@@ -51,7 +51,7 @@ private:
     std::vector<DetailLine> m_lines;
     std::optional<std::string> m_readFailure; // the report of reading the lines
     // The sections read so far, or the report of why one could not be read.
-    std::map<std::string, std::variant<TableSection, std::string>, std::less<>> m_sections;
+    std::map<std::string, std::variant<ColumnSection, std::string>, std::less<>> m_sections;
     std::set<std::string> m_shown;
 };
 

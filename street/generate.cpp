@@ -22,12 +22,14 @@ namespace {
 std::string DrawBuildingType(const std::string &dataFilePath, const std::string &classCode,
                              const std::string &wardHeader, ErrorReporter &reports)
 {
-    const TableSection functions = ReadTableSection(dataFilePath, kFunctionHeader, 5);
+    // An empty class code has no column: its draw fails before one is needed.
+    const ColumnSection functions = ReadColumnSection(
+        dataFilePath, kFunctionHeader, 5, classCode.empty() ? 0 : FunctionColumn(classCode));
     const std::int16_t roll = RollDice(functions.dice);
     if (classCode.empty())
         throw Failure(FailureKind::InvalidArgument,
                       "invalid argument: the class code drawn from " + wardHeader + " is empty");
-    return LookupTable(roll, functions.table, FunctionColumn(classCode), reports);
+    return LookupTable(roll, functions, reports);
 }
 
 } // namespace

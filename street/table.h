@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace street {
@@ -33,6 +34,24 @@ struct TableSection {
     int headerLine = 0; // 1-based line number of the header
 };
 
+// A section as the draws of one column need it: a draw takes one text of a row, a row holds
+// four, most of them empty, and a street keeps some forty tables for its details. The texts stand
+// one after another in one string.
+struct ColumnSection {
+    std::string dice;
+    int headerLine = 0;
+    std::int16_t column = 0;
+    std::vector<std::int16_t> highs; // the High of each row, C + 1 of them
+    // Where each row's text at `column` stands in `texts`: its start and size. Empty outside 0..3.
+    std::vector<std::pair<std::size_t, std::size_t>> textPlaces;
+    std::string texts;
+
+    std::string_view text(std::size_t row) const
+    {
+        return std::string_view(texts).substr(textPlaces[row].first, textPlaces[row].second);
+    }
+};
+
 // Where the items of one table row stood in the file (1-based lines).
 struct TableRowLines {
     int first = 0; // the line of its Low
@@ -58,6 +77,13 @@ TableSection ReadTableSection(const std::string &path, const std::string &header
 TableSection ReadTableSection(DataFileReader &file, const std::string &header, int items,
                               TableSectionLines *lines = nullptr);
 
+// The same section kept for draws of `column` alone. Both read the same items and fail alike.
+ColumnSection ReadColumnSection(DataFileReader &file, const std::string &header, int items,
+                                std::int16_t column);
+// The same, opening the file and finding the header from the top.
+ColumnSection ReadColumnSection(const std::string &path, const std::string &header, int items,
+                                std::int16_t column);
+
 // The next line of the body of section `header`, whole. Throws Failure(EndOfFile) saying the file
 // ended before the body's `what` ("count line").
 std::string ReadBodyLine(DataFileReader &file, std::string_view header, const char *what);
@@ -66,6 +92,9 @@ std::string ReadBodyLine(DataFileReader &file, std::string_view header, const ch
 // qualifies or the column is outside 0..3 it reports "Error: ... has occured." and gives "".
 std::string LookupTable(std::int16_t roll, const RandomTable &table, std::int16_t column,
                         ErrorReporter &reports);
+
+// The same, at the section's column.
+std::string LookupTable(std::int16_t roll, const ColumnSection &section, ErrorReporter &reports);
 
 // One draw: ReadTableSection, then RollDice on its dice line, then LookupTable.
 // Failures other than the lookup's are thrown to the caller's trap.
@@ -76,6 +105,10 @@ std::string DrawTableEntry(const std::string &path, const std::string &header, i
 // dice drawn from `random`. A failed roll is thrown, naming the dice line's place.
 std::string DrawFromSection(const TableSection &section, const std::string &header,
                             const std::string &path, std::int16_t column, RandomGenerator &random,
+                            ErrorReporter &reports);
+// The same, of the section's column.
+std::string DrawFromSection(const ColumnSection &section, const std::string &header,
+                            const std::string &path, RandomGenerator &random,
                             ErrorReporter &reports);
 
 } // namespace street

@@ -74,6 +74,24 @@ TEST_P(ReadTableSectionCases, ReadsDiceCountAndRowsThenOneBlankRow)
     EXPECT_EQ(OpenHandlesOf(file.path()), 0);
 }
 
+// The section kept for one column holds what the whole one holds at that column.
+TEST_P(ReadTableSectionCases, ReadForOneColumnHoldsThatColumnOfTheWholeSection)
+{
+    const TempDataFile file(GetParam().content);
+    for (std::int16_t column = 0; column < street::kTextColumns; ++column) {
+        SCOPED_TRACE(column);
+        const street::ColumnSection section =
+            street::ReadColumnSection(file.path(), "[Goods]", GetParam().items, column);
+        EXPECT_EQ(section.dice, GetParam().dice);
+        ASSERT_EQ(section.highs.size(), GetParam().table.size());
+        for (std::size_t row = 0; row < section.highs.size(); ++row) {
+            EXPECT_EQ(section.highs[row], GetParam().table[row].High);
+            EXPECT_EQ(section.text(row), GetParam().table[row].Text[column]);
+        }
+    }
+    EXPECT_EQ(OpenHandlesOf(file.path()), 0);
+}
+
 const std::string kBefore = "; free text\r\n[Other]\r\n1d4\r\n1\r\n1,4,\"o\"\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,6 +156,7 @@ class ReadTableSectionFailures : public ::testing::TestWithParam<FailingSectionC
 TEST_P(ReadTableSectionFailures, FailsNamingSectionFileAndLine)
 {
     const TempDataFile file(GetParam().content);
+    std::string description;
     try {
         street::ReadTableSection(file.path(), "[Goods]", 3);
         FAIL() << "read";
@@ -145,6 +164,15 @@ TEST_P(ReadTableSectionFailures, FailsNamingSectionFileAndLine)
         EXPECT_EQ(failure.kind(), GetParam().kind);
         EXPECT_NE(failure.description().find(GetParam().described), std::string::npos)
             << failure.description();
+        description = failure.description();
+    }
+    // Read for one column, the section fails alike.
+    try {
+        street::ReadColumnSection(file.path(), "[Goods]", 3, 0);
+        FAIL() << "read for one column";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.kind(), GetParam().kind);
+        EXPECT_EQ(failure.description(), description);
     }
     EXPECT_EQ(OpenHandlesOf(file.path()), 0);
 }
