@@ -180,6 +180,12 @@ DetailDraw DrawDetails(DetailTables &tables, std::string_view buildingType,
 {
     tables.showReadFailure(reports);
     DetailDraw drawn;
+    // Room for all at once: grown one detail at a time, the lists of a street left behind as
+    // much memory again as they hold.
+    drawn.details.reserve(static_cast<std::size_t>(
+        std::count_if(tables.lines().begin(), tables.lines().end(), [&](const DetailLine &line) {
+            return DetailAppliesTo(line, buildingType);
+        })));
     for (const DetailLine &line : tables.lines()) {
         if (!DetailAppliesTo(line, buildingType))
             continue;
