@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, NotAFileCases, ::testing::ValuesIn(street::testi
                          street::testing::RefusedPathName);
 
 // A whole data file with 100 MiB of notes after it: the street comes out, and a draw reads its
-// section and no further (one read block of 64 KiB at most) and holds little memory.
+// section and no further (one read block at most past it) and holds little memory.
 TEST_F(HostilePlace, HundredMebibyteFileGivesItsStreetAndADrawReadsOnlyItsSection)
 {
     const std::string path =

@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"LongerLine", "[Goods]x\r\n[Goods]xy\r\n[Goods]\r\nafter", true, 3},
         SkipCase{"InsideLines", "x[Goods]\r\ny[Goods]\n[Goods]\r\nafter", true, 3},
         SkipCase{"CrOnly", "[Goods]\r[Goods]\nafter", false, 2}, SkipCase{"Empty", "", false, 0},
-        // The line split between two 64 KiB blocks of the read: in the middle of
-        // the header, and between the header and its CR.
+        // The line split between two blocks of the read (of 16 KiB, so one starts at 64 KiB):
+        // in the middle of the header, and between the header and its CR.
         SkipCase{"SplitHeader", std::string(64 * 1024 - 4, 'x') + "\n[Goods]\r\nafter", true, 2},
         SkipCase{"SplitBeforeCr", std::string(64 * 1024 - 8, 'x') + "\n[Goods]\r\nafter", true, 2},
         SkipCase{"SplitLongerLine",

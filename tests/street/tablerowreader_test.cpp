@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         ItemsCase{"RowShiftsOntoNextLine", "1,2\r\nx\r\n3,4,y\r\n", {"1", "2", "x", "3", "4", "y"}},
         ItemsCase{"LfLineEnds", "1,2,a\n3,4,b\n", {"1", "2", "a", "3", "4", "b"}},
         ItemsCase{"TabIsNoBlank", "\t1,x\t\r\n", {"\t1", "x\t"}},
-        // Rows that the file's 64 KiB read blocks cut in two, in an item and in its CR LF; and
-        // a last row with no line end.
+        // Rows that the file's read blocks (of 16 KiB, so one starts at 64 KiB) cut in two, in
+        // an item and in its CR LF; and a last row with no line end.
         ItemsCase{"RowAcrossTwoBlocks",
                   std::string(64 * 1024 - 5, ' ') + "7,\"Lamp oil\"\r\n8,9,z",
                   {"7", "Lamp oil", "8", "9", "z"}},
