@@ -11,10 +11,18 @@ namespace {
 
 std::string ReportText(StreetRun &run)
 {
+    const std::vector<std::string> lines =
+        output::StreetReportLines(kOrvaneVersion, run.wardCaption(), run.streetRecords());
+    // Sized at once: grown line by line, the text left copies of itself behind.
+    std::size_t size = 0;
+    for (const std::string &line : lines)
+        size += line.size() + 1;
     std::string text;
-    for (const std::string &line :
-         output::StreetReportLines(kOrvaneVersion, run.wardCaption(), run.streetRecords()))
-        text += line + "\n";
+    text.reserve(size);
+    for (const std::string &line : lines) {
+        text += line;
+        text += '\n';
+    }
     return text;
 }
 
