@@ -236,12 +236,20 @@ std::size_t FindLine(std::string_view lines, std::string_view text)
 
 int CountLineFeeds(std::string_view bytes)
 {
+    // In blocks of a fixed size, which the compiler turns into vector compares: a draw counts the
+    // lines above its section, some hundred short lines, and a search for each cost twice as much.
+    constexpr std::size_t kBlock = 64;
+    const char *const data = bytes.data();
+    std::size_t at = 0;
     int count = 0;
-    for (const char *at = bytes.data(), *end = at + bytes.size();
-         (at = static_cast<const char *>(
-              std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr;
-         ++at)
-        ++count;
+    for (; at + kBlock <= bytes.size(); at += kBlock) {
+        unsigned char inBlock = 0;
+        for (std::size_t i = 0; i < kBlock; ++i)
+            inBlock += data[at + i] == '\n';
+        count += inBlock;
+    }
+    for (; at < bytes.size(); ++at)
+        count += data[at] == '\n';
     return count;
 }
 
