@@ -207,9 +207,9 @@ ColumnSection ReadColumnSection(DataFileReader &file, const std::string &header,
             section.highs[j] = row.High;
             for (int text = 0; text < texts; ++text) {
                 if (text == column) {
-                    const std::string read = reader.readText();
-                    section.textPlaces[j] = {section.texts.size(), read.size()};
-                    section.texts += read;
+                    const std::size_t start = section.texts.size();
+                    reader.appendText(section.texts);
+                    section.textPlaces[j] = {start, section.texts.size() - start};
                 } else {
                     reader.readItem(); // a text no draw of this column shows
                 }

@@ -43,13 +43,22 @@ std::string_view TableRowReader::readItem()
 
 std::string TableRowReader::readText()
 {
+    std::string text;
+    appendText(text);
+    return text;
+}
+
+void TableRowReader::appendText(std::string &text)
+{
     const std::string_view item = readItem();
     // Plain ASCII reads the same either way, so the line is checked only for a text beyond it.
-    if (IsAscii(item))
-        return std::string(item);
+    if (IsAscii(item)) {
+        text += item;
+        return;
+    }
     if (!m_lineIsUtf8)
         m_lineIsUtf8 = IsValidUtf8(m_line);
-    return *m_lineIsUtf8 ? std::string(item) : Windows1252ToUtf8(item);
+    text += *m_lineIsUtf8 ? std::string(item) : Windows1252ToUtf8(item);
 }
 
 std::int16_t TableRowReader::readNumber(const char *field)

@@ -26,6 +26,8 @@ public:
     std::string_view readItem();
     // The next item as UTF-8 text (its line read as Windows-1252 unless the line is valid UTF-8).
     std::string readText();
+    // The same, appended to `text`.
+    void appendText(std::string &text);
     // The next item as a whole number; `field` ("Low", "High") names it for failure descriptions.
     // A fraction is rounded half to even. Throws Failure(Overflow) outside -32768..32767 and
     // Failure(InvalidArgument) when the item holds no number.
