@@ -75,45 +75,56 @@ private:
 
     void indent() { m_text.append(4 * m_empty.size(), ' '); }
 
-    // Quotes, backslashes and control characters escaped; everything else, UTF-8 included, as is.
+    // Quotes, backslashes and control characters escaped; everything else, UTF-8 included, as is,
+    // appended a run at a time rather than a character at a time.
     void appendString(std::string_view utf8)
     {
-        static constexpr char kHexDigits[] = "0123456789abcdef";
         m_text += '"';
-        for (const char c : utf8) {
-            switch (c) {
-            case '"':
-                m_text += "\\\"";
-                break;
-            case '\\':
-                m_text += "\\\\";
-                break;
-            case '\b':
-                m_text += "\\b";
-                break;
-            case '\f':
-                m_text += "\\f";
-                break;
-            case '\n':
-                m_text += "\\n";
-                break;
-            case '\r':
-                m_text += "\\r";
-                break;
-            case '\t':
-                m_text += "\\t";
-                break;
-            default:
-                if (const auto byte = static_cast<unsigned char>(c); byte < 0x20) {
-                    m_text += "\\u00";
-                    m_text += kHexDigits[byte >> 4];
-                    m_text += kHexDigits[byte & 0xF];
-                } else {
-                    m_text += c;
-                }
-            }
+        std::size_t run = 0; // where the characters not yet appended start
+        for (std::size_t at = 0; at < utf8.size(); ++at) {
+            const char c = utf8[at];
+            if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
+                continue;
+            m_text.append(utf8.substr(run, at - run));
+            appendEscaped(c);
+            run = at + 1;
         }
+        m_text.append(utf8.substr(run));
         m_text += '"';
+    }
+
+    void appendEscaped(char c)
+    {
+        static constexpr char kHexDigits[] = "0123456789abcdef";
+        switch (c) {
+        case '"':
+            m_text += "\\\"";
+            break;
+        case '\\':
+            m_text += "\\\\";
+            break;
+        case '\b':
+            m_text += "\\b";
+            break;
+        case '\f':
+            m_text += "\\f";
+            break;
+        case '\n':
+            m_text += "\\n";
+            break;
+        case '\r':
+            m_text += "\\r";
+            break;
+        case '\t':
+            m_text += "\\t";
+            break;
+        default: {
+            const auto byte = static_cast<unsigned char>(c);
+            m_text += "\\u00";
+            m_text += kHexDigits[byte >> 4];
+            m_text += kHexDigits[byte & 0xF];
+        }
+        }
     }
 
     bool m_indented;
