@@ -59,7 +59,11 @@ std::string DetailTables::draw(const std::string &header, RandomGenerator &rando
     if (found == m_sections.end()) {
         std::variant<ColumnSection, std::string> read;
         try {
-            read = readSection(header);
+            ColumnSection section = readSection(header);
+            // Kept for the street: its texts in a block of their size, and the block they grew
+            // in left for the next section to grow in, not fresh memory for each.
+            section.texts.shrink_to_fit();
+            read = std::move(section);
         } catch (const Failure &failure) {
             read = ErrorReport(failure.description());
         }
