@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::size_t kFirstRoom = 64 * 1024;
-
 // Writes JSON values into a text, in a layout that matches Qt's JSON documents: an item per line
 // indented four spaces a level, an empty container closed on the line after it opens; or all on
 // one line without blanks.
@@ -17,7 +15,7 @@ public:
         // Room for a street of thirty buildings and their details at once: grown by doubling, the
         // text copied itself into ever larger blocks and left each smaller one behind, memory
         // touched for nothing. Room never written is never touched.
-        m_text.reserve(kFirstRoom);
+        m_text.reserve(64 * 1024);
     }
 
     void openObject() { open('{'); }
