@@ -130,10 +130,13 @@ private:
     std::vector<bool> m_empty; // of each open container, innermost last: nothing in it yet
 };
 
-// Core texts are UTF-8 already; anything else is read as the data file's 8-bit text.
-std::string JsonText(std::string_view text)
+// A core text as a JSON string: UTF-8 already, or else read as the data file's 8-bit text.
+void WriteText(JsonWriter &json, std::string_view text)
 {
-    return street::IsValidUtf8(text) ? std::string(text) : street::DecodeDataText(text);
+    if (street::IsValidUtf8(text))
+        json.string(text);
+    else
+        json.string(street::DecodeDataText(text));
 }
 
 std::string MapRow(const street::CellGrid &cells, int row)
@@ -154,9 +157,9 @@ void WriteDetails(JsonWriter &json, const street::DetailList &details)
         json.element();
         json.openObject();
         json.member("label");
-        json.string(JsonText(detail.label));
+        WriteText(json, detail.label);
         json.member("text");
-        json.string(JsonText(detail.text));
+        WriteText(json, detail.text);
         json.closeObject();
     }
     json.closeArray();
@@ -178,20 +181,20 @@ std::string StreetJson(const StreetJsonInput &street, JsonLayout layout)
         json.element();
         json.openObject();
         json.member("description");
-        json.string(JsonText(building.Description));
+        WriteText(json, building.Description);
         if (withDetails)
             WriteDetails(json, building.Details);
         json.member("index");
         json.number(index);
         json.member("location");
-        json.string(JsonText(building.Location));
+        WriteText(json, building.Location);
         json.member("notes");
-        json.string(JsonText(building.Notes));
+        WriteText(json, building.Notes);
         // As --reroll, --keep and every printed list count them.
         json.member("number");
         json.number(++index);
         json.member("type");
-        json.string(JsonText(building.Type));
+        WriteText(json, building.Type);
         json.closeObject();
     }
     json.closeArray();
@@ -208,7 +211,7 @@ std::string StreetJson(const StreetJsonInput &street, JsonLayout layout)
     json.openArray();
     for (const std::string &report : street.reports) {
         json.element();
-        json.string(JsonText(report));
+        WriteText(json, report);
     }
     json.closeArray();
 
@@ -218,7 +221,7 @@ std::string StreetJson(const StreetJsonInput &street, JsonLayout layout)
     else
         json.null();
     json.member("ward");
-    json.string(JsonText(street.wardCaption));
+    WriteText(json, street.wardCaption);
     json.member("wardIndex");
     json.number(street.wardIndex);
 
