@@ -262,6 +262,15 @@ void OrvaneStreetTest::sameSeedGivesTheSameOutput()
     QStringList otherSeed = arguments;
     otherSeed[1] = QStringLiteral("4321");
     QVERIFY(RunTool(otherSeed).out != first.out);
+
+    // The street goes out as it is made; a standard output that takes none of it is a failure.
+    QProcess full;
+    full.setStandardOutputFile(QStringLiteral("/dev/full"));
+    full.start(QStringLiteral(ORVANE_STREET), arguments);
+    QVERIFY(full.waitForFinished(120000));
+    QCOMPARE(full.exitCode(), 1);
+    QCOMPARE(full.readAllStandardError(),
+             QByteArray("orvane-street: cannot write to standard output\n"));
 }
 
 void OrvaneStreetTest::defaultDataFileIsTheBundledOne()

@@ -10,12 +10,10 @@ namespace {
 // one line without blanks.
 class JsonWriter {
 public:
-    explicit JsonWriter(JsonLayout layout) : m_indented(layout == JsonLayout::Indented)
+    // The text goes to `write` whenever handOver is called, and at the end.
+    JsonWriter(JsonLayout layout, const std::function<void(std::string_view)> &write)
+        : m_indented(layout == JsonLayout::Indented), m_write(write)
     {
-        // Room for a street of thirty buildings and their details at once: grown by doubling, the
-        // text copied itself into ever larger blocks and left each smaller one behind, memory
-        // touched for nothing. Room never written is never touched.
-        m_text.reserve(64 * 1024);
     }
 
     void openObject() { open('{'); }
@@ -36,7 +34,17 @@ public:
     void number(std::int64_t value) { m_text += std::to_string(value); }
     void null() { m_text += "null"; }
 
-    std::string finish() { return std::move(m_text) + "\n"; }
+    // Hands what is written so far to the writer.
+    void handOver()
+    {
+        m_write(m_text);
+        m_text.clear();
+    }
+    void finish()
+    {
+        m_text += '\n';
+        handOver();
+    }
 
 private:
     void open(char bracket)
@@ -126,6 +134,7 @@ private:
     }
 
     bool m_indented;
+    const std::function<void(std::string_view)> &m_write;
     std::string m_text;
     std::vector<bool> m_empty; // of each open container, innermost last: nothing in it yet
 };
@@ -169,7 +178,15 @@ void WriteDetails(JsonWriter &json, const street::DetailList &details)
 
 std::string StreetJson(const StreetJsonInput &street, JsonLayout layout)
 {
-    JsonWriter json(layout);
+    std::string text;
+    WriteStreetJson(street, layout, [&](std::string_view piece) { text += piece; });
+    return text;
+}
+
+void WriteStreetJson(const StreetJsonInput &street, JsonLayout layout,
+                     const std::function<void(std::string_view)> &write)
+{
+    JsonWriter json(layout, write);
     json.openObject();
 
     // As the street list gives every record a fifth field once one building has details.
@@ -196,6 +213,7 @@ std::string StreetJson(const StreetJsonInput &street, JsonLayout layout)
         json.member("type");
         WriteText(json, building.Type);
         json.closeObject();
+        json.handOver();
     }
     json.closeArray();
 
@@ -226,5 +244,5 @@ std::string StreetJson(const StreetJsonInput &street, JsonLayout layout)
     json.number(street.wardIndex);
 
     json.closeObject();
-    return json.finish();
+    json.finish();
 }

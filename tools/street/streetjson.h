@@ -3,6 +3,7 @@
 #include "street/model.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,3 +36,7 @@ enum class JsonLayout {
 // instead of 1.33 M; perf stat counts 371 page faults against 360. Both write the same bytes.
 // With the file's details (164 of them) the JSON counts 15.12 M against 14.35 M for the text.
 std::string StreetJson(const StreetJsonInput &street, JsonLayout layout);
+// The same text handed to `write` in pieces as it is made, a building or so at a time, so that it
+// never stands whole in memory.
+void WriteStreetJson(const StreetJsonInput &street, JsonLayout layout,
+                     const std::function<void(std::string_view)> &write);

@@ -9,23 +9,6 @@
 
 namespace {
 
-std::string ReportText(StreetRun &run)
-{
-    const std::vector<std::string> lines =
-        output::StreetReportLines(kOrvaneVersion, run.wardCaption(), run.streetRecords());
-    // Sized at once: grown line by line, the text left copies of itself behind.
-    std::size_t size = 0;
-    for (const std::string &line : lines)
-        size += line.size() + 1;
-    std::string text;
-    text.reserve(size);
-    for (const std::string &line : lines) {
-        text += line;
-        text += '\n';
-    }
-    return text;
-}
-
 std::span<const street::BuildingRecord> JsonRecords(StreetRun &run)
 {
     try {
@@ -36,11 +19,10 @@ std::span<const street::BuildingRecord> JsonRecords(StreetRun &run)
     }
 }
 
-std::string JsonOf(StreetRun &run, const std::vector<std::string> &reportsSoFar, JsonLayout layout)
+StreetJsonInput JsonInputOf(StreetRun &run, const std::vector<std::string> &reportsSoFar)
 {
-    return StreetJson({run.wardCaption(), run.street().currentWard(), run.seed(), JsonRecords(run),
-                       run.street().mapCells(), reportsSoFar},
-                      layout);
+    return {run.wardCaption(), run.street().currentWard(), run.seed(),
+            JsonRecords(run),  run.street().mapCells(),    reportsSoFar};
 }
 
 } // namespace
@@ -49,12 +31,30 @@ std::optional<std::string> StreetOutput(StreetRun &run, StreetFormat format,
                                         const std::vector<std::string> &reportsSoFar,
                                         street::ErrorReporter &reports)
 {
+    std::string bytes;
+    if (!WriteStreetOutput(run, format, reportsSoFar, reports,
+                           [&](std::string_view piece) { bytes += piece; }))
+        return std::nullopt;
+    return bytes;
+}
+
+bool WriteStreetOutput(StreetRun &run, StreetFormat format,
+                       const std::vector<std::string> &reportsSoFar, street::ErrorReporter &reports,
+                       const std::function<void(std::string_view)> &write)
+{
     switch (format) {
     case StreetFormat::Json:
-        return JsonOf(run, reportsSoFar, JsonLayout::Indented);
+        WriteStreetJson(JsonInputOf(run, reportsSoFar), JsonLayout::Indented, write);
+        return true;
     case StreetFormat::Text:
         try {
-            return ReportText(run);
+            // Every line is made before the first is written: a failure writes nothing.
+            for (const std::string &line : output::StreetReportLines(
+                     kOrvaneVersion, run.wardCaption(), run.streetRecords())) {
+                write(line);
+                write("\n");
+            }
+            return true;
         } catch (const street::Failure &failure) {
             reports.showErrorReport(street::ErrorReport(failure.description()));
         }
@@ -63,17 +63,18 @@ std::optional<std::string> StreetOutput(StreetRun &run, StreetFormat format,
         break; // a note with its picture beside it is written by WriteStreetMarkdown
     case StreetFormat::Csv:
         try {
-            return street::FormatStreetList(run.wardCaption(), run.streetRecords(),
-                                            run.street().dataEncoding());
+            write(street::FormatStreetList(run.wardCaption(), run.streetRecords(),
+                                           run.street().dataEncoding()));
+            return true;
         } catch (const street::Failure &failure) {
             reports.showErrorReport(street::SaveErrorReport(failure.description()));
         }
         break;
     }
-    return std::nullopt;
+    return false;
 }
 
 std::string StreetJsonLine(StreetRun &run, const std::vector<std::string> &reportsSoFar)
 {
-    return JsonOf(run, reportsSoFar, JsonLayout::OneLine);
+    return StreetJson(JsonInputOf(run, reportsSoFar), JsonLayout::OneLine);
 }

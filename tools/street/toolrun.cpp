@@ -37,16 +37,29 @@ void Complain(const std::string &text)
     std::fprintf(stderr, "orvane-street: %s\n", text.c_str());
 }
 
+// Whether the pieces written with WriteToStandardOutput have all gone out; says so when not.
+bool StandardOutputWritten(bool written)
+{
+    if (written && std::fflush(stdout) == 0)
+        return true;
+    Complain("cannot write to standard output");
+    return false;
+}
+
+// Writes `piece` to standard output, and notes in `written` when it could not.
+void WriteToStandardOutput(std::string_view piece, bool &written)
+{
+    written = std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size() && written;
+}
+
 // Standard output, or the file replaced in one step as Save replaces it; a failed file write is
 // reported in Save's words.
 bool WriteResult(const QString &file, const std::string &bytes, street::ErrorReporter &reports)
 {
     if (file.isEmpty()) {
-        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-            std::fflush(stdout) == 0)
-            return true;
-        Complain("cannot write to standard output");
-        return false;
+        bool written = true;
+        WriteToStandardOutput(bytes, written);
+        return StandardOutputWritten(written);
     }
     try {
         output::SaveBytes(file, bytes);
@@ -82,6 +95,16 @@ std::string UnknownWardText(const ToolOptions &options, const UnknownWard &unkno
 
 bool WriteStreet(const ToolOptions &options, StreetRun &run, ReportLog &reports)
 {
+    if (options.outputFile.isEmpty()) {
+        // Straight out as it is made: held whole, a street's text is fresh memory the run pays
+        // for page by page.
+        bool written = true;
+        if (!WriteStreetOutput(
+                run, options.format, reports.texts(), reports,
+                [&](std::string_view piece) { WriteToStandardOutput(piece, written); }))
+            return true;
+        return StandardOutputWritten(written);
+    }
     const std::optional<std::string> bytes =
         StreetOutput(run, options.format, reports.texts(), reports);
     return !bytes || WriteResult(options.outputFile, *bytes, reports);
