@@ -34,7 +34,8 @@ enum class JsonLayout {
 // --format json` of the bundled file before it had details counts 10.32 M instructions through
 // QJsonDocument and 9.20 M with this writer (--format text: 8.99 M), so the JSON costs 0.21 M
 // instead of 1.33 M; perf stat counts 371 page faults against 360. Both write the same bytes.
-// With the file's details (164 of them) the JSON counts 15.12 M against 14.35 M for the text.
+// With the file's details (164 of them) the JSON counts 9.84 M against 9.52 M for the text, and
+// 389 page faults against 391.
 std::string StreetJson(const StreetJsonInput &street, JsonLayout layout);
 // The same text handed to `write` in pieces as it is made, a building or so at a time, so that it
 // never stands whole in memory.
