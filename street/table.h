@@ -96,7 +96,7 @@ std::string LookupTable(std::int16_t roll, const RandomTable &table, std::int16_
 // The same, at the section's column.
 std::string LookupTable(std::int16_t roll, const ColumnSection &section, ErrorReporter &reports);
 
-// One draw: ReadTableSection, then RollDice on its dice line, then LookupTable.
+// One draw: ReadColumnSection of `column`, then RollDice on its dice line, then LookupTable.
 // Failures other than the lookup's are thrown to the caller's trap.
 std::string DrawTableEntry(const std::string &path, const std::string &header, int items,
                            std::int16_t column, ErrorReporter &reports);
