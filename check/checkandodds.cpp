@@ -1,15 +1,13 @@
 #include "checkandodds.h"
 
-#include "sectionstore.h"
+#include "street/datatext.h"
 
 namespace street::check {
 
-TextCheck CheckAndOdds(std::string_view bytes, const std::string &path)
+TextCheck CheckAndOdds(const DataText &text)
 {
-    const DataText text(bytes, path);
-    SectionStore sections(text);
-    std::vector<Finding> findings = CheckSections(sections);
-    return {std::move(findings), OddsOfSections(sections)};
+    std::vector<Finding> findings = CheckSections(text);
+    return {std::move(findings), OddsOfSections(text)};
 }
 
 } // namespace street::check

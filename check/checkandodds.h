@@ -15,7 +15,7 @@ struct TextCheck {
     std::vector<SectionOdds> odds;
 };
 
-// CheckDataText and OddsOfText of the same bytes, each section read once for both.
-TextCheck CheckAndOdds(std::string_view bytes, const std::string &path);
+// CheckSections and OddsOfSections of the same text, each section read once for both.
+TextCheck CheckAndOdds(const DataText &text);
 
 } // namespace street::check

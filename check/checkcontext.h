@@ -2,7 +2,7 @@
 
 #include "datafilecheck.h"
 #include "headerindex.h"
-#include "sectionstore.h"
+#include "street/datatext.h"
 
 #include <algorithm>
 #include <span>
@@ -16,13 +16,9 @@ namespace street::check {
 // What every part of the check shares: the file, its headers, its sections as read and the
 // findings so far.
 struct CheckContext {
-    explicit CheckContext(SectionStore &sections)
-        : text(sections.text()), sections(sections), index(IndexHeaders(text))
-    {
-    }
+    explicit CheckContext(const DataText &text) : text(text), index(IndexHeaders(text)) {}
 
-    const DataText &text;
-    SectionStore &sections;
+    const DataText &text; // its sections each read once for the whole check
     HeaderIndex index;
     std::vector<Finding> findings;
 

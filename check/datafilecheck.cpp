@@ -4,9 +4,9 @@
 #include "detailscheck.h"
 #include "loadcheck.h"
 #include "missingsection.h"
-#include "sectionstore.h"
 #include "street/buildingclass.h"
 #include "street/datafilereader.h"
+#include "street/datatext.h"
 #include "street/describe.h"
 #include "street/failure.h"
 #include "street/sections.h"
@@ -104,9 +104,9 @@ void CheckRepeatedHeaders(CheckContext &context, const LoadOutcome &load,
 
 } // namespace
 
-std::vector<Finding> CheckSections(SectionStore &sections)
+std::vector<Finding> CheckSections(const DataText &text)
 {
-    CheckContext context(sections);
+    CheckContext context(text);
     const LoadOutcome load = CheckWardNamesAndMap(context);
     const ClassUse classes = CheckWardTables(context, load);
     CheckClassTables(context, classes);
@@ -125,21 +125,19 @@ std::vector<Finding> CheckSections(SectionStore &sections)
 
 std::vector<Finding> CheckDataText(std::string_view bytes, const std::string &path)
 {
-    const DataText text(bytes, path);
-    SectionStore sections(text);
-    return CheckSections(sections);
+    return CheckSections(DataText(std::string(bytes), path));
 }
 
 std::vector<Finding> CheckDataFile(const std::string &path)
 {
-    std::string bytes;
+    std::shared_ptr<const DataText> text;
     try {
-        bytes = DataFileReader::ReadAll(path);
+        text = ReadDataText(path);
     } catch (const Failure &failure) {
         // The file cannot be opened or read: nothing else can be said of it.
         return {{1, Finding::Severity::Error, failure.description()}};
     }
-    return CheckDataText(bytes, path);
+    return CheckSections(*text);
 }
 
 std::string FormatFinding(const std::string &file, const Finding &finding)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "street/datatext.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace street::check {
-
-class SectionStore;
 
 struct Finding {
     enum class Severity { Error, Warning };
@@ -25,8 +25,8 @@ std::vector<Finding> CheckDataFile(const std::string &path);
 // and `path` only names the file in descriptions.
 std::vector<Finding> CheckDataText(std::string_view bytes, const std::string &path);
 
-// The same check of the sections of a store, which may serve the odds too.
-std::vector<Finding> CheckSections(SectionStore &sections);
+// The same check of a text whose sections may serve the odds too.
+std::vector<Finding> CheckSections(const DataText &text);
 
 // "FILE:LINE: error: message" or "FILE:LINE: warning: message".
 std::string FormatFinding(const std::string &file, const Finding &finding);

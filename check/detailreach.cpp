@@ -6,7 +6,7 @@
 
 namespace street::check {
 
-const CheckedSection *DetailSections::find(const std::string &header) const
+const SectionRead *DetailSections::find(const std::string &header) const
 {
     const auto found = sections.find(header);
     return found == sections.end() ? nullptr : found->second;
@@ -26,7 +26,7 @@ std::vector<std::string> DetailSections::drawnFrom(const std::string &header) co
     return headers;
 }
 
-DetailSections ReadDetailSections(SectionStore &store, const std::vector<DetailLine> &lines)
+DetailSections ReadDetailSections(const DataText &text, const std::vector<DetailLine> &lines)
 {
     DetailSections read;
     std::deque<std::string> waiting;
@@ -40,7 +40,7 @@ DetailSections ReadDetailSections(SectionStore &store, const std::vector<DetailL
     while (!waiting.empty()) {
         const std::string header = std::move(waiting.front());
         waiting.pop_front();
-        const CheckedSection *section = store.find(header);
+        const SectionRead *section = text.find(header);
         if (section == nullptr)
             continue;
         read.order.push_back(header);
@@ -54,7 +54,7 @@ DetailSections ReadDetailSections(SectionStore &store, const std::vector<DetailL
     return read;
 }
 
-std::size_t DrawnRowCount(const CheckedSection &section)
+std::size_t DrawnRowCount(const SectionRead &section)
 {
     return std::min(section.rows.size(), section.table.size());
 }

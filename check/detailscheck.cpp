@@ -23,7 +23,7 @@ namespace {
 
 // One form of a row of a section that details draw from.
 struct RowForm {
-    const CheckedSection &section;
+    const SectionRead &section;
     std::size_t row;
     const DetailForm &form;
 
@@ -39,7 +39,7 @@ struct RowForm {
 template <typename Visit>
 void ForEachForm(const DetailSections &reached, const std::string &header, Visit visit)
 {
-    const CheckedSection &section = *reached.find(header);
+    const SectionRead &section = *reached.find(header);
     const RowForms &rows = reached.formsOf(header);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (const DetailForm &form : rows[row])
@@ -56,13 +56,12 @@ std::string DetailName(const DetailLine &line)
 // stopped.
 std::optional<std::vector<DetailLine>> ReadLines(CheckContext &context)
 {
-    DataFileReader file = context.text.reader(context.text.after(kDetailsHeader).value());
-    try {
-        return ReadDetailLines(file);
-    } catch (const Failure &failure) {
-        context.error(file.lineNumber(), failure.description());
+    const DetailLinesRead &read = context.text.detailLines();
+    if (read.failure) {
+        context.error(read.stopLine, read.failure->description());
         return std::nullopt;
     }
+    return read.lines;
 }
 
 void CheckLabels(CheckContext &context, const std::vector<DetailLine> &lines)
@@ -83,7 +82,7 @@ void CheckLabels(CheckContext &context, const std::vector<DetailLine> &lines)
 // check says then.
 std::optional<std::vector<std::string>> FunctionTypes(const CheckContext &context)
 {
-    const CheckedSection *function = context.sections.find(kFunctionHeader);
+    const SectionRead *function = context.text.find(kFunctionHeader);
     if (!function || function->failure)
         return std::nullopt;
     std::vector<std::string> types;
@@ -306,7 +305,7 @@ DetailReads CheckDetails(CheckContext &context)
         return reads;
     CheckLabels(context, *lines);
     CheckTypes(context, *lines);
-    const DetailSections reached = ReadDetailSections(context.sections, *lines);
+    const DetailSections reached = ReadDetailSections(context.text, *lines);
     CheckHeaders(context, reached, *lines);
     for (const std::string &header : reached.order)
         CheckAsTable(context, header);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datatext.h"
+#include "street/datatext.h"
 
 #include <string>
 #include <vector>

@@ -18,7 +18,7 @@ int RowsCalledFor(double count)
     return std::max(0, static_cast<int>(RoundToInt16(count - 1)) + 1);
 }
 
-std::string RowName(const CheckedSection &section, std::size_t index)
+std::string RowName(const SectionRead &section, std::size_t index)
 {
     return "row " + std::to_string(index + 1) + " (" +
            QuoteForReport(section.table[index].Text[0]) + ")";
@@ -35,7 +35,7 @@ bool LooksLikeRow(std::string_view line)
 }
 
 // Rows read out of a later section: a header-like line among the lines the rows took.
-bool CheckRowsStayInSection(CheckContext &context, const CheckedSection &section)
+bool CheckRowsStayInSection(CheckContext &context, const SectionRead &section)
 {
     if (section.countLine == 0)
         return true;
@@ -55,7 +55,7 @@ bool CheckRowsStayInSection(CheckContext &context, const CheckedSection &section
 }
 
 // A text that opens a quote and never closes it runs to the end of its line, commas included.
-void CheckUnclosedQuotes(CheckContext &context, const CheckedSection &section)
+void CheckUnclosedQuotes(CheckContext &context, const SectionRead &section)
 {
     if (section.countLine == 0)
         return;
@@ -69,10 +69,10 @@ void CheckUnclosedQuotes(CheckContext &context, const CheckedSection &section)
     }
 }
 
-void CheckRowLayout(CheckContext &context, const CheckedSection &section)
+void CheckRowLayout(CheckContext &context, const SectionRead &section)
 {
     for (std::size_t index = 0; index < section.rows.size(); ++index) {
-        const RowLines &row = section.rows[index];
+        const TableRowLines &row = section.rows[index];
         if (row.first != row.last) {
             context.warning(row.first, "row " + std::to_string(index + 1) + " of " +
                                            section.header + " runs over lines " +
@@ -94,7 +94,7 @@ void CheckRowLayout(CheckContext &context, const CheckedSection &section)
 }
 
 // For a section read whole: a count with a fraction, and a row left after the counted ones.
-void CheckCountLine(CheckContext &context, const CheckedSection &section)
+void CheckCountLine(CheckContext &context, const SectionRead &section)
 {
     if (section.count != std::round(section.count))
         context.warning(section.countLine, "the row count " + FormatNumber(section.count) +
@@ -111,7 +111,7 @@ void CheckCountLine(CheckContext &context, const CheckedSection &section)
 
 void CheckCoverage(CheckContext &context, const CheckedTable &table)
 {
-    const CheckedSection &section = table.section;
+    const SectionRead &section = table.section;
     const RollDistribution &rolls = *table.rolls;
     const std::string dice = QuoteForReport(section.dice);
     if (rolls.overflowChance() > 0.0)
@@ -140,7 +140,7 @@ void CheckCoverage(CheckContext &context, const CheckedTable &table)
 
 void CheckRowsDrawn(CheckContext &context, const CheckedTable &table)
 {
-    const CheckedSection &section = table.section;
+    const SectionRead &section = table.section;
     int reached = -32769; // the most that the rows before reach
     for (std::size_t index = 0; index < section.rows.size(); ++index) {
         const int high = section.table[index].High;
@@ -162,11 +162,11 @@ void CheckRowsDrawn(CheckContext &context, const CheckedTable &table)
 
 std::optional<CheckedTable> CheckTable(CheckContext &context, const std::string &header)
 {
-    const CheckedSection *section = context.sections.find(header);
+    const SectionRead *section = context.text.find(header);
     if (section == nullptr)
         return std::nullopt;
     CheckedTable table{*section, std::nullopt, {}};
-    const CheckedSection &read = table.section;
+    const SectionRead &read = table.section;
 
     const bool inSection = CheckRowsStayInSection(context, read);
     CheckRowLayout(context, read);

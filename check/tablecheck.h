@@ -2,7 +2,7 @@
 
 #include "checkcontext.h"
 #include "rolldistribution.h"
-#include "sectionreader.h"
+#include "street/datatext.h"
 #include "tablereach.h"
 
 #include <optional>
@@ -13,7 +13,7 @@ namespace street::check {
 // A table section as the check read it, with its rolls and the rows they reach when the section
 // could be read and its dice roll.
 struct CheckedTable {
-    const CheckedSection &section; // in the context's sections
+    const SectionRead &section; // in the context's sections
     std::optional<RollDistribution> rolls;
     TableReach reach;
 

@@ -3,8 +3,8 @@
 #include "detailreach.h"
 #include "headerindex.h"
 #include "rolldistribution.h"
-#include "sectionstore.h"
 #include "street/datafilereader.h"
+#include "street/datatext.h"
 #include "street/detaillines.h"
 #include "street/sections.h"
 #include "tablereach.h"
@@ -17,7 +17,7 @@ namespace street::check {
 
 namespace {
 
-SectionOdds OddsOfSection(const CheckedSection &section, int items)
+SectionOdds OddsOfSection(const SectionRead &section, int items)
 {
     SectionOdds odds{.header = section.header,
                      .headerLine = section.headerLine,
@@ -53,24 +53,19 @@ SectionOdds OddsOfSection(const CheckedSection &section, int items)
 
 // The sections that details draw from, after those that generation reads; a section both read is
 // listed once.
-void AddDetailSections(std::vector<SectionOdds> &sections, SectionStore &store,
+void AddDetailSections(std::vector<SectionOdds> &sections, const DataText &text,
                        std::set<std::string> &done)
 {
-    const DataText &text = store.text();
-    const std::optional<LinePlace> place = text.after(kDetailsHeader);
-    if (!place)
+    const DetailLinesRead &details = text.detailLines();
+    if (details.headerLine == 0)
         return;
-    std::vector<DetailLine> lines;
-    try {
-        DataFileReader file = text.reader(*place);
-        lines = ReadDetailLines(file);
-    } catch (const Failure &failure) {
+    if (details.failure) {
         sections.push_back({.header = kDetailsHeader,
-                            .headerLine = place->number,
-                            .error = failure.description()});
+                            .headerLine = details.headerLine,
+                            .error = details.failure->description()});
         return;
     }
-    const DetailSections reached = ReadDetailSections(store, lines);
+    const DetailSections reached = ReadDetailSections(text, details.lines);
     for (const std::string &header : reached.order) {
         if (done.insert(header).second)
             sections.push_back(OddsOfSection(*reached.find(header), ItemsOf(header)));
@@ -101,33 +96,30 @@ void AppendSectionText(std::string &text, const SectionOdds &section)
 
 } // namespace
 
-std::vector<SectionOdds> OddsOfSections(SectionStore &store)
+std::vector<SectionOdds> OddsOfSections(const DataText &text)
 {
-    const HeaderIndex index = IndexHeaders(store.text());
+    const HeaderIndex index = IndexHeaders(text);
     std::vector<SectionOdds> sections;
     std::set<std::string> done; // only the first section of a header is ever read
     for (const HeaderLine &header : index.headers) {
         if (!IsTableHeader(header.text) || !done.insert(header.text).second)
             continue;
         const int items = ItemsOf(header.text);
-        if (const CheckedSection *section = store.find(header.text))
+        if (const SectionRead *section = text.find(header.text))
             sections.push_back(OddsOfSection(*section, items));
     }
-    AddDetailSections(sections, store, done);
+    AddDetailSections(sections, text, done);
     return sections;
 }
 
 std::vector<SectionOdds> OddsOfText(std::string_view bytes, const std::string &path)
 {
-    const DataText text(bytes, path);
-    SectionStore store(text);
-    return OddsOfSections(store);
+    return OddsOfSections(DataText(std::string(bytes), path));
 }
 
 std::vector<SectionOdds> OddsOfTables(const std::string &path)
 {
-    const std::string bytes = DataFileReader::ReadAll(path);
-    return OddsOfText(bytes, path);
+    return OddsOfSections(*ReadDataText(path));
 }
 
 OddsReport FormatOdds(const std::vector<SectionOdds> &sections)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "street/datatext.h"
 #include "street/dice.h"
 #include "street/table.h"
 
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace street::check {
-
-class SectionStore;
 
 // One row of a table as the file gives it, with the chance that a roll finds it.
 struct RowOdds {
@@ -50,8 +49,8 @@ std::vector<SectionOdds> OddsOfTables(const std::string &path);
 // `path` only names the file in descriptions.
 std::vector<SectionOdds> OddsOfText(std::string_view bytes, const std::string &path);
 
-// The same odds of the sections of a store, which may serve the check too.
-std::vector<SectionOdds> OddsOfSections(SectionStore &sections);
+// The same odds of a text whose sections may serve the check too.
+std::vector<SectionOdds> OddsOfSections(const DataText &text);
 
 // The odds as text: for each section its header and dice, then a line
 // "Low<TAB>High<TAB>text...<TAB>12.50%" for each row, "blank row<TAB>..." for the rolls that find

@@ -63,7 +63,7 @@ ClassUse CheckWardTables(CheckContext &context, const LoadOutcome &load)
             continue;
         }
         std::set<std::string> seen;
-        const CheckedSection &section = table->section;
+        const SectionRead &section = table->section;
         for (std::size_t index = 0; index < section.table.size(); ++index) {
             const std::string &code = section.table[index].Text[0];
             if (!table->canDraw(index) || !seen.insert(code).second)

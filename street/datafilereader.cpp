@@ -16,15 +16,8 @@ namespace street {
 
 namespace {
 
-// What one read asks for. A draw looks for one section, and the sections a street's buildings are
-// drawn from stand near the top of a data file, before its details, so copying the whole of a
-// bigger file for every draw would be wasted; and every page of a buffer is memory the process
-// touches fresh, which costs more than a few more reads of a long file.
+// What one read asks for: a load reads the ward names and the map near the top of a file.
 constexpr std::size_t kBufferSize = 16 * 1024;
-
-// The buffer of the last reader done, for the next one: every draw reads the file anew, and
-// asking the allocator for a fresh block each time costs more than reading a small file.
-thread_local std::unique_ptr<char[]> t_spareBuffer;
 
 [[noreturn]] void RefuseOpen(const std::string &path, const std::string &reason)
 {
@@ -43,9 +36,6 @@ DataFileReader::DataFileReader(const std::string &path, Utf8Check check)
     if (opened.fd < 0)
         RefuseOpen(path, "(" + opened.problem + ")");
     m_fd = opened.fd;
-    m_buffer = t_spareBuffer ? std::move(t_spareBuffer)
-                             : std::make_unique_for_overwrite<char[]>(kBufferSize);
-    m_data = m_buffer.get();
 }
 
 DataFileReader::DataFileReader(std::string_view bytes, const std::string &path, int linesBefore)
@@ -59,35 +49,57 @@ DataFileReader::~DataFileReader()
 {
     if (m_fd >= 0)
         ::close(m_fd);
-    if (m_buffer && !t_spareBuffer)
-        t_spareBuffer = std::move(m_buffer);
 }
 
 std::string DataFileReader::ReadAll(const std::string &path)
 {
-    DataFileReader file(path);
-    // Read straight into a string of the file's size: through the buffer into a growing string,
-    // the bytes took twice the fresh memory, and fresh memory costs more than the reading. One
-    // byte more, so that the read finding the end needs no room of its own.
+    return DataFileReader(path).readRest();
+}
+
+FileIdentity DataFileReader::identity() const
+{
     struct stat status {};
-    std::string bytes(::fstat(file.m_fd, &status) == 0 && status.st_size > 0
-                          ? static_cast<std::size_t>(status.st_size) + 1
-                          : kBufferSize,
-                      '\0');
-    std::size_t filled = 0;
+    if (m_fd < 0 || ::fstat(m_fd, &status) != 0)
+        throwReadError();
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
+            status.st_mtim.tv_nsec};
+}
+
+std::string DataFileReader::readRest()
+{
+    // Read straight into a string of the file's size: through the buffer into a growing string,
+    // the bytes took twice the fresh memory. One byte more, so that the read finding the end
+    // needs no room of its own.
+    std::string bytes =
+        m_begin < m_end ? std::string(m_data + m_begin, m_end - m_begin) : std::string();
+    m_begin = m_end;
+    if (m_fd < 0) {
+        bytes += m_inMemory;
+        m_inMemory = {};
+        m_atEnd = true;
+        return bytes;
+    }
+    struct stat status {};
+    std::size_t filled = bytes.size();
+    bytes.resize(::fstat(m_fd, &status) == 0 && status.st_size > 0
+                     ? static_cast<std::size_t>(status.st_size) + 1
+                     : filled + kBufferSize);
     for (;;) {
         if (filled == bytes.size()) // the file grew since, or its size was unknown
             bytes.resize(bytes.size() + kBufferSize);
-        const ssize_t count = ::read(file.m_fd, bytes.data() + filled, bytes.size() - filled);
+        const ssize_t count = ::read(m_fd, bytes.data() + filled, bytes.size() - filled);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            file.throwReadError();
+            throwReadError();
         if (count == 0)
             break;
+        if (m_checkUtf8)
+            m_utf8.feed(std::string_view(bytes.data() + filled, static_cast<std::size_t>(count)));
         filled += static_cast<std::size_t>(count);
     }
     bytes.resize(filled);
+    m_atEnd = true;
     return bytes;
 }
 
@@ -144,6 +156,10 @@ bool DataFileReader::fillBuffer()
         if (m_checkUtf8)
             m_utf8.feed(std::string_view(m_data, m_end));
         return true;
+    }
+    if (!m_buffer) {
+        m_buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
+        m_data = m_buffer.get();
     }
     ssize_t count = 0;
     do {
@@ -216,66 +232,9 @@ bool DataFileReader::readLine(std::string_view &line, std::string &storage)
     return true;
 }
 
-namespace {
-
-// Where a line equal to `text` starts in `lines`, whole lines that end with a line feed; npos
-// when none does. `text` holds no line feed. Only the places of text's first byte are looked at:
-// a header's "[" stands on few lines.
-std::size_t FindLine(std::string_view lines, std::string_view text)
-{
-    for (std::size_t at = lines.find(text.front()); at != std::string_view::npos;
-         at = lines.find(text.front(), at + 1)) {
-        const std::string_view rest = lines.substr(at);
-        if ((at == 0 || lines[at - 1] == '\n') && rest.starts_with(text) &&
-            (rest.substr(text.size()).starts_with('\n') ||
-             rest.substr(text.size()).starts_with("\r\n")))
-            return at;
-    }
-    return std::string_view::npos;
-}
-
-int CountLineFeeds(std::string_view bytes)
-{
-    // In blocks of a fixed size, which the compiler turns into vector compares: a draw counts the
-    // lines above its section, some hundred short lines, and a search for each cost twice as much.
-    constexpr std::size_t kBlock = 64;
-    const char *const data = bytes.data();
-    std::size_t at = 0;
-    int count = 0;
-    for (; at + kBlock <= bytes.size(); at += kBlock) {
-        unsigned char inBlock = 0;
-        for (std::size_t i = 0; i < kBlock; ++i)
-            inBlock += data[at + i] == '\n';
-        count += inBlock;
-    }
-    for (; at < bytes.size(); ++at)
-        count += data[at] == '\n';
-    return count;
-}
-
-} // namespace
-
 bool DataFileReader::skipPastLine(std::string_view text)
 {
-    // The whole lines in the buffer are searched at once; a line that runs past the buffer's end
-    // is compared as its pieces arrive, never held.
-    const bool searchable = !text.empty() && text.find('\n') == std::string_view::npos;
     for (;;) {
-        if (m_begin == m_end && !fillBuffer())
-            return false;
-        const char *begin = m_data + m_begin;
-        const auto *lastFeed = static_cast<const char *>(memrchr(begin, '\n', m_end - m_begin));
-        if (searchable && lastFeed != nullptr) {
-            const std::string_view lines(begin, static_cast<std::size_t>(lastFeed - begin) + 1);
-            const std::size_t at = FindLine(lines, text);
-            const std::size_t skipped =
-                at == std::string_view::npos ? lines.size() : lines.find('\n', at) + 1;
-            m_lineNumber += CountLineFeeds(lines.substr(0, skipped));
-            m_begin += skipped;
-            if (at != std::string_view::npos)
-                return true;
-            continue;
-        }
         const LineMatch match = compareNextLine(text);
         if (match != LineMatch::Differs)
             return match == LineMatch::Equals;

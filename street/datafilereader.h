@@ -12,11 +12,21 @@
 
 namespace street {
 
-// Reads a street data file line by line through a 16 KiB buffer, which the thread's next reader
-// takes over: the file is read a buffer at a time, never more than one buffer past the line asked
-// for. A line that lies whole in the buffer is handed out in place; a longer one is held in memory
-// only when it is asked for. Lines end with CR LF or LF; the line end is not part of the line.
-// The file is closed when the reader goes away, on every way out.
+// What tells one state of a file from another without reading it: the same file (device and
+// inode), of the same size, last changed at the same moment to the nanosecond.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long changedSeconds = 0;
+    long long changedNanoseconds = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+// Reads a street data file line by line through a 16 KiB buffer, never more than one buffer past
+// the line asked for. A line that lies whole in the buffer is handed out in place; a longer one is
+// held in memory only when it is asked for. Lines end with CR LF or LF; the line end is not part
+// of the line. The file is closed when the reader goes away, on every way out.
 class DataFileReader {
 public:
     enum class Utf8Check { Off, On };
@@ -42,6 +52,11 @@ public:
     bool skipPastLine(std::string_view text);
     // Reads whatever is left, so that isValidUtf8() speaks for the whole file.
     void skipToEnd();
+
+    // The identity of the open file. Throws Failure(Platform) when it cannot be asked.
+    FileIdentity identity() const;
+    // Everything the open file holds from where the reading stands. Throws Failure(Platform).
+    std::string readRest();
 
     // Lines read so far: the number of the line last read, counted from 1.
     int lineNumber() const { return m_lineNumber; }

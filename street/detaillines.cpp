@@ -37,17 +37,8 @@ std::vector<std::string> SplitTypes(std::string_view item)
 std::vector<DetailLine> ReadDetailLines(DataFileReader &file)
 {
     ReadBodyLine(file, kDetailsHeader, "first line");
-    const double count = ParseNumber(ReadBodyLine(file, kDetailsHeader, "count line"));
-    std::int16_t last = 0;
-    try {
-        last = RoundToInt16(count - 1);
-    } catch (const Failure &) {
-        throw Failure(FailureKind::Overflow, "overflow of the detail count " + FormatNumber(count) +
-                                                 " on line " + std::to_string(file.lineNumber()) +
-                                                 " of " +
-                                                 SectionPlace(kDetailsHeader, file.fileName()));
-    }
-
+    const std::int16_t last =
+        LastIndexOf(ReadCountLine(file, kDetailsHeader), "detail", kDetailsHeader, file);
     std::vector<DetailLine> lines;
     TableRowReader reader(file, kDetailsHeader);
     for (int row = 0; row <= last; ++row) {
@@ -59,14 +50,6 @@ std::vector<DetailLine> ReadDetailLines(DataFileReader &file)
         line.header = reader.readText();
     }
     return lines;
-}
-
-std::vector<DetailLine> ReadDetailLines(const std::string &path)
-{
-    DataFileReader file(path);
-    if (!file.skipPastLine(kDetailsHeader))
-        return {};
-    return ReadDetailLines(file);
 }
 
 bool DetailTypeMatches(std::string_view type, std::string_view buildingType)

@@ -24,10 +24,6 @@ struct DetailLine {
 // rows are. A count below 1 gives none. Throws Failure.
 std::vector<DetailLine> ReadDetailLines(DataFileReader &file);
 
-// Opens the data file and reads its "[Details]" lines; none when it has no such section.
-// Throws Failure.
-std::vector<DetailLine> ReadDetailLines(const std::string &path);
-
 // Whether one type of a line takes in a building of `buildingType`: it is "*", equals the
 // building's type, or equals the part of the type before its first comma ("Shop" matches
 // "Shop, Pawnbroker").

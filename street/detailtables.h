@@ -1,36 +1,32 @@
 #pragma once
 
-#include "datafilereader.h"
+#include "datatext.h"
 #include "detaillines.h"
 #include "host.h"
-#include "table.h"
 
-#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace street {
 
 class RandomGenerator;
 
-// What a street's details are drawn from, read from the data file once for the whole street
-// rather than once a draw: the "[Details]" lines, and each table section on its first draw, from
-// the file's bytes read on the first such draw (a street reaches some forty sections, and reading
-// the file for each was most of the details' cost in the tool).
-// Failures are kept and reported when a draw meets them; each report is shown once for the life of
-// the tables, as a fault of the file would otherwise be shown for every building.
+// What a street's details are drawn from: the "[Details]" lines and the table sections of the
+// data file's text as draws read it (ReadDataText), each section read once however many details
+// draw from it. Failures are reported when a draw meets them; each report is shown once for the
+// life of the tables, as a fault of the file would otherwise be shown for every building.
 class DetailTables {
 public:
-    // Reads the "[Details]" lines now: none when the file has no such section. A failure leaves
-    // none and is reported by the first draw of details (showReadFailure).
-    explicit DetailTables(std::string path);
-    // The same, from `bytes` held in memory as the file at `path` would hold them.
-    DetailTables(std::string bytes, std::string path);
+    // The data file at `path` as it stands. A file that cannot be read leaves no lines; the first
+    // draw of details reports why (showReadFailure).
+    explicit DetailTables(const std::string &path);
+    // The same, of a text held in memory.
+    explicit DetailTables(std::shared_ptr<const DataText> text);
 
-    const std::vector<DetailLine> &lines() const { return m_lines; }
+    const std::vector<DetailLine> &lines() const;
 
     // Reports the failure of reading the "[Details]" lines, if there was one.
     void showReadFailure(ErrorReporter &reports);
@@ -42,16 +38,9 @@ public:
     void show(const std::string &report, ErrorReporter &reports);
 
 private:
-    // Finds and reads section `header` in the file's bytes, reading them first. Throws Failure.
-    ColumnSection readSection(const std::string &header);
-
     std::string m_path;
-    std::optional<std::string> m_bytes; // the file, once a section has been read
-    std::map<std::string, LinePlace, std::less<>> m_headers; // IndexBracketLines of m_bytes
-    std::vector<DetailLine> m_lines;
-    std::optional<std::string> m_readFailure; // the report of reading the lines
-    // The sections read so far, or the report of why one could not be read.
-    std::map<std::string, std::variant<ColumnSection, std::string>, std::less<>> m_sections;
+    std::shared_ptr<const DataText> m_text;   // null when the file could not be read
+    std::optional<std::string> m_readFailure; // the report of reading the file or its lines
     std::set<std::string> m_shown;
 };
 

@@ -1,6 +1,7 @@
 #include "buildingclass.h"
 #include "buildingdraw.h"
 #include "buildingindex.h"
+#include "datatext.h"
 #include "details.h"
 #include "detailtables.h"
 #include "dice.h"
@@ -22,14 +23,14 @@ namespace {
 std::string DrawBuildingType(const std::string &dataFilePath, const std::string &classCode,
                              const std::string &wardHeader, ErrorReporter &reports)
 {
-    // An empty class code has no column: its draw fails before one is needed.
-    const ColumnSection functions = ReadColumnSection(
-        dataFilePath, kFunctionHeader, 5, classCode.empty() ? 0 : FunctionColumn(classCode));
+    const std::shared_ptr<const DataText> text = ReadDataText(dataFilePath);
+    const SectionRead &functions = text->section(kFunctionHeader, 5);
     const std::int16_t roll = RollDice(functions.dice);
+    // An empty class code has no column: its draw fails only now, after the dice.
     if (classCode.empty())
         throw Failure(FailureKind::InvalidArgument,
                       "invalid argument: the class code drawn from " + wardHeader + " is empty");
-    return LookupTable(roll, functions, reports);
+    return LookupTable(roll, functions.table, FunctionColumn(classCode), reports);
 }
 
 } // namespace

@@ -183,25 +183,6 @@ std::int16_t RoundToInt16(double x)
     return static_cast<std::int16_t>(rounded);
 }
 
-std::optional<std::int16_t> ReadPlainInt16(std::string_view text)
-{
-    const bool negative = text.starts_with('-');
-    const std::string_view digits = text.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > 5)
-        return std::nullopt;
-    int value = 0;
-    for (const char c : digits) {
-        if (!IsDigit(c))
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (negative)
-        value = -value;
-    if (value < INT16_MIN || value > INT16_MAX)
-        return std::nullopt;
-    return static_cast<std::int16_t>(value);
-}
-
 std::int16_t Subtract16(int a, int b)
 {
     return RoundToInt16(static_cast<double>(a) - b);

@@ -23,11 +23,6 @@ std::optional<std::uint64_t> ParseWholeNumber(std::string_view text, std::uint64
 // x rounded to the nearest integer, halves to even; Failure(Overflow) outside -32768..32767.
 std::int16_t RoundToInt16(double x);
 
-// A text of at most five plain digits, maybe after a "-", read as RoundToInt16(ParseNumber)
-// reads it when that fits in 16 bits; nothing for any other text. Most numbers of a table's rows
-// are such, and this reads them without the general reading's doubles.
-std::optional<std::int16_t> ReadPlainInt16(std::string_view text);
-
 // 16-bit subtraction; Failure(Overflow) when the result leaves -32768..32767.
 std::int16_t Subtract16(int a, int b);
 

@@ -1,6 +1,6 @@
 #include "sampledraws.h"
 
-#include "datafilereader.h"
+#include "datatext.h"
 #include "detaillines.h"
 #include "details.h"
 #include "detailtables.h"
@@ -45,17 +45,15 @@ HeaderAbove(const std::map<std::string, LinePlace, std::less<>> &headers, int li
 
 // A draw as generation draws from its own tables: the rolls of a "[Function]" row give the three
 // types of one roll.
-std::string DrawAsGenerationDoes(const TableSection &section, const std::string &header,
-                                 const std::string &path, RandomGenerator &random,
-                                 ErrorReporter &reports)
+std::string DrawAsGenerationDoes(const SectionRead &section, const std::string &path,
+                                 RandomGenerator &random, ErrorReporter &reports)
 {
-    if (header != kFunctionHeader)
-        return DrawFromSection(section, header, path, 0, random, reports);
+    if (section.header != kFunctionHeader)
+        return DrawFromSection(section, path, 0, random, reports);
     std::string types;
     for (std::int16_t column = 0; column < 3; ++column) {
         RandomGenerator same = random; // each column reads the same roll
-        types +=
-            (column ? " | " : "") + DrawFromSection(section, header, path, column, same, reports);
+        types += (column ? " | " : "") + DrawFromSection(section, path, column, same, reports);
         if (column == 2)
             random = same;
     }
@@ -69,8 +67,8 @@ SampleDraws DrawSamples(std::string_view bytes, const std::string &path, int lin
 {
     SampleDraws samples;
     CollectedReports reports(samples.reports);
-    const auto headers = IndexBracketLines(bytes);
-    const auto *header = HeaderAbove(headers, line);
+    const auto text = std::make_shared<const DataText>(std::string(bytes), path);
+    const auto *header = HeaderAbove(text->headers(), line);
     if (!header)
         return samples;
     samples.title = header->first;
@@ -79,13 +77,10 @@ SampleDraws DrawSamples(std::string_view bytes, const std::string &path, int lin
     RandomGenerator random = RandomGenerator::DetailStream(seed);
     try {
         if (IsTableHeader(header->first)) {
-            DataFileReader file(bytes.substr(header->second.next), path, header->second.number);
-            const TableSection section =
-                ReadTableSection(file, header->first, ItemsOf(header->first));
+            const SectionRead &section = text->section(header->first, ItemsOf(header->first));
             for (int draw = 0; draw < count; ++draw) {
                 try {
-                    samples.draws.push_back(
-                        DrawAsGenerationDoes(section, header->first, path, random, reports));
+                    samples.draws.push_back(DrawAsGenerationDoes(section, path, random, reports));
                 } catch (const Failure &failure) {
                     reports.showErrorReport(ErrorReport(failure.description()));
                     samples.draws.emplace_back();
@@ -93,7 +88,7 @@ SampleDraws DrawSamples(std::string_view bytes, const std::string &path, int lin
             }
             return samples;
         }
-        DetailTables tables(std::string(bytes), path);
+        DetailTables tables(text);
         std::string drawnFrom = header->first;
         if (header->first == kDetailsHeader) {
             tables.showReadFailure(reports);

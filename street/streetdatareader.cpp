@@ -6,6 +6,7 @@
 #include "model.h"
 #include "numbers.h"
 #include "sections.h"
+#include "table.h"
 
 namespace street {
 
@@ -32,18 +33,11 @@ void ReadStreetData(DataFileReader &file, const StreetDataSink &sink, StreetData
     at.wardNamesLine = file.lineNumber();
     const std::string names = SectionPlace(kWardNamesHeader, file.fileName());
     LineOf(file, names, "before its first line");
-    std::string lastLine = LineOf(file, names, "before its count line");
-    at.countLine = file.lineNumber();
-    const double count = ParseNumber(lastLine);
-    at.count = count;
-    std::int16_t lastWard = 0;
-    try {
-        lastWard = RoundToInt16(count - 1);
-    } catch (const Failure &) {
-        throw Failure(FailureKind::Overflow, "overflow of the name count " + FormatNumber(count) +
-                                                 " on line " + std::to_string(file.lineNumber()) +
-                                                 " of " + names);
-    }
+    const CountLine count = ReadCountLine(file, kWardNamesHeader);
+    at.countLine = count.line;
+    at.count = count.count;
+    const std::int16_t lastWard = LastIndexOf(count, "name", kWardNamesHeader, file);
+    std::string lastLine = count.text;
     at.names = lastWard + 1;
     for (int ward = 0; ward <= lastWard; ++ward) {
         lastLine =

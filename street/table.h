@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace street {
 
 class DataFileReader;
 class RandomGenerator;
+struct SectionRead;
 
 // The Text entries a row can carry: the columns a lookup can ask for.
 constexpr int kTextColumns = 4;
@@ -32,24 +32,6 @@ struct TableSection {
     std::string dice;   // the dice line, whole
     RandomTable table;  // C + 1 rows
     int headerLine = 0; // 1-based line number of the header
-};
-
-// A section as the draws of one column need it: a draw takes one text of a row, a row holds
-// four, most of them empty, and a street keeps some forty tables for its details. The texts stand
-// one after another in one string.
-struct ColumnSection {
-    std::string dice;
-    int headerLine = 0;
-    std::int16_t column = 0;
-    std::vector<std::int16_t> highs; // the High of each row, C + 1 of them
-    // Where each row's text at `column` stands in `texts`: its start and size. Empty outside 0..3.
-    std::vector<std::pair<std::size_t, std::size_t>> textPlaces;
-    std::string texts;
-
-    std::string_view text(std::size_t row) const
-    {
-        return std::string_view(texts).substr(textPlaces[row].first, textPlaces[row].second);
-    }
 };
 
 // Where the items of one table row stood in the file (1-based lines).
@@ -77,12 +59,21 @@ TableSection ReadTableSection(const std::string &path, const std::string &header
 TableSection ReadTableSection(DataFileReader &file, const std::string &header, int items,
                               TableSectionLines *lines = nullptr);
 
-// The same section kept for draws of `column` alone. Both read the same items and fail alike.
-ColumnSection ReadColumnSection(DataFileReader &file, const std::string &header, int items,
-                                std::int16_t column);
-// The same, opening the file and finding the header from the top.
-ColumnSection ReadColumnSection(const std::string &path, const std::string &header, int items,
-                                std::int16_t column);
+// A section's count line: the line, the number on it and its line number.
+struct CountLine {
+    std::string text;
+    double count = 0;
+    int line = 0;
+};
+
+// Reads the next line of the body of section `header` as its count line. Throws
+// Failure(EndOfFile) when the file ends before it.
+CountLine ReadCountLine(DataFileReader &file, std::string_view header);
+
+// The index of the last item a count calls for, RoundToInt16(count - 1); `what` ("row", "name",
+// "detail") names the items when it overflows. Throws Failure(Overflow).
+std::int16_t LastIndexOf(const CountLine &count, std::string_view what, std::string_view header,
+                         const DataFileReader &file);
 
 // The next line of the body of section `header`, whole. Throws Failure(EndOfFile) saying the file
 // ended before the body's `what` ("count line").
@@ -93,22 +84,14 @@ std::string ReadBodyLine(DataFileReader &file, std::string_view header, const ch
 std::string LookupTable(std::int16_t roll, const RandomTable &table, std::int16_t column,
                         ErrorReporter &reports);
 
-// The same, at the section's column.
-std::string LookupTable(std::int16_t roll, const ColumnSection &section, ErrorReporter &reports);
-
-// One draw: ReadColumnSection of `column`, then RollDice on its dice line, then LookupTable.
-// Failures other than the lookup's are thrown to the caller's trap.
+// One draw: the section of the data file as it stands (ReadDataText), then RollDice on its dice
+// line, then LookupTable. Failures other than the lookup's are thrown to the caller's trap.
 std::string DrawTableEntry(const std::string &path, const std::string &header, int items,
                            std::int16_t column, ErrorReporter &reports);
 
 // The roll and lookup of a draw from a section already read from the file at `path`, with the
 // dice drawn from `random`. A failed roll is thrown, naming the dice line's place.
-std::string DrawFromSection(const TableSection &section, const std::string &header,
-                            const std::string &path, std::int16_t column, RandomGenerator &random,
-                            ErrorReporter &reports);
-// The same, of the section's column.
-std::string DrawFromSection(const ColumnSection &section, const std::string &header,
-                            const std::string &path, RandomGenerator &random,
-                            ErrorReporter &reports);
+std::string DrawFromSection(const SectionRead &section, const std::string &path,
+                            std::int16_t column, RandomGenerator &random, ErrorReporter &reports);
 
 } // namespace street

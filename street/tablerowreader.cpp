@@ -64,8 +64,6 @@ void TableRowReader::appendText(std::string &text)
 std::int16_t TableRowReader::readNumber(const char *field)
 {
     const std::string_view item = readItem();
-    if (const std::optional<std::int16_t> plain = ReadPlainInt16(item))
-        return *plain;
     const auto what = [&] {
         return "the " + std::string(field) + " of row " + std::to_string(m_row + 1) + " on line " +
                std::to_string(m_file.lineNumber()) + " of " + place();

@@ -1,8 +1,7 @@
 #include "workbenchcheck.h"
 
 #include "check/checkandodds.h"
-#include "check/filelines.h"
-#include "street/datafilereader.h"
+#include "street/datatext.h"
 #include "street/detaillines.h"
 #include "street/failure.h"
 #include "street/rowitem.h"
@@ -18,17 +17,13 @@ using street::check::Finding;
 
 class LineReader {
 public:
-    LineReader(std::string_view bytes, const std::string &path, TextCheck &check)
-        : m_bytes(bytes), m_path(path), m_lines(street::check::FileLines(bytes)),
-          m_headers(street::IndexBracketLines(bytes)), m_check(check)
-    {
-    }
+    LineReader(const street::DataText &text, TextCheck &check) : m_text(text), m_check(check) {}
 
     void streetData()
     {
         street::StreetDataLines read;
         try {
-            street::DataFileReader file(m_bytes, m_path);
+            street::DataFileReader file = m_text.reader();
             street::ReadStreetData(file, {}, &read);
         } catch (const street::Failure &) {
             // what was read before the failure is still shown; the finding says the rest
@@ -47,19 +42,14 @@ public:
 
     void details()
     {
-        const auto place = m_headers.find(street::kDetailsHeader);
-        if (place == m_headers.end())
+        const street::DetailLinesRead &read = m_text.detailLines();
+        if (read.headerLine == 0)
             return;
-        mark(place->second.number, LineRole::Header);
-        mark(place->second.number + 1, LineRole::Skipped);
-        mark(place->second.number + 2, LineRole::CountLine);
-        try {
-            street::DataFileReader file(m_bytes.substr(place->second.next), m_path,
-                                        place->second.number);
-            for (const street::DetailLine &line : street::ReadDetailLines(file))
-                mark(line.line, LineRole::Row);
-        } catch (const street::Failure &) {
-        }
+        mark(read.headerLine, LineRole::Header);
+        mark(read.headerLine + 1, LineRole::Skipped);
+        mark(read.headerLine + 2, LineRole::CountLine);
+        for (const street::DetailLine &line : read.lines)
+            mark(line.line, LineRole::Row);
     }
 
     void section(const street::check::SectionOdds &odds)
@@ -96,9 +86,10 @@ private:
     {
         int numbers = 2;
         for (int line = row.first; line <= row.last && numbers > 0; ++line) {
-            if (line < 1 || line > static_cast<int>(m_lines.size()))
+            const std::vector<std::string_view> &lines = m_text.lines();
+            if (line < 1 || line > static_cast<int>(lines.size()))
                 return;
-            const std::string_view text = m_lines[static_cast<std::size_t>(line - 1)];
+            const std::string_view text = lines[static_cast<std::size_t>(line - 1)];
             std::size_t next = 0;
             do {
                 next = street::NextRowItem(text, next).next;
@@ -108,10 +99,7 @@ private:
         }
     }
 
-    std::string_view m_bytes;
-    const std::string &m_path;
-    std::vector<std::string_view> m_lines;
-    std::map<std::string, street::LinePlace, std::less<>> m_headers;
+    const street::DataText &m_text;
     TextCheck &m_check;
 };
 
@@ -119,15 +107,16 @@ private:
 
 TextCheck CheckText(std::string_view bytes, const std::string &path)
 {
+    const street::DataText text(std::string(bytes), path);
     TextCheck check;
     street::check::TextCheck checked;
     try {
-        checked = street::check::CheckAndOdds(bytes, path);
+        checked = street::check::CheckAndOdds(text);
     } catch (const street::Failure &failure) {
         checked.findings.push_back({1, Finding::Severity::Error, failure.description()});
     }
     check.findings = std::move(checked.findings);
-    LineReader lines(bytes, path, check);
+    LineReader lines(text, check);
     lines.streetData();
     lines.details();
     for (const street::check::SectionOdds &section : checked.odds)

@@ -57,7 +57,7 @@ void RecheckAfterOneEdit(benchmark::State &state)
             file.edit("The roof sags and was mended " + std::to_string(streetNumber) + " times.");
         auto start = ThreadTime();
         const street::check::TextCheck check =
-            street::check::CheckAndOdds(bytes, ORVANE_BUNDLED_DATA);
+            street::check::CheckAndOdds(street::DataText(bytes, ORVANE_BUNDLED_DATA));
         recheck += ThreadTime() - start;
         findings += check.findings.size();
         sections += check.odds.size();

@@ -54,7 +54,8 @@ TEST_P(TextAgreesWithFile, FindingsAndOdds)
     const std::string odds = street::check::TableOdds(path).text;
     EXPECT_EQ(Described(street::check::CheckDataText(bytes, path)), Described(findings));
     EXPECT_EQ(street::check::FormatOdds(street::check::OddsOfText(bytes, path)).text, odds);
-    const street::check::TextCheck both = street::check::CheckAndOdds(bytes, path);
+    const street::check::TextCheck both =
+        street::check::CheckAndOdds(street::DataText(bytes, path));
     EXPECT_EQ(Described(both.findings), Described(findings));
     EXPECT_EQ(street::check::FormatOdds(both.odds).text, odds);
     if (given.path.empty()) {

@@ -59,9 +59,8 @@ std::string CheckedDetails(const Lines &lines)
     std::string text;
     for (const std::string &line : lines)
         text += line + "\r\n";
-    const street::check::DataText data(text, "city.dat");
-    street::check::SectionStore sections(data);
-    CheckContext context(sections);
+    const street::DataText data(text, "city.dat");
+    CheckContext context(data);
     street::check::CheckDetails(context);
     std::string found;
     for (const Finding &finding : context.findings)

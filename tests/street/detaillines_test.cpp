@@ -1,3 +1,4 @@
+#include "street/datatext.h"
 #include "street/detaillines.h"
 #include "street/failure.h"
 #include "tests/support/street/param_name.h"
@@ -36,7 +37,7 @@ class ReadDetailLinesCases : public ::testing::TestWithParam<LinesCase> {};
 TEST_P(ReadDetailLinesCases, ReadsLabelTypesAndHeaderAsTableTexts)
 {
     const TempDataFile file(GetParam().content);
-    EXPECT_EQ(street::ReadDetailLines(file.path()), GetParam().lines);
+    EXPECT_EQ(street::ReadDataText(file.path())->detailLines().lines, GetParam().lines);
 }
 
 const std::string kTable = "[Owner]\r\n1d4\r\n1\r\n1,4,\"Ada\"\r\n";
@@ -65,14 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadDetailLines, FailsWhenTheFileEndsBeforeTheCountedLines)
 {
     const TempDataFile file("[Details]\r\nunread\r\n2\r\nOwner,*,[Owner]\r\n");
-    try {
-        street::ReadDetailLines(file.path());
-        FAIL() << "no failure";
-    } catch (const street::Failure &failure) {
-        EXPECT_EQ(failure.kind(), street::FailureKind::EndOfFile);
-        EXPECT_NE(failure.description().find("\"[Details]\" of city.dat"), std::string::npos)
-            << failure.description();
-    }
+    const street::DetailLinesRead &read = street::ReadDataText(file.path())->detailLines();
+    ASSERT_TRUE(read.failure.has_value());
+    EXPECT_EQ(read.failure->kind(), street::FailureKind::EndOfFile);
+    EXPECT_NE(read.failure->description().find("\"[Details]\" of city.dat"), std::string::npos)
+        << read.failure->description();
+    EXPECT_TRUE(read.lines.empty());
+    EXPECT_EQ(read.headerLine, 1);
+    EXPECT_EQ(read.stopLine, 4);
 }
 
 struct MatchCase {

@@ -115,26 +115,6 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundToInt16Overflow,
                                            -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()),
                          [](const auto &info) { return ParamName(info.param); });
 
-// The quick reading of plain digits gives what the general reading gives, or leaves the text to it.
-TEST(ReadPlainInt16, AgreesWithTheGeneralReadingOrDeclines)
-{
-    const struct {
-        const char *text;
-        std::optional<std::int16_t> plain;
-    } cases[] = {{"0", 0},   {"7", 7},      {"00012", 12},  {"32767", 32767}, {"-32768", -32768},
-                 {"-0", 0},  {"32768", {}}, {"-32769", {}}, {"99999", {}},    {"000001", {}},
-                 {"+5", {}}, {"1 2", {}},   {"1.0", {}},    {"1e2", {}},      {"", {}},
-                 {"-", {}},  {"12a", {}},   {" 5", {}}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        const std::optional<std::int16_t> plain = street::ReadPlainInt16(c.text);
-        EXPECT_EQ(plain, c.plain);
-        if (plain) {
-            EXPECT_EQ(*plain, street::RoundToInt16(street::ParseNumber(c.text)));
-        }
-    }
-}
-
 TEST(Arithmetic16, SubtractsWithinRangeAndFailsBeyond)
 {
     EXPECT_EQ(street::Subtract16(-32760, 8), -32768);

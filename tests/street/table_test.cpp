@@ -1,3 +1,4 @@
+#include "street/datatext.h"
 #include "street/failure.h"
 #include "street/random.h"
 #include "street/table.h"
@@ -74,21 +75,14 @@ TEST_P(ReadTableSectionCases, ReadsDiceCountAndRowsThenOneBlankRow)
     EXPECT_EQ(OpenHandlesOf(file.path()), 0);
 }
 
-// The section kept for one column holds what the whole one holds at that column.
-TEST_P(ReadTableSectionCases, ReadForOneColumnHoldsThatColumnOfTheWholeSection)
+// The section a draw takes from the file's kept text is the one a reading from the top gives.
+TEST_P(ReadTableSectionCases, TheDrawsTextHoldsTheSameSection)
 {
     const TempDataFile file(GetParam().content);
-    for (std::int16_t column = 0; column < street::kTextColumns; ++column) {
-        SCOPED_TRACE(column);
-        const street::ColumnSection section =
-            street::ReadColumnSection(file.path(), "[Goods]", GetParam().items, column);
-        EXPECT_EQ(section.dice, GetParam().dice);
-        ASSERT_EQ(section.highs.size(), GetParam().table.size());
-        for (std::size_t row = 0; row < section.highs.size(); ++row) {
-            EXPECT_EQ(section.highs[row], GetParam().table[row].High);
-            EXPECT_EQ(section.text(row), GetParam().table[row].Text[column]);
-        }
-    }
+    const street::SectionRead &section =
+        street::ReadDataText(file.path())->section("[Goods]", GetParam().items);
+    EXPECT_EQ(section.dice, GetParam().dice);
+    EXPECT_EQ(section.table, GetParam().table);
     EXPECT_EQ(OpenHandlesOf(file.path()), 0);
 }
 
@@ -166,10 +160,10 @@ TEST_P(ReadTableSectionFailures, FailsNamingSectionFileAndLine)
             << failure.description();
         description = failure.description();
     }
-    // Read for one column, the section fails alike.
+    // Read from the file's kept text, the section fails alike.
     try {
-        street::ReadColumnSection(file.path(), "[Goods]", 3, 0);
-        FAIL() << "read for one column";
+        street::ReadDataText(file.path())->section("[Goods]", 3);
+        FAIL() << "read from the kept text";
     } catch (const Failure &failure) {
         EXPECT_EQ(failure.kind(), GetParam().kind);
         EXPECT_EQ(failure.description(), description);
