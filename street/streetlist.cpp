@@ -15,19 +15,14 @@ constexpr std::string_view kLineEnd = "\r\n";
 void AppendQuotedField(std::string &line, std::string_view text)
 {
     line += '"';
-    // Appended a run at a time: the character that needs something before it starts the next run.
-    std::size_t run = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
-        const bool doubled = c == '"';
-        const bool bare = c == '\n' && (at == 0 || text[at - 1] != '\r');
-        if (!doubled && !bare)
-            continue;
-        line.append(text.substr(run, at - run));
-        line += doubled ? '"' : '\r';
-        run = at;
+        if (c == '"')
+            line += '"';
+        else if (c == '\n' && (at == 0 || text[at - 1] != '\r'))
+            line += '\r';
+        line += c;
     }
-    line.append(text.substr(run));
     line += '"';
 }
 

@@ -3,8 +3,50 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
+
+// Every item of a line, read as the row reader reads them, each with whether it opens a quote
+// the line never closes.
+std::vector<std::pair<std::string, bool>> ItemsOf(std::string_view line)
+{
+    std::vector<std::pair<std::string, bool>> items;
+    std::size_t from = 0;
+    for (;;) {
+        const street::RowItem item = street::NextRowItem(line, from);
+        items.emplace_back(item.text, item.unclosedQuote);
+        if (item.next == std::string_view::npos)
+            return items;
+        from = item.next;
+    }
+}
+
+TEST(NextRowItem, SplitsALineIntoItems)
+{
+    using Items = std::vector<std::pair<std::string, bool>>;
+    const struct {
+        const char *line;
+        Items items;
+    } cases[] = {
+        {"", {{"", false}}},
+        {"   ", {{"", false}}},
+        {"1,2,Rope", {{"1", false}, {"2", false}, {"Rope", false}}},
+        {"  1 ,  2  ,Rope  ", {{"1", false}, {"2", false}, {"Rope", false}}},
+        {"1,,", {{"1", false}, {"", false}, {"", false}}},
+        {",", {{"", false}, {"", false}}},
+        {"\"Tar, pitch\" ignored,next", {{"Tar, pitch", false}, {"next", false}}},
+        {"\"\",x", {{"", false}, {"x", false}}},
+        {"\"open, never closed", {{"open, never closed", true}}},
+        {"a\"b,c", {{"a\"b", false}, {"c", false}}},
+        {"\t1,2", {{"\t1", false}, {"2", false}}}, // only blanks are skipped, never tabs
+        {"1,\"x\"", {{"1", false}, {"x", false}}},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.line);
+        EXPECT_EQ(ItemsOf(each.line), each.items);
+    }
+}
 
 struct QuoteCase {
     std::string name;
