@@ -7,10 +7,24 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <time.h>
 
 namespace bench {
+
+// `bytes` written to the temporary folder as `name`, dated a minute back as a data file in use
+// is: the bytes of a file changed a moment ago are compared at every draw, as its identity cannot
+// tell a second change within the file system's clock tick.
+inline std::string AgedDataFile(const std::string &name, const std::string &bytes)
+{
+    const auto path = std::filesystem::temp_directory_path() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() -
+                                               std::chrono::minutes(1));
+    return path.string();
+}
 
 // The processor time of this thread, system calls included: the machine may be shared, and time
 // spent waiting for it belongs to neither side of a ratio.

@@ -1,8 +1,7 @@
 // A 30-building street of the bundled data file with its details, beside the same street from a
 // copy of the file without its "[Details]" section, generated in turns in the same run:
 // with_details_ratio is the processor time of the first over that of the second, and must stay at
-// most 2 (1.28 when the details' streams and the one read of the file were last measured). The
-// details read the file once a street and draw from memory.
+// most 2 (1.14 when last measured, with both drawing from the file's kept text).
 #include "bench/benchstreet.h"
 
 #include <benchmark/benchmark.h>
@@ -27,9 +26,7 @@ std::string DataFileWithoutDetails()
     const std::size_t end = bytes.find("\r\n[", start);
     if (start != std::string::npos)
         bytes.erase(start, end == std::string::npos ? std::string::npos : end + 2 - start);
-    const auto path = std::filesystem::temp_directory_path() / "orvane-no-details-bench.dat";
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
+    return bench::AgedDataFile("orvane-no-details-bench.dat", bytes);
 }
 
 void StreetWithDetails(benchmark::State &state)

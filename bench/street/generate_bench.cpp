@@ -1,12 +1,8 @@
 // The time of one 30-building generation in process, drawing into a host that draws nothing.
-#include "street/random.h"
-#include "street/street.h"
-#include "tests/support/street/fake_host.h"
+#include "bench/benchstreet.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -45,9 +41,7 @@ std::string BenchDataFile()
     if (std::filesystem::exists(ORVANE_BUNDLED_DATA))
         return ORVANE_BUNDLED_DATA;
 #endif
-    const auto path = std::filesystem::temp_directory_path() / "orvane-generate-bench.dat";
-    std::ofstream(path, std::ios::binary) << kFallbackData;
-    return path.string();
+    return bench::AgedDataFile("orvane-generate-bench.dat", kFallbackData);
 }
 
 void GenerateThirtyBuildings(benchmark::State &state)

@@ -19,8 +19,7 @@ using bench::BenchStreet;
 constexpr int kGrownRows = 30000;
 
 // A copy of the bundled data file named `name`, its "[Condition]" table grown to `rows` rows when
-// given. Dated a minute back, as a data file in use is: a file changed a moment ago is compared
-// byte by byte at every draw.
+// given.
 std::string CopyOfBundledData(const std::string &name, int rows = 0)
 {
     std::ostringstream read;
@@ -37,11 +36,7 @@ std::string CopyOfBundledData(const std::string &name, int rows = 0)
                      " long ago, its shutters hanging loose over the lane\"\r\n";
         bytes.replace(start, end + 2 - start, grown);
     }
-    const auto path = std::filesystem::temp_directory_path() / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() -
-                                               std::chrono::minutes(1));
-    return path.string();
+    return bench::AgedDataFile(name, bytes);
 }
 
 void StreetOfAGrownFile(benchmark::State &state)
