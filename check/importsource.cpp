@@ -1,6 +1,7 @@
 #include "importsource.h"
 
 #include "street/blanks.h"
+#include "street/datafilereader.h"
 #include "street/encoding.h"
 #include "street/numbers.h"
 
@@ -39,28 +40,17 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-void SkipBlanks(std::string_view &text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-}
-
 std::vector<SourceLine> NonBlankLines(std::string_view source)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (source.starts_with(kByteOrderMark))
         source.remove_prefix(kByteOrderMark.size());
     std::vector<SourceLine> lines;
-    for (int number = 1; !source.empty(); ++number) {
-        const std::size_t end = source.find('\n');
-        std::string_view line = source.substr(0, end);
-        source.remove_prefix(end == std::string_view::npos ? source.size() : end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+    ForEachLine(source, [&](std::string_view line, const LinePlace &place) {
         line = TrimBlanks(line);
         if (!line.empty())
-            lines.push_back({number, DecodeDataText(line)});
-    }
+            lines.push_back({place.number, DecodeDataText(line)});
+    });
     return lines;
 }
 
@@ -95,11 +85,10 @@ std::optional<RollRange> TakeRange(std::string_view &text)
     const std::optional<std::uint64_t> low = TakeNumber(text);
     if (!low)
         return std::nullopt;
-    std::string_view rest = text;
-    SkipBlanks(rest);
+    std::string_view rest = TrimLeadingBlanks(text);
     if (!TakeDash(rest))
         return RollRange{*low, *low};
-    SkipBlanks(rest);
+    rest = TrimLeadingBlanks(rest);
     const std::optional<std::uint64_t> high = TakeNumber(rest);
     if (!high)
         return RollRange{*low, *low}; // the dash parts the roll from its text
@@ -112,12 +101,12 @@ std::optional<RollRange> TakeRange(std::string_view &text)
 bool TakeRowSeparator(std::string_view &text)
 {
     const std::size_t before = text.size();
-    SkipBlanks(text);
+    text = TrimLeadingBlanks(text);
     if (!text.empty() && std::string_view(".:)|").find(text.front()) != std::string_view::npos)
         text.remove_prefix(1);
     else
         TakeDash(text);
-    SkipBlanks(text);
+    text = TrimLeadingBlanks(text);
     return text.size() < before;
 }
 
@@ -183,8 +172,7 @@ std::optional<std::vector<std::string>> CsvFields(std::string_view line, char se
     std::vector<std::string> fields;
     for (;;) {
         std::string field;
-        std::string_view rest = line;
-        SkipBlanks(rest);
+        std::string_view rest = TrimLeadingBlanks(line);
         if (rest.starts_with('"')) {
             rest.remove_prefix(1);
             for (;;) {

@@ -1,5 +1,7 @@
 #include "printedlines.h"
 
+#include "usertextlines.h"
+
 #include <QFont>
 #include <QTextLayout>
 
@@ -8,14 +10,13 @@ namespace output {
 QStringList PrintedLines(const std::string &text, const QFont &font, QPaintDevice *device,
                          qreal width)
 {
-    QString unified = QString::fromStdString(text);
-    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    unified.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     QStringList printed;
-    for (const QString &paragraph : unified.split(QLatin1Char('\n'))) {
+    for (const std::string_view line : UserTextLines(text)) {
+        const QString paragraph =
+            QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
         if (paragraph.isEmpty()) {
             printed.append(QString());
             continue;

@@ -1,7 +1,9 @@
 #include "streetmarkdown.h"
 
+#include "street/blanks.h"
 #include "street/detailtext.h"
 #include "street/locationcell.h"
+#include "usertextlines.h"
 
 #include <QByteArray>
 #include <cctype>
@@ -17,22 +19,6 @@ constexpr std::string_view kAlwaysEscaped = "\\`*_[]<>#|~&";
 // Marks that start a list, a heading underline or a rule only at the start of a line.
 constexpr std::string_view kEscapedAtLineStart = "-+=";
 
-std::vector<std::string_view> LinesOf(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 // One line of user text as literal Markdown inline text.
 std::string EscapedLine(std::string_view line)
 {
@@ -42,7 +28,7 @@ std::string EscapedLine(std::string_view line)
     std::string escaped;
     std::size_t i = 0;
     // Leading blanks would be dropped, or make four of them a code block.
-    for (; i < line.size() && (line[i] == ' ' || line[i] == '\t'); ++i)
+    for (; i < line.size() && street::IsBlank(line[i]); ++i)
         escaped += line[i] == ' ' ? "&#32;" : "&#9;";
     for (; i < line.size(); ++i) {
         const char c = line[i];
@@ -56,30 +42,29 @@ std::string EscapedLine(std::string_view line)
     return escaped;
 }
 
+// User text as literal Markdown, its lines joined by `lineBreak`.
+std::string EscapedText(std::string_view text, std::string_view lineBreak)
+{
+    std::string escaped;
+    const std::vector<std::string_view> lines = UserTextLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            escaped += lineBreak;
+        escaped += EscapedLine(lines[i]);
+    }
+    return escaped;
+}
+
 // User text as one paragraph, its line breaks kept as hard line breaks.
 std::string Paragraph(std::string_view text)
 {
-    std::string paragraph;
-    const std::vector<std::string_view> lines = LinesOf(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            paragraph += "\\\n";
-        paragraph += EscapedLine(lines[i]);
-    }
-    return paragraph;
+    return EscapedText(text, "\\\n");
 }
 
 // User text on one line, as a heading or a table cell needs it.
 std::string OneLine(std::string_view text)
 {
-    std::string joined;
-    const std::vector<std::string_view> lines = LinesOf(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            joined += ' ';
-        joined += EscapedLine(lines[i]);
-    }
-    return joined;
+    return EscapedText(text, " ");
 }
 
 // A link target that any Markdown reader takes whole: bytes other than letters, digits and

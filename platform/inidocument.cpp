@@ -1,5 +1,7 @@
 #include "inidocument.h"
 
+#include "street/asciitext.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -17,15 +19,9 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
-char AsciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameName(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(Trimmed(a), Trimmed(b),
-                              [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    return street::SameFoldingAsciiCase(Trimmed(a), Trimmed(b));
 }
 
 bool IsBlank(char c)

@@ -1,5 +1,6 @@
 #include "similarheader.h"
 
+#include "asciitext.h"
 #include "blanks.h"
 #include "datafilereader.h"
 #include "detaillines.h"
@@ -18,7 +19,7 @@ std::string Folded(std::string_view text)
     std::string folded;
     for (const char c : text) {
         if (!IsBlank(c))
-            folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            folded += FoldAsciiCase(c);
     }
     return folded;
 }

@@ -1,28 +1,15 @@
 #include "wardcaption.h"
 
-#include <algorithm>
+#include "asciitext.h"
+#include "blanks.h"
 
 namespace street {
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view text)
-{
-    constexpr std::string_view kBlanks = " \t";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-char FoldAsciiCase(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameCaption(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(TrimBlanks(a), TrimBlanks(b), {}, FoldAsciiCase, FoldAsciiCase);
+    return SameFoldingAsciiCase(TrimBlanks(a), TrimBlanks(b));
 }
 
 } // namespace
