@@ -45,16 +45,6 @@ TableReach ReachOf(const RandomTable &table, std::size_t fileRows, const RollDis
     return reach;
 }
 
-bool AnyRollBetween(const RollDistribution &rolls, int first, int last)
-{
-    for (int roll = std::max(first, rolls.lowest()); roll <= std::min(last, rolls.highest());
-         ++roll) {
-        if (rolls.chanceOf(roll) > 0.0)
-            return true;
-    }
-    return false;
-}
-
 std::string FormatRolls(const RollRuns &runs)
 {
     std::string text;

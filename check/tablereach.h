@@ -23,9 +23,6 @@ struct TableReach {
 // `fileRows` rows of `table` came from the file; the rows after them are blank.
 TableReach ReachOf(const RandomTable &table, std::size_t fileRows, const RollDistribution &rolls);
 
-// Whether some roll that the dice can give falls in first..last.
-bool AnyRollBetween(const RollDistribution &rolls, int first, int last);
-
 // "3", "19 to 20" or "1, 4 to 6".
 std::string FormatRolls(const RollRuns &runs);
 

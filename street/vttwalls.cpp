@@ -23,6 +23,8 @@ bool OnMap(int column, int row)
     return column >= 0 && column < kMapColumns && row >= 0 && row < kMapRows;
 }
 
+// A cell shows a building when its base map letter is "A" to "I", or when one of `records` (the
+// street's) stands on it, whatever icon its type gives.
 BuildingGrid BuildingGridOf(const MapCodes &codes, std::span<const BuildingRecord> records)
 {
     BuildingGrid grid{};
@@ -198,12 +200,6 @@ std::vector<WallDoor> Doors(const MapCodes &codes, const BuildingGrid &grid)
 }
 
 } // namespace
-
-bool IsBuildingCell(const MapCodes &codes, std::span<const BuildingRecord> records, int column,
-                    int row)
-{
-    return IsBuilding(BuildingGridOf(codes, records), column, row);
-}
 
 BuildingWalls WallsOfBuildings(const MapCodes &codes, std::span<const BuildingRecord> records)
 {

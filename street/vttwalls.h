@@ -39,11 +39,6 @@ struct BuildingWalls {
     std::vector<WallDoor> doors; // by the building's cell, rows top to bottom, each left to right
 };
 
-// Whether the cell shows a building: a base map letter "A" to "I", or a building of `records`
-// (the street's, records 0 to LastBuildingIndex) stands on it, whatever icon its type gives.
-bool IsBuildingCell(const MapCodes &codes, std::span<const BuildingRecord> records, int column,
-                    int row);
-
 // The walls round every building of the map and a door for each building beside a street cell:
 // on its first side, in the order above, right, below, left, that faces a street cell, half a
 // cell wide and centred on that edge. A building with no street beside it has no door.

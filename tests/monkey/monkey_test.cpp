@@ -1,8 +1,14 @@
+#include "map/iconsheet.h"
 #include "platform/profilestore.h"
+#include "tests/support/mappointer.h"
 #include "tests/support/readfile.h"
 #include "tests/support/windowfixture.h"
+#include "windowinvariants.h"
 #include "windowmonkey.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -23,6 +29,8 @@ class MonkeyTest : public QObject {
 private slots:
     void randomActionsKeepTheWindowConsistent_data();
     void randomActionsKeepTheWindowConsistent();
+    void notesStoredBeyondTheStreetAreNoChangeOfAGeneration_data();
+    void notesStoredBeyondTheStreetAreNoChangeOfAGeneration();
 };
 
 void MonkeyTest::randomActionsKeepTheWindowConsistent_data()
@@ -75,6 +83,49 @@ void MonkeyTest::randomActionsKeepTheWindowConsistent()
     QVERIFY2(exit.isEmpty(), qPrintable(QStringLiteral("seed %1: %2 after %3")
                                             .arg(seed)
                                             .arg(exit, monkey.recentActions().back())));
+}
+
+void MonkeyTest::notesStoredBeyondTheStreetAreNoChangeOfAGeneration_data()
+{
+    QTest::addColumn<bool>("failing");
+    QTest::newRow("a generation that ends well") << false;
+    QTest::newRow("a generation that reports") << true;
+}
+
+// Regression: a generation first stores the notes being written, also those of a building the
+// count box has since left beyond the street, and the checks took that for the generation
+// changing a record beyond the street.
+void MonkeyTest::notesStoredBeyondTheStreetAreNoChangeOfAGeneration()
+{
+    QFETCH(bool, failing);
+    WindowFixture fixture;
+    fixture.start();
+    const IconSheet icons;
+    WindowInvariants invariants(fixture, icons);
+    QCOMPARE(invariants.adoptStartUpStreet(), QString());
+
+    // The notes of the street's last building are being written when the count drops to 3.
+    const ui::MainWindowForm &form = fixture.form();
+    const QPoint last = CellCentre(fixture.street().buildings()[6]);
+    Hover(form.picStreetMap, last);
+    QTest::mouseClick(form.picStreetMap, Qt::LeftButton, {}, last);
+    QTest::keyClicks(form.txtNotes, QStringLiteral(" owes rent"));
+    QTest::keyClick(form.txtShops, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form.txtShops, QStringLiteral("3"));
+    QVERIFY(fixture.window->buildingDetails().isEditing());
+    if (failing)
+        fixture.writeFile(QStringLiteral("city.dat"),
+                          QByteArray(kSmallCity).replace("[Condition]", "[Conditions]"));
+
+    street::BuildingRecord expected = fixture.street().buildings()[6];
+    expected.Notes = form.txtNotes->toPlainText().toStdString();
+    invariants.beforeAction();
+    QTest::mouseClick(form.cmdGenerate, Qt::LeftButton);
+    ActionFacts facts;
+    facts.generations = 1;
+    QCOMPARE(invariants.afterAction(facts), QString());
+    QCOMPARE(invariants.newMessages(), failing ? 1 : 0);
+    QVERIFY(fixture.street().buildings()[6] == expected);
 }
 
 QTEST_MAIN(MonkeyTest)

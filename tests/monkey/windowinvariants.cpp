@@ -251,7 +251,8 @@ QString WindowInvariants::checkWindow() const
 
 // Only a generation changes the map and the records, and it changes only the street's records;
 // without one, only the notes of the building being edited may change, by the click that stores
-// them.
+// them. A generation stores the notes being written before it starts, also those of a building
+// the count box has since left beyond the street.
 QString WindowInvariants::checkRecordsKept(const ActionFacts &facts,
                                            std::optional<int> lastIndex) const
 {
@@ -264,7 +265,8 @@ QString WindowInvariants::checkRecordsKept(const ActionFacts &facts,
         if (now == before)
             continue;
         if (generations() > 0) {
-            if (!facts.overlapping && (!lastIndex || index > *lastIndex))
+            if (!facts.overlapping && (!lastIndex || index > *lastIndex) &&
+                now != shownBefore(index))
                 return QStringLiteral("a generation changed %1, beyond the street")
                     .arg(Describe(index, now));
             continue;

@@ -2,6 +2,7 @@
 #include "output/scaledmap.h"
 #include "output/uvttmap.h"
 #include "street/failure.h"
+#include "street/model.h"
 #include "street/vttwalls.h"
 #include "streetfixture.h"
 
@@ -11,9 +12,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -46,9 +49,18 @@ struct FixtureStreet {
         return document.object();
     }
 
+    // Icons 0 to 8 (Inn to Residence) draw a building, and a cell a record stands on holds one
+    // whatever icon is there.
     bool isBuilding(int column, int row) const
     {
-        return street::IsBuildingCell(codes, records, column, row);
+        if (column < 0 || column >= kMapColumns || row < 0 || row >= kMapRows)
+            return false;
+        if (codes[column][row] >= 0 && codes[column][row] <= 8)
+            return true;
+        const std::string cell = street::LocationCode(column, row);
+        return std::any_of(records.begin(), records.end(), [&cell](const BuildingRecord &record) {
+            return record.Location == cell;
+        });
     }
 
     bool isStreet(int column, int row) const

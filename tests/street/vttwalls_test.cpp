@@ -87,6 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"KKK", "KJK"},
                   {{"BA", "Stable", "", ""}},
                   {{Square(1, 0)}, {{{1.5, 1}, {{{1.25, 1}, {1.75, 1}}}, 0}}}},
+        // Letters "A" to "I" are buildings, the street "J" and the lots "K" and "L" are not,
+        // unless a record stands on them.
+        WallsCase{"buildings_are_letters_A_to_I_and_records",
+                  {"AIJKL"},
+                  {{"EA", "Stable", "", ""}},
+                  {{{{0, 0}, {2, 0}, {2, 1}, {0, 1}, {0, 0}}, Square(4, 0), {{1, 0}, {1, 1}}},
+                   {{{2, 0.5}, {{{2, 0.25}, {2, 0.75}}}, kUpright}}}},
         // Two buildings touching at a corner share no wall: each has its own outline.
         WallsCase{"touching_at_a_corner", {"AK", "KA"}, {}, {{Square(0, 0), Square(1, 1)}, {}}},
         // A ring round a courtyard: an outline outside, one inside, and the walls between the
@@ -106,19 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {{2, 2}, {3, 2}}},
                    {}}}),
     [](const ::testing::TestParamInfo<WallsCase> &info) { return info.param.name; });
-
-TEST(IsBuildingCellTest, TellsBuildingsFromStreetLotsAndTheMapsOutside)
-{
-    const MapCodes codes = CodesOf({"AIJKL"});
-    const std::vector<BuildingRecord> records{{"EA", "Stable", "", ""}};
-    EXPECT_TRUE(IsBuildingCell(codes, records, 0, 0));
-    EXPECT_TRUE(IsBuildingCell(codes, records, 1, 0));
-    EXPECT_FALSE(IsBuildingCell(codes, records, 2, 0));
-    EXPECT_FALSE(IsBuildingCell(codes, records, 3, 0));
-    EXPECT_TRUE(IsBuildingCell(codes, records, 4, 0));
-    EXPECT_FALSE(IsBuildingCell(codes, records, -1, 0));
-    EXPECT_FALSE(IsBuildingCell(codes, records, 0, kMapRows));
-}
 
 } // namespace
 } // namespace testing
