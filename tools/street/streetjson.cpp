@@ -176,13 +176,6 @@ void WriteDetails(JsonWriter &json, const street::DetailList &details)
 
 } // namespace
 
-std::string StreetJson(const StreetJsonInput &street, JsonLayout layout)
-{
-    std::string text;
-    WriteStreetJson(street, layout, [&](std::string_view piece) { text += piece; });
-    return text;
-}
-
 void WriteStreetJson(const StreetJsonInput &street, JsonLayout layout,
                      const std::function<void(std::string_view)> &write)
 {
