@@ -45,6 +45,7 @@ struct UsageError {
     QString message;
 };
 
+// The mode of a run: the street's, whichever way the street comes.
 ToolMode ModeOf(unsigned run)
 {
     switch (run) {
@@ -74,6 +75,7 @@ std::uint64_t NumberOption(const ToolParser &tool, const QString &name, std::uin
     return *value;
 }
 
+// An argument that is none of the words its option takes.
 UsageError NotOneOfItsWords(const QString &name, const QString &text)
 {
     return {QStringLiteral("--%1 takes %2, not \"%3\"")
