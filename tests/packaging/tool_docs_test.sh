@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Keeps the manual pages and the bash completion in step with the tool: the long options of
-# `orvane-street --help` are exactly those the manual page describes and the completion offers,
-# every --format value the completion offers is one the tool takes, and both pages render
-# without a warning.
+# `orvane-street --help`, which are those of the tool's option table, are exactly those the manual
+# page describes and names in its synopsis and the completion (made from the table) offers, every
+# --format value the completion offers is one the tool takes, and both pages render without a
+# warning.
 #   tool_docs_test.sh ORVANE_STREET MAN_DIR COMPLETION_FILE
 set -euo pipefail
 tool=$1
@@ -26,6 +27,15 @@ page_options=$(awk '/^\.SH/ { in_options = ($2 == "OPTIONS") }
 if [ "$page_options" != "$help_options" ]; then
     fail "orvane-street.6 describes other options than --help lists:"
     diff <(echo "$help_options") <(echo "$page_options") >&2 || true
+fi
+
+# The synopsis names every option, on the lines from .SH SYNOPSIS to the next section.
+synopsis_options=$(awk '/^\.SH/ { in_synopsis = ($2 == "SYNOPSIS"); next }
+                        in_synopsis { gsub(/\\-/, "-"); print }' "$man_dir/orvane-street.6" |
+                       grep -oE -- '--[[:alnum:]-]+' | sort -u)
+if [ "$synopsis_options" != "$help_options" ]; then
+    fail "the synopsis of orvane-street.6 names other options than --help lists:"
+    diff <(echo "$help_options") <(echo "$synopsis_options") >&2 || true
 fi
 
 [ -r /usr/share/bash-completion/bash_completion ] ||

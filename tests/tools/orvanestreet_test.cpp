@@ -819,68 +819,175 @@ void OrvaneStreetTest::unknownWardListsTheFilesWards()
 void OrvaneStreetTest::usageErrorsExitWithTwo_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("unknown option") << QStringList{"--colour"};
-    QTest::newRow("ward above 5") << QStringList{"--ward", "6"};
-    QTest::newRow("ward not a number") << QStringList{"--ward", "x"};
-    QTest::newRow("negative seed") << QStringList{"--seed", "-1"};
-    QTest::newRow("seed beyond 32 bits") << QStringList{"--seed", "4294967296"};
-    QTest::newRow("unknown format") << QStringList{"--format", "xml"};
-    QTest::newRow("times not a number") << QStringList{"--roll", "1d6", "--times", "many"};
-    QTest::newRow("missing value") << QStringList{"--data"};
-    QTest::newRow("stray argument") << QStringList{"city.dat"};
-    QTest::newRow("two modes") << QStringList{"--check", "--odds"};
-    QTest::newRow("ward with a roll") << QStringList{"--roll", "1d6", "--ward", "2"};
-    QTest::newRow("times without a roll") << QStringList{"--times", "3"};
-    QTest::newRow("count with a list") << QStringList{"--from", "street.csv", "--count", "3"};
-    QTest::newRow("seed with a list") << QStringList{"--from", "street.csv", "--seed", "3"};
-    QTest::newRow("list with a check") << QStringList{"--check", "--from", "street.csv"};
-    QTest::newRow("scale 0") << QStringList{"--map", "m.png", "--scale", "0"};
-    QTest::newRow("scale 5") << QStringList{"--map", "m.png", "--scale", "5"};
-    QTest::newRow("scale not a number") << QStringList{"--map", "m.png", "--scale", "x"};
-    QTest::newRow("scale without a map") << QStringList{"--scale", "2"};
-    QTest::newRow("pdf with a roll") << QStringList{"--roll", "1d6", "--pdf", "s.pdf"};
-    QTest::newRow("no streets") << QStringList{"--streets", "0"};
-    QTest::newRow("negative streets") << QStringList{"--streets", "-3"};
-    QTest::newRow("too many streets") << QStringList{"--streets", "1000001"};
-    QTest::newRow("streets not a number") << QStringList{"--streets", "x"};
+    QTest::addColumn<QString>("says"); // the first line on standard error
+    QTest::newRow("unknown option")
+        << QStringList{"--colour"} << QStringLiteral("orvane-street: Unknown option 'colour'.");
+    QTest::newRow("ward above 5")
+        << QStringList{"--ward", "6"}
+        << QStringLiteral("orvane-street: --ward takes a whole number from 0 to 5, not \"6\"");
+    QTest::newRow("ward not a number")
+        << QStringList{"--ward", "x"}
+        << QStringLiteral("orvane-street: --ward: %1 has no ward \"x\"; its wards are 0 "
+                          "\"Saltreach Ward\", 1 \"Tallowmarket Ward\", 2 \"Cinderwell Ward\", 3 "
+                          "\"Lanternside Ward\", 4 \"Old Crown Ward\", 5 \"Bellspire Ward\"")
+               .arg(QFileInfo(QStringLiteral(ORVANE_STREET)).dir().filePath("city.dat"));
+    QTest::newRow("negative seed")
+        << QStringList{"--seed", "-1"}
+        << QStringLiteral(
+               "orvane-street: --seed takes a whole number from 0 to 4294967295, not \"-1\"");
+    QTest::newRow("seed beyond 32 bits")
+        << QStringList{"--seed", "4294967296"}
+        << QStringLiteral("orvane-street: --seed takes a whole number from 0 to 4294967295, not "
+                          "\"4294967296\"");
+    QTest::newRow("unknown format")
+        << QStringList{"--format", "xml"}
+        << QStringLiteral("orvane-street: --format takes text, csv, json or markdown, not \"xml\"");
+    QTest::newRow("times not a number")
+        << QStringList{"--roll", "1d6", "--times", "many"}
+        << QStringLiteral(
+               "orvane-street: --times takes a whole number from 0 to 10000000, not \"many\"");
+    QTest::newRow("missing value")
+        << QStringList{"--data"} << QStringLiteral("orvane-street: Missing value after '--data'.");
+    QTest::newRow("stray argument")
+        << QStringList{"city.dat"}
+        << QStringLiteral("orvane-street: unexpected argument \"city.dat\"");
+    QTest::newRow("two modes")
+        << QStringList{"--check", "--odds"}
+        << QStringLiteral("orvane-street: --roll, --check and --odds cannot be combined");
+    QTest::newRow("ward with a roll")
+        << QStringList{"--roll", "1d6", "--ward", "2"}
+        << QStringLiteral("orvane-street: --ward goes with a street run only");
+    QTest::newRow("times without a roll")
+        << QStringList{"--times", "3"}
+        << QStringLiteral("orvane-street: --times goes with --roll only");
+    QTest::newRow("count with a list")
+        << QStringList{"--from", "street.csv", "--count", "3"}
+        << QStringLiteral(
+               "orvane-street: --count goes with a street that is made, not one read with --from");
+    QTest::newRow("seed with a list")
+        << QStringList{"--from", "street.csv", "--seed", "3"}
+        << QStringLiteral(
+               "orvane-street: --seed goes with a street that is made, not one read with --from");
+    QTest::newRow("list with a check")
+        << QStringList{"--check", "--from", "street.csv"}
+        << QStringLiteral("orvane-street: --from goes with a street run only");
+    QTest::newRow("scale 0")
+        << QStringList{"--map", "m.png", "--scale", "0"}
+        << QStringLiteral("orvane-street: --scale takes a whole number from 1 to 4, not \"0\"");
+    QTest::newRow("scale 5")
+        << QStringList{"--map", "m.png", "--scale", "5"}
+        << QStringLiteral("orvane-street: --scale takes a whole number from 1 to 4, not \"5\"");
+    QTest::newRow("scale not a number")
+        << QStringList{"--map", "m.png", "--scale", "x"}
+        << QStringLiteral("orvane-street: --scale takes a whole number from 1 to 4, not \"x\"");
+    QTest::newRow("scale without a map")
+        << QStringList{"--scale", "2"}
+        << QStringLiteral("orvane-street: --scale goes with --map only");
+    QTest::newRow("pdf with a roll")
+        << QStringList{"--roll", "1d6", "--pdf", "s.pdf"}
+        << QStringLiteral("orvane-street: --pdf goes with a street run only");
+    QTest::newRow("no streets")
+        << QStringList{"--streets", "0"}
+        << QStringLiteral(
+               "orvane-street: --streets takes a whole number from 1 to 1000000, not \"0\"");
+    QTest::newRow("negative streets")
+        << QStringList{"--streets", "-3"}
+        << QStringLiteral(
+               "orvane-street: --streets takes a whole number from 1 to 1000000, not \"-3\"");
+    QTest::newRow("too many streets")
+        << QStringList{"--streets", "1000001"}
+        << QStringLiteral(
+               "orvane-street: --streets takes a whole number from 1 to 1000000, not \"1000001\"");
+    QTest::newRow("streets not a number")
+        << QStringList{"--streets", "x"}
+        << QStringLiteral(
+               "orvane-street: --streets takes a whole number from 1 to 1000000, not \"x\"");
     QTest::newRow("streets as csv to standard output")
-        << QStringList{"--streets", "2", "--format", "csv"};
+        << QStringList{"--streets", "2", "--format", "csv"}
+        << QStringLiteral("orvane-street: --streets with --format csv needs --output with one %d "
+                          "(or %03d) for the street's index");
     QTest::newRow("streets as csv to one file")
-        << QStringList{"--streets", "2", "--format", "csv", "--output", "s.csv"};
+        << QStringList{"--streets", "2", "--format", "csv", "--output", "s.csv"}
+        << QStringLiteral("orvane-street: --streets with --format csv needs --output with one %d "
+                          "(or %03d) for the street's index");
     QTest::newRow("streets with two indexes")
-        << QStringList{"--streets", "2", "--format", "csv", "--output", "s%d-%d.csv"};
-    QTest::newRow("streets from a list") << QStringList{"--streets", "2", "--from", "s.csv"};
-    QTest::newRow("streets with a map") << QStringList{"--streets", "2", "--map", "m.png"};
-    QTest::newRow("grid not a cell size") << QStringList{"--uvtt", "m.uvtt", "--grid", "100"};
-    QTest::newRow("grid of the icons' own size") << QStringList{"--uvtt", "m.uvtt", "--grid", "32"};
-    QTest::newRow("grid not a number") << QStringList{"--uvtt", "m.uvtt", "--grid", "x"};
-    QTest::newRow("grid without a map") << QStringList{"--grid", "128"};
-    QTest::newRow("numbers without a map") << QStringList{"--numbers"};
-    QTest::newRow("uvtt with a roll") << QStringList{"--roll", "1d6", "--uvtt", "m.uvtt"};
+        << QStringList{"--streets", "2", "--format", "csv", "--output", "s%d-%d.csv"}
+        << QStringLiteral("orvane-street: --streets with --format csv needs --output with one %d "
+                          "(or %03d) for the street's index");
+    QTest::newRow("streets from a list")
+        << QStringList{"--streets", "2", "--from", "s.csv"}
+        << QStringLiteral("orvane-street: --streets makes streets; it cannot read one with --from");
+    QTest::newRow("streets with a map")
+        << QStringList{"--streets", "2", "--map", "m.png"}
+        << QStringLiteral(
+               "orvane-street: --streets writes text, csv or json only, without --map or --pdf");
+    QTest::newRow("grid not a cell size")
+        << QStringList{"--uvtt", "m.uvtt", "--grid", "100"}
+        << QStringLiteral("orvane-street: --grid takes 64, 96, 128 or 160, not \"100\"");
+    QTest::newRow("grid of the icons' own size")
+        << QStringList{"--uvtt", "m.uvtt", "--grid", "32"}
+        << QStringLiteral("orvane-street: --grid takes 64, 96, 128 or 160, not \"32\"");
+    QTest::newRow("grid not a number")
+        << QStringList{"--uvtt", "m.uvtt", "--grid", "x"}
+        << QStringLiteral("orvane-street: --grid takes 64, 96, 128 or 160, not \"x\"");
+    QTest::newRow("grid without a map")
+        << QStringList{"--grid", "128"}
+        << QStringLiteral("orvane-street: --grid goes with --uvtt or --foundry only");
+    QTest::newRow("numbers without a map")
+        << QStringList{"--numbers"}
+        << QStringLiteral("orvane-street: --numbers goes with --uvtt or --foundry only");
+    QTest::newRow("uvtt with a roll")
+        << QStringList{"--roll", "1d6", "--uvtt", "m.uvtt"}
+        << QStringLiteral("orvane-street: --uvtt goes with a street run only");
     QTest::newRow("streets with one uvtt file")
-        << QStringList{"--streets", "2", "--uvtt", "m.uvtt"};
-    QTest::newRow("streets for a tabletop") << QStringList{"--streets", "2", "--foundry", "."};
-    QTest::newRow("foundry grid not a cell size") << QStringList{"--foundry", ".", "--grid", "100"};
-    QTest::newRow("tables with odds") << QStringList{"--foundry-tables", ".", "--odds"};
-    QTest::newRow("tables with a street") << QStringList{"--foundry-tables", ".", "--foundry", "."};
-    QTest::newRow("table without a header") << QStringList{"--table-from", "t.txt"};
-    QTest::newRow("header without a table") << QStringList{"--header", "[Gems]"};
+        << QStringList{"--streets", "2", "--uvtt", "m.uvtt"}
+        << QStringLiteral("orvane-street: --streets with --uvtt needs one %d (or %03d) in its file "
+                          "name for the street's index");
+    QTest::newRow("streets for a tabletop")
+        << QStringList{"--streets", "2", "--foundry", "."}
+        << QStringLiteral("orvane-street: --streets cannot write --foundry files");
+    QTest::newRow("foundry grid not a cell size")
+        << QStringList{"--foundry", ".", "--grid", "100"}
+        << QStringLiteral("orvane-street: --grid takes 64, 96, 128 or 160, not \"100\"");
+    QTest::newRow("tables with odds")
+        << QStringList{"--foundry-tables", ".", "--odds"}
+        << QStringLiteral(
+               "orvane-street: --foundry-tables cannot be combined with --roll, --check or --odds");
+    QTest::newRow("tables with a street")
+        << QStringList{"--foundry-tables", ".", "--foundry", "."}
+        << QStringLiteral("orvane-street: --foundry goes with a street run only");
+    QTest::newRow("table without a header")
+        << QStringList{"--table-from", "t.txt"}
+        << QStringLiteral("orvane-street: --table-from needs --header \"[Name]\" for the section");
+    QTest::newRow("header without a table")
+        << QStringList{"--header", "[Gems]"}
+        << QStringLiteral("orvane-street: --header goes with --table-from only");
     QTest::newRow("header with a blank after it")
-        << QStringList{"--table-from", "t.txt", "--header", "[Gems] "};
+        << QStringList{"--table-from", "t.txt", "--header", "[Gems] "}
+        << QStringLiteral("orvane-street: --header \"[Gems] \": a table's header is its name in "
+                          "brackets, with no blanks around them, as [Gems]");
     QTest::newRow("header of no table of one text")
-        << QStringList{"--table-from", "t.txt", "--header", "[Function]"};
+        << QStringList{"--table-from", "t.txt", "--header", "[Function]"}
+        << QStringLiteral("orvane-street: --header \"[Function]\": the rows of \"[Function]\" "
+                          "carry three texts, one for each class");
     QTest::newRow("table with odds")
-        << QStringList{"--table-from", "t.txt", "--header", "[Gems]", "--odds"};
+        << QStringList{"--table-from", "t.txt", "--header", "[Gems]", "--odds"}
+        << QStringLiteral("orvane-street: --table-from cannot be combined with --roll, --check, "
+                          "--odds or --foundry-tables");
     QTest::newRow("table with a data file")
-        << QStringList{"--table-from", "t.txt", "--header", "[Gems]", "--data", "city.dat"};
+        << QStringList{"--table-from", "t.txt", "--header", "[Gems]", "--data", "city.dat"}
+        << QStringLiteral("orvane-street: --data goes with a street run, --check, --odds or "
+                          "--foundry-tables only");
 }
 
 void OrvaneStreetTest::usageErrorsExitWithTwo()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
     const ToolResult result = RunTool(arguments);
     QCOMPARE(result.exitCode, 2);
     QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.errorLines().value(0), says);
     QVERIFY(result.err.contains("Usage: orvane-street [options]"));
 }
 

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -26,6 +27,14 @@ street::CellGrid SomeMap()
         for (int row = 0; row <= street::kMapRows; ++row)
             cells[column][row] = static_cast<std::int16_t>(column * row % 19 - 1); // -1 .. 17
     return cells;
+}
+
+// The pieces the writer hands over, joined.
+std::string StreetJson(const StreetJsonInput &street, JsonLayout layout)
+{
+    std::ostringstream text;
+    WriteStreetJson(street, layout, [&](std::string_view piece) { text << piece; });
+    return text.str();
 }
 
 } // namespace

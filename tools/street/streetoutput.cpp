@@ -27,17 +27,6 @@ StreetJsonInput JsonInputOf(StreetRun &run, const std::vector<std::string> &repo
 
 } // namespace
 
-std::optional<std::string> StreetOutput(StreetRun &run, StreetFormat format,
-                                        const std::vector<std::string> &reportsSoFar,
-                                        street::ErrorReporter &reports)
-{
-    std::string bytes;
-    if (!WriteStreetOutput(run, format, reportsSoFar, reports,
-                           [&](std::string_view piece) { bytes += piece; }))
-        return std::nullopt;
-    return bytes;
-}
-
 bool WriteStreetOutput(StreetRun &run, StreetFormat format,
                        const std::vector<std::string> &reportsSoFar, street::ErrorReporter &reports,
                        const std::function<void(std::string_view)> &write)
@@ -74,7 +63,8 @@ bool WriteStreetOutput(StreetRun &run, StreetFormat format,
     return false;
 }
 
-std::string StreetJsonLine(StreetRun &run, const std::vector<std::string> &reportsSoFar)
+void WriteStreetJsonLine(StreetRun &run, const std::vector<std::string> &reportsSoFar,
+                         const std::function<void(std::string_view)> &write)
 {
-    return StreetJson(JsonInputOf(run, reportsSoFar), JsonLayout::OneLine);
+    WriteStreetJson(JsonInputOf(run, reportsSoFar), JsonLayout::OneLine, write);
 }

@@ -18,11 +18,11 @@ struct StreetPaper {
     DrawnMap::Codes map;
 };
 
-// What the tool writes with Qt GUI: the map picture, the PDF and the Markdown note with its
-// numbered map, as the window writes them. It is a module of its own beside the program, loaded
-// only by a run that asks for one of these, so that text, lists and JSON start without Qt GUI.
-// Each write replaces its file in one step and gives the failure's description (naming the file)
-// when it fails, else nothing.
+// What the tool writes with Qt GUI: the map picture, the PDF, the Markdown note with its numbered
+// map and the tabletop exports, as the window writes them. It is a module of its own beside the
+// program, loaded only by a run that asks for one of these, so that text, lists and JSON start
+// without Qt GUI. Each write replaces its file in one step and gives the failure's description
+// (naming the file) when it fails, else nothing.
 class StreetPictures {
 public:
     virtual ~StreetPictures() = default;

@@ -78,12 +78,15 @@ int RunStreetSeries(const ToolOptions &options, StreetPictures *pictures)
                 run.run();
             else
                 run.runAgain(numbers.next());
-            const std::optional<std::string> bytes =
-                options.format == StreetFormat::Json
-                    ? StreetJsonLine(run, reports.texts())
-                    : StreetOutput(run, options.format, reports.texts(), reports);
-            if (bytes)
-                sink.write(index, *bytes);
+            std::string bytes;
+            const auto append = [&](std::string_view piece) { bytes += piece; };
+            bool made = true;
+            if (options.format == StreetFormat::Json)
+                WriteStreetJsonLine(run, reports.texts(), append);
+            else
+                made = WriteStreetOutput(run, options.format, reports.texts(), reports, append);
+            if (made)
+                sink.write(index, bytes);
             if (!options.uvttFile.isEmpty())
                 WriteUvttFile(IndexedPath(options.uvttFile, index), options, run, *pictures,
                               reports);

@@ -10,7 +10,7 @@
 #include <vector>
 
 enum class ToolMode { Street, Roll, Check, Odds, FoundryTables, TableImport };
-enum class StreetFormat { Text, Csv, Json, Markdown };
+enum class StreetFormat { Text, Csv, Json, Markdown }; // as --format's words come in its row
 
 struct ToolOptions {
     ToolMode mode = ToolMode::Street;

@@ -105,9 +105,11 @@ bool WriteStreet(const ToolOptions &options, StreetRun &run, ReportLog &reports)
             return true;
         return StandardOutputWritten(written);
     }
-    const std::optional<std::string> bytes =
-        StreetOutput(run, options.format, reports.texts(), reports);
-    return !bytes || WriteResult(options.outputFile, *bytes, reports);
+    // Held whole, so that the file is replaced only by a street that could be written.
+    std::string bytes;
+    return !WriteStreetOutput(run, options.format, reports.texts(), reports,
+                              [&](std::string_view piece) { bytes += piece; }) ||
+           WriteResult(options.outputFile, bytes, reports);
 }
 
 // The map picture of the last successful map build, as the window's clipboard has it.
