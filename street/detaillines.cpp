@@ -34,10 +34,14 @@ std::vector<std::string> SplitTypes(std::string_view item)
 
 } // namespace
 
-std::vector<DetailLine> ReadDetailLines(DataFileReader &file)
+std::vector<DetailLine> ReadDetailLines(DataFileReader &file, DetailsBodyLines *body)
 {
+    DetailsBodyLines unasked;
+    DetailsBodyLines &read = body ? *body : unasked;
     ReadBodyLine(file, kDetailsHeader, "first line");
+    read.unreadLine = file.lineNumber();
     const double count = ParseNumber(ReadBodyLine(file, kDetailsHeader, "count line"));
+    read.countLine = file.lineNumber();
     std::int16_t last = 0;
     try {
         last = RoundToInt16(count - 1);

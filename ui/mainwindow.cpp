@@ -16,7 +16,7 @@
 #include "streetmapwidget.h"
 #include "streetnumberdialog.h"
 #include "windowfont.h"
-#include "workbench.h"
+#include "workbench/workbench.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "check/tableimport.h"
 #include "tests/support/fakefiledialogs.h"
 #include "tests/support/findcontrol.h"
-#include "ui/inserttabledialog.h"
+#include "ui/workbench/inserttabledialog.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "workbenchcheck.h"
+#include "textcheck.h"
 
-#include "check/checkandodds.h"
-#include "check/filelines.h"
+#include "checkandodds.h"
+#include "filelines.h"
 #include "street/datafilereader.h"
 #include "street/detaillines.h"
 #include "street/failure.h"
@@ -10,16 +10,14 @@
 #include "street/streetdatareader.h"
 #include "street/table.h"
 
-namespace ui {
+namespace street::check {
 
 namespace {
-
-using street::check::Finding;
 
 class LineReader {
 public:
     LineReader(std::string_view bytes, const std::string &path, TextCheck &check)
-        : m_bytes(bytes), m_path(path), m_lines(street::check::FileLines(bytes)),
+        : m_bytes(bytes), m_path(path), m_lines(FileLines(bytes)),
           m_headers(street::IndexBracketLines(bytes)), m_check(check)
     {
     }
@@ -51,27 +49,24 @@ public:
         if (place == m_headers.end())
             return;
         mark(place->second.number, LineRole::Header);
-        mark(place->second.number + 1, LineRole::Skipped);
-        mark(place->second.number + 2, LineRole::CountLine);
+        street::DetailsBodyLines body;
         try {
             street::DataFileReader file(m_bytes.substr(place->second.next), m_path,
                                         place->second.number);
-            for (const street::DetailLine &line : street::ReadDetailLines(file))
+            for (const street::DetailLine &line : street::ReadDetailLines(file, &body))
                 mark(line.line, LineRole::Row);
         } catch (const street::Failure &) {
+            // the lines read before the failure are still shown; the finding says the rest
         }
+        mark(body.unreadLine, LineRole::Skipped);
+        mark(body.countLine, LineRole::CountLine);
     }
 
-    void section(const street::check::SectionOdds &odds)
+    void section(const SectionOdds &odds)
     {
         if (odds.headerLine == 0)
             return;
         mark(odds.headerLine, LineRole::Header);
-        if (odds.noRowChance > 0)
-            m_check.odds[odds.headerLine] = {odds.noRowChance, true};
-        for (const street::check::RowOdds &row : odds.rows)
-            m_check.odds[row.line] = {row.chance, false};
-
         mark(odds.lines.diceLine, LineRole::DiceLine);
         mark(odds.lines.countLine, LineRole::CountLine);
         const LineRole rowRole =
@@ -120,19 +115,17 @@ private:
 TextCheck CheckText(std::string_view bytes, const std::string &path)
 {
     TextCheck check;
-    street::check::TextCheck checked;
     try {
-        checked = street::check::CheckAndOdds(bytes, path);
+        check = CheckAndOdds(bytes, path);
     } catch (const street::Failure &failure) {
-        checked.findings.push_back({1, Finding::Severity::Error, failure.description()});
+        check = {{{1, Finding::Severity::Error, failure.description()}}, {}, {}};
     }
-    check.findings = std::move(checked.findings);
     LineReader lines(bytes, path, check);
     lines.streetData();
     lines.details();
-    for (const street::check::SectionOdds &section : checked.odds)
+    for (const SectionOdds &section : check.odds)
         lines.section(section);
     return check;
 }
 
-} // namespace ui
+} // namespace street::check

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace ui {
+namespace street::check {
 
 namespace {
 
@@ -57,4 +57,4 @@ DataFileBytes EncodeDataFile(std::string_view text, DataFileForm form)
     return encoded;
 }
 
-} // namespace ui
+} // namespace street::check

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace street::check {
 
 // How a data file's bytes hold its text, kept so that a save writes the text back as the file was.
 struct DataFileForm {
@@ -30,4 +30,4 @@ struct DataFileBytes {
 // The bytes of `text` (UTF-8, LF line ends) in the file's form; decoding them gives the text back.
 DataFileBytes EncodeDataFile(std::string_view text, DataFileForm form);
 
-} // namespace ui
+} // namespace street::check
