@@ -7,7 +7,7 @@ namespace street::check {
 TextCheck CheckAndOdds(const DataText &text)
 {
     std::vector<Finding> findings = CheckSections(text);
-    return {std::move(findings), OddsOfSections(text)};
+    return {std::move(findings), OddsOfSections(text), {}};
 }
 
 } // namespace street::check

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "iconsheet.h"
+#include "street/mapcodes.h"
 #include "street/model.h"
-#include "street/vttwalls.h"
 
 #include <QImage>
 #include <array>

@@ -112,7 +112,7 @@ const DetailLinesRead &DataText::detailLines() const
             DataFileReader file = reader(*place);
             m_detailLines->headerLine = place->number;
             try {
-                m_detailLines->lines = ReadDetailLines(file);
+                m_detailLines->lines = ReadDetailLines(file, &m_detailLines->body);
             } catch (const Failure &failure) {
                 m_detailLines->failure = failure;
             }

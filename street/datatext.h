@@ -35,6 +35,7 @@ struct SectionRead {
 // The "[Details]" lines as a draw reads them, or the failure that stops the reading.
 struct DetailLinesRead {
     int headerLine = 0; // 0 when the file has no "[Details]": then there are no lines
+    DetailsBodyLines body;
     std::vector<DetailLine> lines;
     std::optional<Failure> failure;
     int stopLine = 0; // the line the reading stopped on

@@ -34,11 +34,15 @@ std::vector<std::string> SplitTypes(std::string_view item)
 
 } // namespace
 
-std::vector<DetailLine> ReadDetailLines(DataFileReader &file)
+std::vector<DetailLine> ReadDetailLines(DataFileReader &file, DetailsBodyLines *body)
 {
+    DetailsBodyLines unasked;
+    DetailsBodyLines &read = body ? *body : unasked;
     ReadBodyLine(file, kDetailsHeader, "first line");
-    const std::int16_t last =
-        LastIndexOf(ReadCountLine(file, kDetailsHeader), "detail", kDetailsHeader, file);
+    read.unreadLine = file.lineNumber();
+    const CountLine count = ReadCountLine(file, kDetailsHeader);
+    read.countLine = count.line;
+    const std::int16_t last = LastIndexOf(count, "detail", kDetailsHeader, file);
     std::vector<DetailLine> lines;
     TableRowReader reader(file, kDetailsHeader);
     for (int row = 0; row <= last; ++row) {

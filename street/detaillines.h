@@ -19,10 +19,18 @@ struct DetailLine {
     bool operator==(const DetailLine &) const = default;
 };
 
+// Where the body of "[Details]" stands, as far as it was read: for an editor that shows what each
+// line is read as. 0 for a line not reached.
+struct DetailsBodyLines {
+    int unreadLine = 0; // the line that is not read
+    int countLine = 0;
+};
+
 // Reads the body of "[Details]" from `file`, which has just read the header line: a line that is
 // not read, the count line N, then N rows of three items (label, types, header) read as table
-// rows are. A count below 1 gives none. Throws Failure.
-std::vector<DetailLine> ReadDetailLines(DataFileReader &file);
+// rows are. A count below 1 gives none. Throws Failure; `body`, when given, keeps the lines read
+// before it.
+std::vector<DetailLine> ReadDetailLines(DataFileReader &file, DetailsBodyLines *body = nullptr);
 
 // Whether one type of a line takes in a building of `buildingType`: it is "*", equals the
 // building's type, or equals the part of the type before its first comma ("Shop" matches

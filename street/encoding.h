@@ -27,7 +27,8 @@ private:
 };
 
 // A text line of the data file as UTF-8: kept as it is when it is valid UTF-8, otherwise read as
-// Windows-1252.
+// Windows-1252. Every reader of the file takes each line so, on its own (a table row's items by
+// the validity of their line), so one file may hold lines of both.
 std::string DecodeDataText(std::string_view bytes);
 
 // Windows-1252 bytes as UTF-8.

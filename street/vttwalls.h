@@ -1,16 +1,13 @@
 #pragma once
 
+#include "mapcodes.h"
 #include "model.h"
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <vector>
 
 namespace street {
-
-// The icon code each drawn cell of the map shows, [column][row].
-using MapCodes = std::array<std::array<std::int16_t, kMapRows>, kMapColumns>;
 
 // A point in grid units: a cell is 1 x 1, (0, 0) the map's top left corner, y runs down.
 struct GridPoint {

@@ -8,15 +8,12 @@
 #include "platform/messageboxes.h"
 #include "platform/profilestore.h"
 #include "street/dice.h"
-#include "street/failure.h"
 #include "street/numbers.h"
 #include "street/random.h"
-#include "street/reports.h"
-#include "street/streetlist.h"
 #include "streetmapwidget.h"
 #include "streetnumberdialog.h"
 #include "windowfont.h"
-#include "workbench.h"
+#include "workbench/workbench.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -29,7 +26,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <utility>
 
@@ -47,11 +43,8 @@ MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidg
       m_host(*this, m_form, m_map, services.messages, m_closing), m_street(m_host.streetHost()),
       m_details(*this, m_form, m_street, services.launcher, services.messages),
       m_exports(*this, services, m_street, m_map, [this] { return wardCaption(); }),
-      m_session(*this, services.messages, m_streetMenu, m_closing,
-                {[this] { return snapshot(); },
-                 [this](const street::StreetSnapshot &shown) { showSnapshot(shown); },
-                 [this] { return streetListBytes(); },
-                 [this] { m_details.showDetailsAreaForStreet(); }}),
+      m_session({*this, m_form, m_street, m_host, m_details}, services.messages, m_streetMenu,
+                m_closing),
       m_mapEditing(m_form, m_street, m_details, m_streetMenu, m_session,
                    [this] { picStreetMap_Click(); }),
       m_files(*this, services, m_form, m_street, m_host, m_details, m_session,
@@ -173,49 +166,6 @@ void MainWindow::storeTypedNotes()
 {
     if (m_details.isEditing())
         picStreetMap_Click();
-}
-
-street::StreetSnapshot MainWindow::snapshot() const
-{
-    street::StreetSnapshot shown{m_street.state(),
-                                 m_form.txtShops->text().toStdString(),
-                                 m_form.lblFileName->text().toStdString(),
-                                 {},
-                                 m_session.number()};
-    for (int index = 0; index < MainWindowForm::kWardCount; ++index)
-        shown.wardCaptions[index] = m_form.optWard[index]->text().toStdString();
-    return shown;
-}
-
-void MainWindow::showSnapshot(const street::StreetSnapshot &shown)
-{
-    m_details.forgetShownBuilding();
-    m_street.restoreState(shown.street);
-    {
-        const QSignalBlocker quiet(m_form.txtShops);
-        m_form.txtShops->setText(QString::fromStdString(shown.countText));
-    }
-    m_host.setFileCaption(shown.fileCaption);
-    for (int index = 0; index < MainWindowForm::kWardCount; ++index)
-        m_host.setWardCaption(index, shown.wardCaptions[index]);
-    m_host.showSelectedWard(shown.street.CurrentWard);
-    m_session.setNumber(shown.number);
-    try {
-        m_street.DrawMap();
-        m_host.publishMap();
-    } catch (const street::Failure &failure) {
-        m_host.showErrorReport(street::ErrorReport(failure.description()));
-    }
-}
-
-std::optional<std::string> MainWindow::streetListBytes()
-{
-    try {
-        return street::FormatStreetList(wardCaption(), m_street.StreetBuildings(),
-                                        m_street.dataEncoding());
-    } catch (const street::Failure &) {
-        return std::nullopt;
-    }
 }
 
 void MainWindow::Form_Load()
@@ -357,13 +307,7 @@ void MainWindow::mnuStreetNumber_Click()
     StreetNumberDialog dialog(m_session.number(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::uint32_t number = dialog.number();
-    m_session.run("Street Number", [this, number] {
-        street::Random().seed(number);
-        const bool keeps = m_mapEditing.keepsBuildings();
-        m_street.Generate();
-        m_session.setNumber(keeps ? std::nullopt : std::optional(number));
-    });
+    m_session.makeStreetOfNumber(dialog.number(), !m_mapEditing.keepsBuildings());
     m_details.showEditingPointer();
 }
 

@@ -6,7 +6,6 @@
 #include "map/mapimage.h"
 #include "mapediting.h"
 #include "street/street.h"
-#include "street/streethistory.h"
 #include "streetexports.h"
 #include "streetfiles.h"
 #include "streetmenu.h"
@@ -39,6 +38,7 @@ public:
     BuildingDetails &buildingDetails() { return m_details; }
     // The number that makes the street shown again, when there is one.
     std::optional<std::uint32_t> streetNumber() const { return m_session.number(); }
+    StreetSession &session() { return m_session; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -76,11 +76,6 @@ private:
     // the I-beam comes back afterwards when notes are edited meanwhile.
     template <typename Command> void runGeneration(const char *step, Command &&command);
     void recordProgramInProfile();
-    // The street as the user sees it, and how to bring one back.
-    street::StreetSnapshot snapshot() const;
-    void showSnapshot(const street::StreetSnapshot &shown);
-    // Save's bytes of the street shown; nothing when Save would refuse the count box.
-    std::optional<std::string> streetListBytes();
     std::string wardCaption() const;
 
     DesktopServices m_services;

@@ -1,19 +1,28 @@
 #include "streetsession.h"
 
+#include "buildingdetails.h"
+#include "mainwindowform.h"
 #include "platform/messageboxes.h"
 #include "street/random.h"
+#include "street/reports.h"
+#include "street/street.h"
+#include "street/streetlist.h"
 #include "streetmenu.h"
+#include "windowhost.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <utility>
 
 namespace ui {
 
-StreetSession::StreetSession(QWidget &window, platform::MessageBoxes &messages, StreetMenu &menu,
-                             const bool &closing, View view)
-    : m_window(window), m_messages(messages), m_menu(menu), m_closing(closing),
-      m_view(std::move(view))
+StreetSession::StreetSession(Window window, platform::MessageBoxes &messages, StreetMenu &menu,
+                             const bool &closing)
+    : m_window(window), m_messages(messages), m_menu(menu), m_closing(closing)
 {
 }
 
@@ -27,14 +36,53 @@ void StreetSession::setUp(std::uint32_t seed, const std::filesystem::path &state
 
 void StreetSession::start()
 {
-    m_history.start(m_view.snapshot());
+    m_history.start(snapshot());
     updateUndoItems();
+}
+
+street::StreetSnapshot StreetSession::snapshot() const
+{
+    const MainWindowForm &form = m_window.form;
+    street::StreetSnapshot shown{m_window.street.state(),
+                                 form.txtShops->text().toStdString(),
+                                 form.lblFileName->text().toStdString(),
+                                 {},
+                                 m_number};
+    for (int index = 0; index < MainWindowForm::kWardCount; ++index)
+        shown.wardCaptions[index] = form.optWard[index]->text().toStdString();
+    return shown;
+}
+
+void StreetSession::show(const street::StreetSnapshot &shown)
+{
+    m_window.details.forgetShownBuilding();
+    m_window.street.restoreState(shown.street);
+    {
+        const QSignalBlocker quiet(m_window.form.txtShops);
+        m_window.form.txtShops->setText(QString::fromStdString(shown.countText));
+    }
+    WindowHost &host = m_window.host;
+    host.setFileCaption(shown.fileCaption);
+    for (int index = 0; index < MainWindowForm::kWardCount; ++index)
+        host.setWardCaption(index, shown.wardCaptions[index]);
+    host.showSelectedWard(shown.street.CurrentWard);
+    m_number = shown.number;
+    try {
+        m_window.street.DrawMap();
+        host.publishMap();
+    } catch (const street::Failure &failure) {
+        host.showErrorReport(street::ErrorReport(failure.description()));
+    }
+}
+
+void StreetSession::streetChanged()
+{
+    m_window.details.showDetailsAreaForStreet();
 }
 
 void StreetSession::record(const char *step)
 {
-    if (isBusy() || m_closing || !m_history.isStarted() ||
-        !m_history.record(step, m_view.snapshot()))
+    if (isBusy() || m_closing || !m_history.isStarted() || !m_history.record(step, snapshot()))
         return;
     updateUndoItems();
     keepLastStreet();
@@ -55,13 +103,13 @@ void StreetSession::redo()
 
 void StreetSession::showCurrent()
 {
-    m_view.show(m_history.current());
+    show(m_history.current());
 }
 
 void StreetSession::showStep(const street::StreetSnapshot &step)
 {
-    m_view.show(step);
-    m_view.streetChanged();
+    show(step);
+    streetChanged();
     updateUndoItems();
     keepLastStreet();
 }
@@ -87,18 +135,39 @@ void StreetSession::seedNextStreet(bool reproducible)
     m_number = reproducible && m_depth <= 1 ? std::optional(number) : std::nullopt;
 }
 
+void StreetSession::makeStreetOfNumber(std::uint32_t number, bool reproducible)
+{
+    run("Street Number", [&] {
+        street::Random().seed(number);
+        m_window.street.Generate();
+        m_number = reproducible ? std::optional(number) : std::nullopt;
+    });
+}
+
+std::optional<std::string> StreetSession::listBytes() const
+{
+    street::Street &shown = m_window.street;
+    try {
+        return street::FormatStreetList(
+            m_window.form.optWard[shown.currentWard()]->text().toStdString(),
+            shown.StreetBuildings(), shown.dataEncoding());
+    } catch (const street::Failure &) {
+        return std::nullopt;
+    }
+}
+
 void StreetSession::keepLastStreet()
 {
     if (!m_lastStreet)
         return;
-    const std::optional<std::string> bytes = m_view.listBytes();
+    const std::optional<std::string> bytes = listBytes();
     if (!bytes)
         return; // a count box that Save would refuse: the street kept before stays
     std::string problem;
     if (m_lastStreet->write(*bytes, m_number, problem) || m_lastStreetReported)
         return;
     m_lastStreetReported = true;
-    m_messages.show(&m_window,
+    m_messages.show(&m_window.widget,
                     QStringLiteral("Orvane cannot keep the street for the next run in %1: %2.")
                         .arg(QString::fromStdString(m_lastStreet->folder().string()),
                              QString::fromStdString(problem)),

@@ -8,7 +8,6 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,28 +15,35 @@ class QWidget;
 namespace platform {
 class MessageBoxes;
 }
+namespace street {
+class Street;
+}
 
 namespace ui {
 
+class BuildingDetails;
+struct MainWindowForm;
 struct StreetMenu;
+class WindowHost;
 
 // The street's life across the window's commands: each outermost command that changes the street
-// is a step of undo, named in the Street menu's Undo and Redo items; every new street draws its
-// number; the street shown is kept for the next run after every step.
+// is a step of undo, named in the Street menu's Undo and Redo items; a step is the street as the
+// user sees it, the texts of the window's controls included; every new street draws its number;
+// the street shown is kept for the next run after every step.
 class StreetSession {
 public:
-    // What the session needs of the window: the street as the user sees it, how to show one
-    // again, Save's bytes of the street shown (nothing when Save would refuse the count box), and
-    // what follows the street after every outermost command, undo and redo.
-    struct View {
-        std::function<street::StreetSnapshot()> snapshot;
-        std::function<void(const street::StreetSnapshot &)> show;
-        std::function<std::optional<std::string>()> listBytes;
-        std::function<void()> streetChanged;
+    // The window whose street this is: its controls, the street, how the core shows it, and the
+    // building details, which follow the street after every outermost command, undo and redo.
+    struct Window {
+        QWidget &widget;
+        MainWindowForm &form;
+        street::Street &street;
+        WindowHost &host;
+        BuildingDetails &details;
     };
 
-    StreetSession(QWidget &window, platform::MessageBoxes &messages, StreetMenu &menu,
-                  const bool &closing, View view);
+    StreetSession(Window window, platform::MessageBoxes &messages, StreetMenu &menu,
+                  const bool &closing);
 
     // Start-up, before the first street: the numbers drawn from `seed`, the street kept in
     // `stateFolder` (nowhere when empty).
@@ -47,18 +53,20 @@ public:
 
     // Runs a command; a window that goes away during one of its yields ends it quietly. A command
     // that is not inside another one is a step of undo, named `step`, when it changed the street.
+    // Any other exception is passed on, the session no longer busy with the command.
     template <typename Command> void run(const char *step, Command &&command)
     {
-        ++m_depth;
-        try {
-            command();
-        } catch (const street::Abandoned &) {
-            // The window is closing; the event loop ends the program once this unwinds.
+        {
+            const Running running(m_depth);
+            try {
+                command();
+            } catch (const street::Abandoned &) {
+                // The window is closing; the event loop ends the program once this unwinds.
+            }
         }
-        --m_depth;
         record(step);
         if (!isBusy())
-            m_view.streetChanged();
+            streetChanged();
     }
     bool isBusy() const { return m_depth > 0; }
     // Records the street shown as step `step` when it changed, unless a command is running.
@@ -72,6 +80,9 @@ public:
     // Seeds the street core's generator with the next street's number, before a generation. Only
     // a `reproducible` street made outside any other command keeps it as its number.
     void seedNextStreet(bool reproducible);
+    // Makes the street of `number` (Street > Street Number), a step of undo; it keeps the number
+    // when it is `reproducible`.
+    void makeStreetOfNumber(std::uint32_t number, bool reproducible);
     // The number that makes the street shown again, when there is one.
     std::optional<std::uint32_t> number() const { return m_number; }
     void setNumber(std::optional<std::uint32_t> number) { m_number = number; }
@@ -89,16 +100,33 @@ public:
     std::optional<PreviousRun> previousRun();
 
 private:
+    // A command under way, for as long as it lives: however the command ends.
+    class Running {
+    public:
+        explicit Running(int &depth) : m_depth(depth) { ++m_depth; }
+        ~Running() { --m_depth; }
+        Running(const Running &) = delete;
+        Running &operator=(const Running &) = delete;
+
+    private:
+        int &m_depth;
+    };
+
+    // The street as the user sees it, and how to bring one back.
+    street::StreetSnapshot snapshot() const;
+    void show(const street::StreetSnapshot &shown);
+    void streetChanged();
+    // Save's bytes of the street shown; nothing when Save would refuse the count box.
+    std::optional<std::string> listBytes() const;
     void updateUndoItems();
     // Writes the street shown for the next run; a folder that cannot be written is reported once.
     void keepLastStreet();
     void showStep(const street::StreetSnapshot &step);
 
-    QWidget &m_window;
+    Window m_window;
     platform::MessageBoxes &m_messages;
     StreetMenu &m_menu;
     const bool &m_closing;
-    View m_view;
     int m_depth = 0;
     street::StreetHistory m_history;
     street::StreetNumbers m_numbers;       // draws the number of every new street

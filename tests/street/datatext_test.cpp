@@ -15,7 +15,7 @@ using street::SectionRead;
 using street_data_test::TempDataFile;
 
 // The section as a text held in memory reads it; nothing when no line is the header.
-std::optional<SectionRead> ReadCheckedSection(const TempDataFile &file, const std::string &header,
+std::optional<SectionRead> SectionOfText(const TempDataFile &file, const std::string &header,
                                               int items)
 {
     const street::DataText text(street::DataFileReader::ReadAll(file.path()), file.path());
@@ -30,13 +30,13 @@ struct SectionCase {
 
 // A section read from the text in memory must give exactly the table, or exactly the failure,
 // that a reading of the file from the top gets.
-class CheckedSectionReads : public ::testing::TestWithParam<SectionCase> {};
+class SectionsInMemory : public ::testing::TestWithParam<SectionCase> {};
 
-TEST_P(CheckedSectionReads, AsADrawReads)
+TEST_P(SectionsInMemory, AsADrawReads)
 {
     const TempDataFile file(std::string("free text\r\n[Goods]\r\n") + GetParam().body +
                             "[Temple]\r\n1d1\r\n1\r\n0,1,x\r\n");
-    const std::optional<SectionRead> section = ReadCheckedSection(file, "[Goods]", 3);
+    const std::optional<SectionRead> section = SectionOfText(file, "[Goods]", 3);
     ASSERT_TRUE(section.has_value());
     try {
         const street::TableSection core = street::ReadTableSection(file.path(), "[Goods]", 3);
@@ -57,7 +57,7 @@ TEST_P(CheckedSectionReads, AsADrawReads)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sections, CheckedSectionReads,
+    Sections, SectionsInMemory,
     ::testing::Values(
         SectionCase{"plain", "1d6\r\n2\r\n0,3,Rope\r\n4,6,\"Tar, pitch\" ignored\r\n"},
         SectionCase{"no_rows", "1d6\r\n0\r\n"},
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SectionRead, NotesTheLineOfEveryPart)
 {
     const TempDataFile file("x\n[Goods]\n1d6\n2\n0,3,a\n4\n6,b\nnext line\n");
-    const std::optional<SectionRead> section = ReadCheckedSection(file, "[Goods]", 3);
+    const std::optional<SectionRead> section = SectionOfText(file, "[Goods]", 3);
     ASSERT_TRUE(section.has_value());
     EXPECT_EQ(section->headerLine, 2);
     EXPECT_EQ(section->diceLine, 3);
@@ -90,7 +90,7 @@ TEST(SectionRead, NotesTheLineOfEveryPart)
 TEST(SectionRead, MissingHeaderGivesNothing)
 {
     const TempDataFile file("[Goods] \r\n1d6\r\n0\r\n");
-    EXPECT_FALSE(ReadCheckedSection(file, "[Goods]", 3).has_value());
+    EXPECT_FALSE(SectionOfText(file, "[Goods]", 3).has_value());
 }
 
 // The text of a data file is kept while the file stays the same and read anew when it changes.

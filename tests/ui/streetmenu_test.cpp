@@ -21,6 +21,7 @@
 #include <QtTest>
 #include <filesystem>
 #include <span>
+#include <stdexcept>
 
 namespace {
 
@@ -60,8 +61,8 @@ QByteArray SavedBytes(WindowFixture &fixture)
 {
     const std::string caption =
         fixture.form().optWard[fixture.street().currentWard()]->text().toStdString();
-    return QByteArray::fromStdString(street::FormatStreetList(caption, fixture.street().StreetBuildings(),
-                                                      fixture.street().dataEncoding()));
+    return QByteArray::fromStdString(street::FormatStreetList(
+        caption, fixture.street().StreetBuildings(), fixture.street().dataEncoding()));
 }
 
 // Answers the next modal dialog: types `text` into its number box and presses `button`.
@@ -95,6 +96,7 @@ private slots:
     void aCountTypedSinceTheLastStepIsUndoneFirstAndRedone();
     void storedNotesAreAStepAndCtrlZInTheNotesBoxStaysTheBoxs();
     void aFailedGenerationThatChangedRecordsIsUndone();
+    void aCommandThatThrowsLeavesTheStreetToTheNextCommand();
     void aStreetNumberMakesTheSameStreetAgain();
     void theStreetNumberDialogRefusesWhatIsNoNumber_data();
     void theStreetNumberDialogRefusesWhatIsNoNumber();
@@ -222,6 +224,26 @@ void StreetMenuTest::aFailedGenerationThatChangedRecordsIsUndone()
     QTest::mouseClick(fixture.form().cmdGenerate, Qt::LeftButton);
     QVERIFY(!fixture.messages.shown().isEmpty());
     QVERIFY(fixture.street().buildings() != startUp.buildings);
+    QCOMPARE(Item(fixture, "mnuStreetUndo")->text(), QStringLiteral("&Undo Generate"));
+    Item(fixture, "mnuStreetUndo")->trigger();
+    QVERIFY(ShownBy(fixture) == startUp);
+}
+
+void StreetMenuTest::aCommandThatThrowsLeavesTheStreetToTheNextCommand()
+{
+    WindowFixture fixture;
+    fixture.start();
+    const Shown startUp = ShownBy(fixture);
+    ui::StreetSession &session = fixture.window->session();
+    // Thrown inside another command: every level unwinds, and the exception is passed on.
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, session.run("Generate", [&] {
+        session.run("Ward Choice", [] { throw std::runtime_error("disk gone"); });
+    }));
+    QVERIFY(!session.isBusy());
+
+    // The next command is a step of undo, its street has a number, and undo takes it back.
+    QTest::mouseClick(fixture.form().cmdGenerate, Qt::LeftButton);
+    QVERIFY(fixture.window->streetNumber());
     QCOMPARE(Item(fixture, "mnuStreetUndo")->text(), QStringLiteral("&Undo Generate"));
     Item(fixture, "mnuStreetUndo")->trigger();
     QVERIFY(ShownBy(fixture) == startUp);

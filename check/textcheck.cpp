@@ -1,6 +1,6 @@
-#include "workbenchcheck.h"
+#include "textcheck.h"
 
-#include "check/checkandodds.h"
+#include "checkandodds.h"
 #include "street/datatext.h"
 #include "street/detaillines.h"
 #include "street/failure.h"
@@ -9,11 +9,9 @@
 #include "street/streetdatareader.h"
 #include "street/table.h"
 
-namespace ui {
+namespace street::check {
 
 namespace {
-
-using street::check::Finding;
 
 class LineReader {
 public:
@@ -46,22 +44,17 @@ public:
         if (read.headerLine == 0)
             return;
         mark(read.headerLine, LineRole::Header);
-        mark(read.headerLine + 1, LineRole::Skipped);
-        mark(read.headerLine + 2, LineRole::CountLine);
+        mark(read.body.unreadLine, LineRole::Skipped);
+        mark(read.body.countLine, LineRole::CountLine);
         for (const street::DetailLine &line : read.lines)
             mark(line.line, LineRole::Row);
     }
 
-    void section(const street::check::SectionOdds &odds)
+    void section(const SectionOdds &odds)
     {
         if (odds.headerLine == 0)
             return;
         mark(odds.headerLine, LineRole::Header);
-        if (odds.noRowChance > 0)
-            m_check.odds[odds.headerLine] = {odds.noRowChance, true};
-        for (const street::check::RowOdds &row : odds.rows)
-            m_check.odds[row.line] = {row.chance, false};
-
         mark(odds.lines.diceLine, LineRole::DiceLine);
         mark(odds.lines.countLine, LineRole::CountLine);
         const LineRole rowRole =
@@ -109,19 +102,17 @@ TextCheck CheckText(std::string_view bytes, const std::string &path)
 {
     const street::DataText text(std::string(bytes), path);
     TextCheck check;
-    street::check::TextCheck checked;
     try {
-        checked = street::check::CheckAndOdds(text);
+        check = CheckAndOdds(text);
     } catch (const street::Failure &failure) {
-        checked.findings.push_back({1, Finding::Severity::Error, failure.description()});
+        check = {{{1, Finding::Severity::Error, failure.description()}}, {}, {}};
     }
-    check.findings = std::move(checked.findings);
     LineReader lines(text, check);
     lines.streetData();
     lines.details();
-    for (const street::check::SectionOdds &section : checked.odds)
+    for (const SectionOdds &section : check.odds)
         lines.section(section);
     return check;
 }
 
-} // namespace ui
+} // namespace street::check

@@ -1,7 +1,7 @@
 #include "inserttabledialog.h"
 
+#include "check/datafiletext.h"
 #include "check/tablereach.h"
-#include "street/encoding.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -240,8 +240,11 @@ void InsertTableDialog::loadFile()
         return;
     }
     const QByteArray bytes = file.readAll();
-    m_source->setPlainText(QString::fromStdString(street::DecodeDataText(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))));
+    // Each line as the importer reads it: a file may hold lines of UTF-8 and of Windows-1252.
+    m_source->setPlainText(QString::fromStdString(
+        street::check::DecodeDataFile(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+            .text));
     refreshPreview();
 }
 

@@ -2,15 +2,22 @@
 
 #include "street/model.h"
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
-namespace ui {
+namespace street::check {
 
 // How a data file's bytes hold its text, kept so that a save writes the text back as the file was.
 struct DataFileForm {
-    street::TextEncoding encoding = street::TextEncoding::Utf8;
+    street::TextEncoding encoding = street::TextEncoding::Utf8; // of the whole file
     bool crlf = false; // lines end with CR LF (every line end of the file does), else LF
+    // In a Windows-1252 file, each text that some line holds in UTF-8 all the same, with whether
+    // each line of that text, in turn, does: the readers take each line in its own encoding, and
+    // each is written back as it was.
+    std::map<std::string, std::vector<bool>, std::less<>> utf8Lines;
 };
 
 struct DataFileText {
@@ -18,8 +25,7 @@ struct DataFileText {
     DataFileForm form;
 };
 
-// The text of a data file as the reader decodes it: UTF-8 when the bytes are valid UTF-8, else
-// Windows-1252.
+// The text of a data file as its readers take it: each line decoded as DecodeDataText decodes it.
 DataFileText DecodeDataFile(std::string_view bytes);
 
 struct DataFileBytes {
@@ -28,6 +34,6 @@ struct DataFileBytes {
 };
 
 // The bytes of `text` (UTF-8, LF line ends) in the file's form; decoding them gives the text back.
-DataFileBytes EncodeDataFile(std::string_view text, DataFileForm form);
+DataFileBytes EncodeDataFile(std::string_view text, const DataFileForm &form);
 
-} // namespace ui
+} // namespace street::check

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workbenchcheck.h"
+#include "check/textcheck.h"
 #include "workbenchfile.h"
 
 #include <QMainWindow>
@@ -53,12 +53,12 @@ private:
     void buildMenus();
     QWidget *buildPanes();
     void newFile();
-    void showText(const std::string &text, DataFileForm form, const QString &path);
+    void showText(const std::string &text, street::check::DataFileForm form, const QString &path);
     void updateTitle();
 
     void textEdited();
     void startCheck();
-    void takeCheck(quint64 revision, const TextCheck &check);
+    void takeCheck(quint64 revision, const street::check::TextCheck &check);
     void goToFinding(QListWidgetItem *item);
     void nextFinding();
     void goToLine();

@@ -52,16 +52,16 @@ QString WorkbenchFile::userDataFolder()
            QStringLiteral("/orvane");
 }
 
-void WorkbenchFile::setFile(const QString &path, DataFileForm form)
+void WorkbenchFile::setFile(const QString &path, street::check::DataFileForm form)
 {
     m_path = path;
-    m_form = form;
+    m_form = std::move(form);
 }
 
-std::optional<DataFileText> WorkbenchFile::read(const QString &path) const
+std::optional<street::check::DataFileText> WorkbenchFile::read(const QString &path) const
 {
     try {
-        return DecodeDataFile(
+        return street::check::DecodeDataFile(
             street::DataFileReader::ReadAll(QFile::encodeName(path).toStdString()));
     } catch (const street::Failure &failure) {
         m_messages.show(&m_window,
@@ -96,7 +96,7 @@ std::string WorkbenchFile::editorText() const
 
 std::string WorkbenchFile::bytes() const
 {
-    return EncodeDataFile(editorText(), m_form).bytes;
+    return street::check::EncodeDataFile(editorText(), m_form).bytes;
 }
 
 bool WorkbenchFile::isBundled(const QString &path) const
@@ -128,7 +128,8 @@ bool WorkbenchFile::saveAs(const QString &folder, const QString &name)
 
 bool WorkbenchFile::writeTo(const QString &path)
 {
-    const DataFileBytes encoded = EncodeDataFile(editorText(), m_form);
+    const street::check::DataFileBytes encoded =
+        street::check::EncodeDataFile(editorText(), m_form);
     const std::string file = QFile::encodeName(path).toStdString();
     std::vector<std::string> before;
     const bool samePath = path == m_path;

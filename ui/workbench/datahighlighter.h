@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workbenchcheck.h"
+#include "check/textcheck.h"
 
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
@@ -18,7 +18,7 @@ public:
     explicit DataHighlighter(QTextDocument *document);
 
     // What each 1-based line was read as, replacing the reading before.
-    void setReading(std::map<int, LineReading> lines);
+    void setReading(std::map<int, street::check::LineReading> lines);
 
 protected:
     void highlightBlock(const QString &text) override;
@@ -27,7 +27,7 @@ private:
     void highlightForms(const QString &text);
 
     bool m_checked = false;
-    std::map<int, LineReading> m_lines;
+    std::map<int, street::check::LineReading> m_lines;
     QTextCharFormat m_header;
     QTextCharFormat m_dice;
     QTextCharFormat m_count;

@@ -1,8 +1,8 @@
 // The colours of a row: its Low and High apart from its texts, split where the row reader splits
 // its items, not at every comma.
 
-#include "ui/datahighlighter.h"
-#include "ui/workbenchcheck.h"
+#include "check/textcheck.h"
+#include "ui/workbench/datahighlighter.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -61,7 +61,7 @@ void DataHighlighterTest::aRowsNumbersAreColouredApartFromItsTexts()
 {
     QFETCH(int, line);
     QFETCH(QString, pieces);
-    const ui::TextCheck check = ui::CheckText(kRows, "town.dat");
+    const street::check::TextCheck check = street::check::CheckText(kRows, "town.dat");
     QTextDocument document(QString::fromUtf8(kRows));
     ui::DataHighlighter highlighter(&document);
     highlighter.setReading(check.lines);

@@ -4,8 +4,8 @@
 #include "check/tableimport.h"
 #include "tests/support/readfile.h"
 #include "tests/support/windowfixture.h"
-#include "ui/dataeditor.h"
-#include "ui/workbench.h"
+#include "ui/workbench/dataeditor.h"
+#include "ui/workbench/workbench.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -5,9 +5,9 @@
 #include "datahighlighter.h"
 #include "findbar.h"
 #include "inserttabledialog.h"
-#include "menuitem.h"
 #include "street/newdatafile.h"
 #include "trypane.h"
+#include "ui/menuitem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,13 +184,14 @@ void Workbench::openFile(const QString &path)
 {
     if (path == m_file->path() || hasUnsavedChanges())
         return;
-    if (const std::optional<DataFileText> read = m_file->read(path))
+    if (const std::optional<street::check::DataFileText> read = m_file->read(path))
         showText(read->text, read->form, path);
 }
 
-void Workbench::showText(const std::string &text, DataFileForm form, const QString &path)
+void Workbench::showText(const std::string &text, street::check::DataFileForm form,
+                         const QString &path)
 {
-    m_file->setFile(path, form);
+    m_file->setFile(path, std::move(form));
     m_editor->setPlainText(QString::fromStdString(text));
     m_editor->document()->setModified(false);
     m_editor->setMarks({});
@@ -226,7 +227,7 @@ void Workbench::startCheck()
     QPointer<Workbench> self(this);
     QThreadPool::globalInstance()->start(
         [self, revision = m_revision, bytes = m_file->bytes(), path = m_file->checkedPath()] {
-            TextCheck check = CheckText(bytes, path);
+            street::check::TextCheck check = street::check::CheckText(bytes, path);
             // Delivered on the window's thread, where the pointer can be trusted.
             QMetaObject::invokeMethod(
                 qApp,
@@ -238,7 +239,7 @@ void Workbench::startCheck()
         });
 }
 
-void Workbench::takeCheck(quint64 revision, const TextCheck &check)
+void Workbench::takeCheck(quint64 revision, const street::check::TextCheck &check)
 {
     if (revision != m_revision)
         return; // the text was edited since: its own check is on the way
@@ -261,14 +262,18 @@ void Workbench::takeCheck(quint64 revision, const TextCheck &check)
     m_editor->setMarks(std::move(marks));
 
     std::map<int, DataEditor::Odds> odds;
-    for (const auto &[line, chance] : check.odds) {
-        const QString percent = QString::fromStdString(street::check::FormatPercent(chance.chance));
-        if (chance.noRow)
-            odds[line] = {QStringLiteral("no row %1").arg(percent), true};
-        else if (chance.chance == 0)
-            odds[line] = {QStringLiteral("never"), true};
-        else
-            odds[line] = {percent, false};
+    const auto percent = [](double chance) {
+        return QString::fromStdString(street::check::FormatPercent(chance));
+    };
+    for (const street::check::SectionOdds &section : check.odds) {
+        if (section.headerLine == 0)
+            continue; // no line of the text to stand beside
+        if (section.noRowChance > 0)
+            odds[section.headerLine] = {
+                QStringLiteral("no row %1").arg(percent(section.noRowChance)), true};
+        for (const street::check::RowOdds &row : section.rows)
+            odds[row.line] = row.chance == 0 ? DataEditor::Odds{QStringLiteral("never"), true}
+                                             : DataEditor::Odds{percent(row.chance), false};
     }
     m_editor->setOdds(std::move(odds));
     m_highlighter->setReading(check.lines);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datafiletext.h"
+#include "check/datafiletext.h"
 
 #include <QObject>
 #include <QString>
@@ -34,9 +34,9 @@ public:
                   platform::MessageBoxes &messages, QString programFolder, SavedHook saved);
 
     // The editor's text is now that of the file at `path` (empty for a new file) held in `form`.
-    void setFile(const QString &path, DataFileForm form);
+    void setFile(const QString &path, street::check::DataFileForm form);
     // The text of the data file at `path`; a file that cannot be read is said in a message.
-    std::optional<DataFileText> read(const QString &path) const;
+    std::optional<street::check::DataFileText> read(const QString &path) const;
 
     // Empty for a new file never saved.
     const QString &path() const { return m_path; }
@@ -77,7 +77,7 @@ private:
     QString m_programFolder;
     SavedHook m_saved;
     QString m_path;
-    DataFileForm m_form;
+    street::check::DataFileForm m_form;
 };
 
 } // namespace ui

@@ -7,6 +7,8 @@ namespace ui {
 
 namespace {
 
+using street::check::LineRole;
+
 QTextCharFormat Format(QColor colour, bool bold = false, bool italic = false)
 {
     QTextCharFormat format;
@@ -33,7 +35,7 @@ DataHighlighter::DataHighlighter(QTextDocument *document)
 {
 }
 
-void DataHighlighter::setReading(std::map<int, LineReading> lines)
+void DataHighlighter::setReading(std::map<int, street::check::LineReading> lines)
 {
     m_lines = std::move(lines);
     m_checked = true;

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "check/datafilecheck.h"
+#include "datafilecheck.h"
+#include "tableodds.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace ui {
+namespace street::check {
 
 // What a reader makes of a line of a data file.
 enum class LineRole {
@@ -27,21 +29,16 @@ struct LineReading {
     std::size_t numbersEnd = 0;
 };
 
-// The odds shown beside a line.
-struct LineOdds {
-    double chance = 0;  // of the row starting on the line, or of the rolls no row covers
-    bool noRow = false; // a header: the chance is of the rolls no row covers
-};
-
-// One check of a data file's text, as the checker and the odds read it.
+// What an editor of a data file shows beside its text: the findings, the odds of every table and
+// what each line is read as.
 struct TextCheck {
-    std::vector<street::check::Finding> findings;
+    std::vector<Finding> findings;
+    std::vector<SectionOdds> odds;
     std::map<int, LineReading> lines; // by 1-based line; a line not here is taken by no reader
-    std::map<int, LineOdds> odds;     // by 1-based line
 };
 
-// Checks `bytes` as the data file at `path` would be checked, with the odds of every row and
+// Checks `bytes` as the data file at `path` would be checked, with the odds of every table and
 // what each line is read as. Never throws.
 TextCheck CheckText(std::string_view bytes, const std::string &path);
 
-} // namespace ui
+} // namespace street::check

@@ -4,7 +4,7 @@
 #include "check/tableimport.h"
 #include "tests/support/fakefiledialogs.h"
 #include "tests/support/findcontrol.h"
-#include "ui/inserttabledialog.h"
+#include "ui/workbench/inserttabledialog.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -67,6 +67,7 @@ private slots:
     void aBadLineIsListedWithItsLineAndBlocksInsertUntilMended();
     void insertGivesTheImportersSectionOfTheTextAsTyped();
     void aLoadedFileIsPreviewedAndAnUnreadableOneIsListed();
+    void aLoadedFileIsReadLineByLineAsTheImporterReadsIt();
     void tabVisitsEveryControlInReadingOrder();
 };
 
@@ -186,6 +187,23 @@ void InsertTableDialogTest::aLoadedFileIsPreviewedAndAnUnreadableOneIsListed()
     QVERIFY(shown.problems()->item(0)->text().contains(QStringLiteral("missing.csv")));
     QVERIFY(!shown.insert()->isEnabled());
     QCOMPARE(shown.source()->toPlainText(), QStringLiteral("Goblins,3\nOrcs,1\n"));
+}
+
+void InsertTableDialogTest::aLoadedFileIsReadLineByLineAsTheImporterReadsIt()
+{
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("drinks.csv"));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Caf\xc3\xa9,3\r\nCaf\xe9 noir,1\r\n"); // a UTF-8 line, then a Windows-1252 one
+    file.close();
+
+    platform::FakeFileDialogs files;
+    ShownDialog shown(&files);
+    QTest::keyClicks(shown.header(), QStringLiteral("[Drinks]"));
+    files.queuePath(csv);
+    QTest::mouseClick(Control<QPushButton>(*shown.dialog, "btnImportLoad"), Qt::LeftButton);
+    QCOMPARE(shown.source()->toPlainText(), QStringLiteral("Caf\u00e9,3\nCaf\u00e9 noir,1\n"));
 }
 
 void InsertTableDialogTest::tabVisitsEveryControlInReadingOrder()
