@@ -26,10 +26,8 @@ public:
         } catch (const street::Failure &) {
             // what was read before the failure is still shown; the finding says the rest
         }
-        if (read.wardNamesLine) {
-            mark(read.wardNamesLine, LineRole::Header);
-            mark(read.wardNamesLine + 1, LineRole::Skipped);
-        }
+        mark(read.wardNamesLine, LineRole::Header);
+        mark(read.unreadLine, LineRole::Skipped);
         mark(read.countLine, LineRole::CountLine);
         mark(read.cityMapLine, LineRole::Header);
         for (const int line : read.nameLines)

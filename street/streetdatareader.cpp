@@ -33,6 +33,7 @@ void ReadStreetData(DataFileReader &file, const StreetDataSink &sink, StreetData
     at.wardNamesLine = file.lineNumber();
     const std::string names = SectionPlace(kWardNamesHeader, file.fileName());
     LineOf(file, names, "before its first line");
+    at.unreadLine = file.lineNumber();
     const CountLine count = ReadCountLine(file, kWardNamesHeader);
     at.countLine = count.line;
     at.count = count.count;

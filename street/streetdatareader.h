@@ -12,6 +12,7 @@ class DataFileReader;
 // leaves here tells where the reading stopped. Lines are 1-based; 0 until reached.
 struct StreetDataLines {
     int wardNamesLine = 0;      // "[WardNames]"
+    int unreadLine = 0;         // the line after it, which is not read
     int countLine = 0;          // the count line of the names
     double count = 0;           // the number on it
     int names = 0;              // the names it calls for: RoundToInt16(count - 1) + 1, when it fits

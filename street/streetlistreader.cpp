@@ -1,5 +1,6 @@
 #include "streetlistreader.h"
 
+#include "blanks.h"
 #include "describe.h"
 #include "detailtext.h"
 #include "encoding.h"
@@ -302,7 +303,7 @@ private:
             if (IsControlByte(c))
                 throw rubbish(1, c);
         }
-        if (caption.find_first_not_of(" \t") == std::string::npos)
+        if (TrimBlanks(caption).empty())
             throw Failure(FailureKind::InvalidArgument,
                           "invalid argument: " + where(1) + " holds no ward caption");
         Cursor alone{caption};
