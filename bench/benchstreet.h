@@ -5,10 +5,12 @@
 #include "street/street.h"
 #include "tests/support/street/fake_host.h"
 
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <time.h>
 
@@ -56,5 +58,18 @@ struct BenchStreet {
     street::testing::FakeHost host;
     street::Street street{host};
 };
+
+// Calls are not kept while timing: one more street of each, kept, fails the benchmark with the
+// first report it shows.
+inline void SkipOnReport(benchmark::State &state, std::initializer_list<BenchStreet *> streets,
+                         std::uint32_t number)
+{
+    for (BenchStreet *bench : streets) {
+        bench->host.recording = true;
+        bench->generate(number);
+        if (!bench->host.reports().empty())
+            state.SkipWithError(bench->host.reports().front().c_str());
+    }
+}
 
 } // namespace bench

@@ -45,13 +45,7 @@ void StreetWithDetails(benchmark::State &state)
             drawn += building.Details.size();
         ++streetNumber;
     }
-    // Calls are not kept while timing; one more street of each, kept, shows any report.
-    for (BenchStreet *bench : {&detailed, &plain}) {
-        bench->host.recording = true;
-        bench->generate(streetNumber);
-        if (!bench->host.reports().empty())
-            state.SkipWithError(bench->host.reports().front().c_str());
-    }
+    bench::SkipOnReport(state, {&detailed, &plain}, streetNumber);
     const double iterations = static_cast<double>(state.iterations());
     state.counters["with_details_ratio"] =
         static_cast<double>(withDetails.count()) / static_cast<double>(without.count());

@@ -54,12 +54,7 @@ void StreetOfAGrownFile(benchmark::State &state)
         grownTime += grown.generate(streetNumber);
         ++streetNumber;
     }
-    for (BenchStreet *bench : {&plain, &grown}) {
-        bench->host.recording = true;
-        bench->generate(streetNumber);
-        if (!bench->host.reports().empty())
-            state.SkipWithError(bench->host.reports().front().c_str());
-    }
+    bench::SkipOnReport(state, {&plain, &grown}, streetNumber);
     const double iterations = static_cast<double>(state.iterations());
     state.counters["grown_ratio"] =
         static_cast<double>(grownTime.count()) / static_cast<double>(plainTime.count());
