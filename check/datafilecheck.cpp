@@ -132,7 +132,7 @@ std::vector<Finding> CheckDataFile(const std::string &path)
 {
     std::shared_ptr<const DataText> text;
     try {
-        text = ReadDataText(path);
+        text = ReadWholeDataText(path);
     } catch (const Failure &failure) {
         // The file cannot be opened or read: nothing else can be said of it.
         return {{1, Finding::Severity::Error, failure.description()}};

@@ -119,7 +119,7 @@ std::vector<SectionOdds> OddsOfText(std::string_view bytes, const std::string &p
 
 std::vector<SectionOdds> OddsOfTables(const std::string &path)
 {
-    return OddsOfSections(*ReadDataText(path));
+    return OddsOfSections(*ReadWholeDataText(path));
 }
 
 OddsReport FormatOdds(const std::vector<SectionOdds> &sections)

@@ -12,6 +12,10 @@
 
 namespace street {
 
+// Hand-written data files are a few hundred KiB at most, a pasted table a few MiB: a larger file is
+// never held in memory whole, however often it is read.
+constexpr std::size_t kLargestDataFileHeld = 4 * 1024 * 1024;
+
 // What tells one state of a file from another without reading it: the same file (device and
 // inode), of the same size, last changed at the same moment to the nanosecond.
 struct FileIdentity {

@@ -42,23 +42,31 @@ DataFileReader DataText::reader(LinePlace place) const
     return DataFileReader(std::string_view(m_bytes).substr(place.next), m_path, place.number);
 }
 
+std::shared_ptr<const DataText> DataText::OfLargeFile(std::string path)
+{
+    std::shared_ptr<DataText> text(new DataText());
+    text->m_path = std::move(path);
+    text->m_largeFile = true;
+    return text;
+}
+
 SectionRead DataText::read(const std::string &header, int items) const
 {
     SectionRead section;
     section.header = header;
-    const std::optional<LinePlace> place = after(header);
+    const std::optional<LinePlace> place = m_largeFile ? std::nullopt : after(header);
+    DataFileReader file = place ? reader(*place) : m_largeFile ? DataFileReader(m_path) : reader();
     if (!place) {
-        // The search's own failure, which names the line most like the header.
-        DataFileReader file = reader();
+        // Searched for from the top: in a file too large to hold, or for the search's own failure,
+        // which names the line most like the header.
         try {
             FindSection(file, header);
         } catch (const Failure &failure) {
             section.failure = failure;
+            section.stopLine = file.lineNumber();
+            return section;
         }
-        section.stopLine = file.lineNumber();
-        return section;
     }
-    DataFileReader file = reader(*place);
     section.headerLine = file.lineNumber();
     TableSectionLines lines;
     try {
@@ -106,20 +114,28 @@ const SectionRead &DataText::section(const std::string &header, int items) const
 const DetailLinesRead &DataText::detailLines() const
 {
     const std::lock_guard lock(m_mutex);
-    if (!m_detailLines) {
-        m_detailLines.emplace();
-        if (const std::optional<LinePlace> place = after(kDetailsHeader)) {
-            DataFileReader file = reader(*place);
-            m_detailLines->headerLine = place->number;
-            try {
-                m_detailLines->lines = ReadDetailLines(file, &m_detailLines->body);
-            } catch (const Failure &failure) {
-                m_detailLines->failure = failure;
-            }
-            m_detailLines->stopLine = file.lineNumber();
+    if (m_detailLines)
+        return *m_detailLines;
+    DetailLinesRead &read = m_detailLines.emplace();
+    const std::optional<LinePlace> place = m_largeFile ? std::nullopt : after(kDetailsHeader);
+    if (!place && !m_largeFile)
+        return read;
+    try {
+        DataFileReader file = place ? reader(*place) : DataFileReader(m_path);
+        if (!place && !file.skipPastLine(kDetailsHeader))
+            return read;
+        read.headerLine = file.lineNumber();
+        try {
+            read.lines = ReadDetailLines(file, &read.body);
+        } catch (const Failure &) {
+            read.stopLine = file.lineNumber();
+            throw;
         }
+        read.stopLine = file.lineNumber();
+    } catch (const Failure &failure) {
+        read.failure = failure;
     }
-    return *m_detailLines;
+    return read;
 }
 
 namespace {
@@ -180,15 +196,26 @@ std::shared_ptr<const DataText> ReadDataText(const std::string &path)
     }
     // Taken before the reading: a change while it reads leaves a later time behind.
     const bool trusted = ChangedLongBefore(identity, std::chrono::system_clock::now());
-    std::string bytes = file.readRest();
+    const bool large = identity.size > static_cast<long long>(kLargestDataFileHeld);
+    std::string bytes = large ? std::string() : file.readRest();
     const std::lock_guard lock(g_keptMutex);
     std::shared_ptr<const DataText> text = KeptTextOf(path, nullptr);
-    if (!text || text->bytes() != bytes)
+    if (large)
+        text = DataText::OfLargeFile(path);
+    else if (!text || !text->holdsBytes() || text->bytes() != bytes)
         text = std::make_shared<const DataText>(std::move(bytes), path);
     std::erase_if(g_kept, [&](const KeptText &kept) { return kept.path == path; });
     g_kept.push_front({path, identity, trusted, text});
     if (g_kept.size() > kFilesKept)
         g_kept.pop_back();
+    return text;
+}
+
+std::shared_ptr<const DataText> ReadWholeDataText(const std::string &path)
+{
+    std::shared_ptr<const DataText> text = ReadDataText(path);
+    if (!text->holdsBytes())
+        text = std::make_shared<const DataText>(DataFileReader::ReadAll(path), path);
     return text;
 }
 

@@ -41,17 +41,22 @@ struct DetailLinesRead {
     int stopLine = 0; // the line the reading stopped on
 };
 
-// A data file's bytes held in memory, read the way a draw reads the file: each section is found
-// where it starts and read once, on its first ask, however many draws, checks and odds ask for it.
-// Safe to share between threads.
+// A data file's text, read the way a draw reads the file: each section is found where it starts
+// and read once, on its first ask, however many draws, checks and odds ask for it. Its bytes are
+// held in memory, but for a file too large to hold (kLargestDataFileHeld), whose sections are
+// read from the file, each from the top, as they are asked for. Safe to share between threads.
 class DataText {
 public:
     // `path` names the file in descriptions.
     DataText(std::string bytes, std::string path);
+    // The file at `path`, too large to hold: its sections are read from it.
+    static std::shared_ptr<const DataText> OfLargeFile(std::string path);
     DataText(const DataText &) = delete;
     DataText &operator=(const DataText &) = delete;
 
     const std::string &path() const { return m_path; }
+    // Whether the bytes are held; only then are bytes(), headers(), lines() and reader() of use.
+    bool holdsBytes() const { return !m_largeFile; }
     std::string_view bytes() const { return m_bytes; }
     // The first place of every line that opens with "[" (IndexBracketLines).
     const std::map<std::string, LinePlace, std::less<>> &headers() const { return m_headers; }
@@ -76,10 +81,15 @@ public:
     const DetailLinesRead &detailLines() const;
 
 private:
+    DataText() = default;
     SectionRead read(const std::string &header, int items) const;
+    // The reader of the text from the line after `header` as a search from the top finds it, or
+    // the search's failure.
+    std::optional<DataFileReader> readerAfter(const std::string &header) const;
 
     std::string m_bytes;
     std::string m_path;
+    bool m_largeFile = false;
     std::map<std::string, LinePlace, std::less<>> m_headers; // IndexBracketLines(m_bytes)
     mutable std::mutex m_mutex;                              // guards what is read on an ask
     mutable std::optional<std::vector<std::string_view>> m_lines;
@@ -92,5 +102,7 @@ private:
 // long as the file is the same file, of the same size and modification time to the nanosecond;
 // else read anew. Throws Failure(FileCannotBeOpened) or Failure(Platform).
 std::shared_ptr<const DataText> ReadDataText(const std::string &path);
+// The same with its bytes held whatever the file's size: for a check of every line.
+std::shared_ptr<const DataText> ReadWholeDataText(const std::string &path);
 
 } // namespace street

@@ -54,14 +54,11 @@ int ItemsOf(std::string_view header)
 
 namespace {
 
-// Hand-written data files are a few hundred KiB at most; a larger one gets no second look.
-constexpr std::size_t kLargestLookedAgain = 4 * 1024 * 1024;
-
 // " (line 193 reads [Conditon]; [Condition] is never found)" when a line of the file is the
 // header mistyped, else "".
 std::string SimilarHeaderNote(const DataFileReader &file, const std::string &header)
 {
-    const std::optional<std::string> bytes = file.readWholeAgain(kLargestLookedAgain);
+    const std::optional<std::string> bytes = file.readWholeAgain(kLargestDataFileHeld);
     const std::optional<SimilarHeader> similar =
         bytes ? FindSimilarHeader(*bytes, header) : std::nullopt;
     return similar ? " (" + NeverFoundText(*similar, header) + ")" : "";

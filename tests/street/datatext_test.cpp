@@ -16,7 +16,7 @@ using street_data_test::TempDataFile;
 
 // The section as a text held in memory reads it; nothing when no line is the header.
 std::optional<SectionRead> SectionOfText(const TempDataFile &file, const std::string &header,
-                                              int items)
+                                         int items)
 {
     const street::DataText text(street::DataFileReader::ReadAll(file.path()), file.path());
     const SectionRead *section = text.find(header, items);
@@ -184,6 +184,31 @@ TEST_F(KeptDataText, AFileThatCannotBeReadFailsEveryDrawAsBefore)
     } catch (const street::Failure &failure) {
         EXPECT_EQ(failure.kind(), street::FailureKind::FileCannotBeOpened);
     }
+}
+
+TEST_F(KeptDataText, AFileTooLargeToHoldIsReadSectionBySection)
+{
+    std::string content = Goods("Rope") + "[Details]\r\nunread\r\n1\r\nOwner,*,[Goods]\r\n";
+    content +=
+        std::string(street::kLargestDataFileHeld, ';') + "\r\n[Temple]\r\n1d1\r\n1\r\n1,1,Moon\r\n";
+    const TempDataFile file(content);
+    age(file.path());
+    const auto text = street::ReadDataText(file.path());
+    EXPECT_FALSE(text->holdsBytes());
+    EXPECT_EQ(street::ReadDataText(file.path()), text);
+    EXPECT_EQ(draw(file.path()), "Rope");
+    EXPECT_EQ(street::DrawTableEntry(file.path(), "[Temple]", 3, 0, m_host), "Moon");
+    ASSERT_EQ(text->detailLines().lines.size(), 1u);
+    EXPECT_EQ(text->detailLines().lines[0].header, "[Goods]");
+    try {
+        text->section("[Contents]", 3);
+        FAIL() << "a missing section was read";
+    } catch (const street::Failure &failure) {
+        EXPECT_NE(failure.description().find("after line 13 without finding \"[Contents]\""),
+                  std::string::npos)
+            << failure.description();
+    }
+    EXPECT_TRUE(street::ReadWholeDataText(file.path())->holdsBytes());
 }
 
 } // namespace
