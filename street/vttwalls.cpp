@@ -2,6 +2,7 @@
 
 #include "locationcell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -76,26 +77,79 @@ GridPoint PointOf(Corner corner)
 }
 
 // Leaves out the points a line passes straight through.
-WallLine Straightened(const std::vector<Corner> &corners)
+WallLine Straightened(const WallLine &points)
 {
     WallLine line;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const bool middle = i > 0 && i + 1 < corners.size();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool middle = i > 0 && i + 1 < points.size();
         if (middle) {
-            const Corner &before = corners[i - 1];
-            const Corner &after = corners[i + 1];
-            if ((before.x == corners[i].x && after.x == corners[i].x) ||
-                (before.y == corners[i].y && after.y == corners[i].y))
+            const GridPoint &before = points[i - 1];
+            const GridPoint &after = points[i + 1];
+            if ((before.x == points[i].x && after.x == points[i].x) ||
+                (before.y == points[i].y && after.y == points[i].y))
                 continue;
         }
-        line.push_back(PointOf(corners[i]));
+        line.push_back(points[i]);
     }
     return line;
 }
 
+// A door half a cell wide in the middle of the side from `from` to `to`, its bounds in that order.
+WallDoor DoorOn(Corner from, Corner to)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double margin = (1.0 - kDoorWidth) / 2.0;
+    const GridPoint start{from.x + dx * margin, from.y + dy * margin};
+    const GridPoint end{to.x - dx * margin, to.y - dy * margin};
+    return {{(start.x + end.x) / 2.0, (start.y + end.y) / 2.0}, {start, end}, std::atan2(dy, dx)};
+}
+
+bool SameSide(const Side &a, const Side &b)
+{
+    return a.from == b.from && a.to == b.to;
+}
+
+// The walls of one walk round an outline: one closed line, or, with doors on it, the open lines
+// from door to door, so that every door is a gap its walls end at.
+std::vector<WallLine> WallsOfWalk(const std::vector<Side> &walk, const std::vector<Side> &doors)
+{
+    const auto isDoor = [&doors](const Side &side) {
+        return std::any_of(doors.begin(), doors.end(),
+                           [&side](const Side &door) { return SameSide(door, side); });
+    };
+    const auto firstDoor = std::find_if(walk.begin(), walk.end(), isDoor);
+    WallLine line{PointOf(walk.front().from)};
+    if (firstDoor == walk.end()) {
+        for (const Side &side : walk)
+            line.push_back(PointOf(side.to));
+        return {Straightened(line)};
+    }
+    // From the far end of the first door round to its near end.
+    std::vector<WallLine> lines;
+    const auto start = static_cast<std::size_t>(firstDoor - walk.begin());
+    for (std::size_t step = 0; step < walk.size(); ++step) {
+        const Side &side = walk[(start + step) % walk.size()];
+        if (!isDoor(side)) {
+            line.push_back(PointOf(side.to));
+            continue;
+        }
+        const WallDoor door = DoorOn(side.from, side.to);
+        if (step > 0) {
+            line.push_back(door.bounds[0]);
+            lines.push_back(Straightened(line));
+        }
+        line = {door.bounds[1], PointOf(side.to)};
+    }
+    line.push_back(DoorOn(firstDoor->from, firstDoor->to).bounds[0]);
+    lines.push_back(Straightened(line));
+    return lines;
+}
+
 // The outlines of the groups of buildings: every side with no building across it, walked
-// clockwise, so each corner has as many sides leaving it as reaching it and every walk closes.
-std::vector<WallLine> Outlines(const BuildingGrid &grid)
+// clockwise, so each corner has as many sides leaving it as reaching it and every walk closes;
+// each of `doors` (sides walked the same way) is left open.
+std::vector<WallLine> Outlines(const BuildingGrid &grid, const std::vector<Side> &doors)
 {
     std::vector<Side> sides;
     for (int row = 0; row < kMapRows; ++row)
@@ -115,12 +169,12 @@ std::vector<WallLine> Outlines(const BuildingGrid &grid)
     for (std::size_t first = 0; first < sides.size(); ++first) {
         if (walked[first])
             continue;
-        std::vector<Corner> corners{sides[first].from};
+        std::vector<Side> walk;
         std::size_t next = first;
         for (;;) {
             walked[next] = true;
+            walk.push_back(sides[next]);
             const Corner reached = sides[next].to;
-            corners.push_back(reached);
             if (reached == sides[first].from)
                 break;
             for (const std::size_t candidate : leaving[reached])
@@ -129,7 +183,8 @@ std::vector<WallLine> Outlines(const BuildingGrid &grid)
                     break;
                 }
         }
-        outlines.push_back(Straightened(corners));
+        for (WallLine &line : WallsOfWalk(walk, doors))
+            outlines.push_back(std::move(line));
     }
     return outlines;
 }
@@ -167,31 +222,25 @@ std::vector<WallLine> SharedWalls(const BuildingGrid &grid)
     return walls;
 }
 
-WallDoor DoorOn(Corner from, Corner to)
+// The side of each building that gets a door, clockwise: the first, in the order above, right,
+// below, left, onto a street cell, else the first onto a free lot; none when every side is walled
+// in. Buildings rows top to bottom, each left to right.
+std::vector<Side> DoorSides(const MapCodes &codes, const BuildingGrid &grid)
 {
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    const double margin = (1.0 - kDoorWidth) / 2.0;
-    const GridPoint start{from.x + dx * margin, from.y + dy * margin};
-    const GridPoint end{to.x - dx * margin, to.y - dy * margin};
-    return {{(start.x + end.x) / 2.0, (start.y + end.y) / 2.0}, {start, end}, std::atan2(dy, dx)};
-}
-
-std::vector<WallDoor> Doors(const MapCodes &codes, const BuildingGrid &grid)
-{
-    std::vector<WallDoor> doors;
+    std::vector<Side> doors;
     for (int row = 0; row < kMapRows; ++row)
         for (int column = 0; column < kMapColumns; ++column) {
             if (!grid[column][row])
                 continue;
-            for (const Side &side : SidesOf(column, row)) {
-                const int across = side.acrossColumn;
-                const int acrossRow = side.acrossRow;
-                if (OnMap(across, acrossRow) && !grid[across][acrossRow] &&
-                    codes[across][acrossRow] == kStreetIcon) {
-                    // Along the edge left to right or top to bottom, whichever side it is.
-                    doors.push_back(
-                        DoorOn(std::min(side.from, side.to), std::max(side.from, side.to)));
+            for (const std::int16_t open : {kStreetIcon, kFreeLot}) {
+                const std::array<Side, 4> sides = SidesOf(column, row);
+                const auto door = std::find_if(sides.begin(), sides.end(), [&](const Side &side) {
+                    return OnMap(side.acrossColumn, side.acrossRow) &&
+                           !grid[side.acrossColumn][side.acrossRow] &&
+                           codes[side.acrossColumn][side.acrossRow] == open;
+                });
+                if (door != sides.end()) {
+                    doors.push_back(*door);
                     break;
                 }
             }
@@ -204,7 +253,11 @@ std::vector<WallDoor> Doors(const MapCodes &codes, const BuildingGrid &grid)
 BuildingWalls WallsOfBuildings(const MapCodes &codes, std::span<const BuildingRecord> records)
 {
     const BuildingGrid grid = BuildingGridOf(codes, records);
-    BuildingWalls walls{Outlines(grid), Doors(codes, grid)};
+    const std::vector<Side> doorSides = DoorSides(codes, grid);
+    BuildingWalls walls{Outlines(grid, doorSides), {}};
+    for (const Side &side : doorSides)
+        // Along the edge left to right or top to bottom, whichever side it is.
+        walls.doors.push_back(DoorOn(std::min(side.from, side.to), std::max(side.from, side.to)));
     for (WallLine &shared : SharedWalls(grid))
         walls.walls.push_back(std::move(shared));
     return walls;

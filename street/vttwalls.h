@@ -19,7 +19,7 @@ struct GridPoint {
 // A wall as a line through its points; an outline is closed, its last point its first again.
 using WallLine = std::vector<GridPoint>;
 
-// A closed door on a building's wall towards the street: `bounds` are its two ends on the cell
+// A closed door in a gap of a building's wall: `bounds` are its two ends on the cell
 // edge, `position` its middle, `rotation` the direction from the first end to the second in
 // radians (0 along a wall above or below the building, pi/2 along one at its side).
 struct WallDoor {
@@ -30,15 +30,16 @@ struct WallDoor {
 };
 
 struct BuildingWalls {
-    // The outline round each group of touching buildings, then each wall two neighbours share,
-    // once.
+    // The outline round each group of touching buildings, open at each door (a line ends at
+    // either end of it), then each wall two neighbours share, once.
     std::vector<WallLine> walls;
     std::vector<WallDoor> doors; // by the building's cell, rows top to bottom, each left to right
 };
 
-// The walls round every building of the map and a door for each building beside a street cell:
-// on its first side, in the order above, right, below, left, that faces a street cell, half a
-// cell wide and centred on that edge. A building with no street beside it has no door.
+// The walls round every building of the map and a door for each building beside a cell a token
+// can stand on: on its first side, in the order above, right, below, left, that faces a street
+// cell, else the first that faces a free lot; half a cell wide and centred on that edge, a gap in
+// the wall. A building walled in on every side has no door.
 BuildingWalls WallsOfBuildings(const MapCodes &codes, std::span<const BuildingRecord> records);
 
 } // namespace street

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
 #include <string>
 #include <tuple>
@@ -63,32 +64,68 @@ struct FixtureStreet {
         });
     }
 
-    bool isStreet(int column, int row) const
+    bool isStreet(int column, int row) const { return isOpen(column, row, street::kStreetIcon); }
+    // A cell a token can stand on: the street, or a free lot no building stands on.
+    bool isWay(int column, int row) const
+    {
+        return isStreet(column, row) || isOpen(column, row, street::kFreeLot);
+    }
+    bool isOpen(int column, int row, std::int16_t code) const
     {
         return column >= 0 && column < kMapColumns && row >= 0 && row < kMapRows &&
-               !isBuilding(column, row) && codes[column][row] == street::kStreetIcon;
+               !isBuilding(column, row) && codes[column][row] == code;
     }
 };
 
-// A cell edge one grid unit long: from corner (x, y) to the right, or down when `upright`.
+// A quarter of a cell edge: from the point (x, y), in quarters of a grid unit, a quarter to the
+// right, or down when `upright`. Walls end at the corners of cells and at the ends of doors, a
+// quarter of a cell in from them.
 using UnitEdge = std::tuple<int, int, bool>;
+
+// The quarters of an edge from (x0, y0) to (x1, y1), in quarters, along a row or a column.
+std::set<UnitEdge> QuartersOf(int x0, int y0, int x1, int y1)
+{
+    std::set<UnitEdge> quarters;
+    const bool upright = x0 == x1;
+    for (int along = upright ? std::min(y0, y1) : std::min(x0, x1);
+         along < (upright ? std::max(y0, y1) : std::max(x0, x1)); ++along)
+        quarters.insert(upright ? UnitEdge{x0, along, true} : UnitEdge{along, y0, false});
+    return quarters;
+}
 
 std::set<UnitEdge> SidesOfCell(int column, int row)
 {
-    return {{column, row, false},
-            {column, row + 1, false},
-            {column, row, true},
-            {column + 1, row, true}};
+    std::set<UnitEdge> sides;
+    const int x = column * 4;
+    const int y = row * 4;
+    for (const auto &[x0, y0, x1, y1] : {std::tuple{x, y, x + 4, y},
+                                         {x, y + 4, x + 4, y + 4},
+                                         {x, y, x, y + 4},
+                                         {x + 4, y, x + 4, y + 4}})
+        sides.merge(QuartersOf(x0, y0, x1, y1));
+    return sides;
 }
 
-double Whole(const QJsonValue &value)
+int Quarters(const QJsonValue &value)
 {
-    const double number = value.toDouble(0.5);
-    EXPECT_EQ(number, std::round(number)) << "a wall's corner off the grid";
-    return number;
+    const double number = value.toDouble(0.1) * 4;
+    EXPECT_EQ(number, std::round(number)) << "a wall's corner off the cell edges and doors";
+    return int(number);
 }
 
-// The walls split into cell edges; a wall off the cell edges or an edge walled twice fails.
+// The portals' quarter edges.
+std::set<UnitEdge> DoorEdges(const QJsonArray &portals)
+{
+    std::set<UnitEdge> edges;
+    for (const QJsonValue &portal : portals) {
+        const QJsonArray bounds = portal["bounds"].toArray();
+        edges.merge(QuartersOf(Quarters(bounds[0]["x"]), Quarters(bounds[0]["y"]),
+                               Quarters(bounds[1]["x"]), Quarters(bounds[1]["y"])));
+    }
+    return edges;
+}
+
+// The walls split into quarter edges; a wall off the cell edges or an edge walled twice fails.
 std::set<UnitEdge> WalledEdges(const QJsonArray &lines)
 {
     std::set<UnitEdge> edges;
@@ -98,20 +135,14 @@ std::set<UnitEdge> WalledEdges(const QJsonArray &lines)
         for (qsizetype i = 1; i < points.size(); ++i) {
             const QJsonObject from = points[i - 1].toObject();
             const QJsonObject to = points[i].toObject();
-            const int x0 = int(Whole(from[QStringLiteral("x")]));
-            const int y0 = int(Whole(from[QStringLiteral("y")]));
-            const int x1 = int(Whole(to[QStringLiteral("x")]));
-            const int y1 = int(Whole(to[QStringLiteral("y")]));
+            const int x0 = Quarters(from[QStringLiteral("x")]);
+            const int y0 = Quarters(from[QStringLiteral("y")]);
+            const int x1 = Quarters(to[QStringLiteral("x")]);
+            const int y1 = Quarters(to[QStringLiteral("y")]);
             EXPECT_TRUE((x0 == x1) != (y0 == y1)) << "a wall along no cell edge";
-            const bool upright = x0 == x1;
-            const int first = upright ? std::min(y0, y1) : std::min(x0, x1);
-            const int last = upright ? std::max(y0, y1) : std::max(x0, x1);
-            for (int along = first; along < last; ++along) {
-                const UnitEdge edge =
-                    upright ? UnitEdge{x0, along, true} : UnitEdge{along, y0, false};
+            for (const UnitEdge &edge : QuartersOf(x0, y0, x1, y1))
                 EXPECT_TRUE(edges.insert(edge).second) << "edge at " << std::get<0>(edge) << ","
                                                        << std::get<1>(edge) << " walled twice";
-            }
         }
     }
     return edges;
@@ -181,10 +212,13 @@ TEST(UvttMap, PictureIsTheMapEnlargedToExactlyTheGrid)
     }
 }
 
-TEST(UvttMap, WallsRunOnCellEdgesRoundEveryBuildingOnce)
+// Every side of every building is walled once, but where a door is: no wall runs under a door.
+TEST(UvttMap, WallsRunOnCellEdgesRoundEveryBuildingOnceButForTheDoors)
 {
     const FixtureStreet street;
-    const std::set<UnitEdge> walled = WalledEdges(street.uvtt()["line_of_sight"].toArray());
+    const QJsonObject uvtt = street.uvtt();
+    const std::set<UnitEdge> walled = WalledEdges(uvtt["line_of_sight"].toArray());
+    const std::set<UnitEdge> doors = DoorEdges(uvtt["portals"].toArray());
     std::set<UnitEdge> buildingSides;
     int buildings = 0;
     for (int column = 0; column < kMapColumns; ++column)
@@ -194,14 +228,22 @@ TEST(UvttMap, WallsRunOnCellEdgesRoundEveryBuildingOnce)
                 buildingSides.merge(SidesOfCell(column, row));
             }
     EXPECT_GT(buildings, 60);
-    EXPECT_EQ(walled, buildingSides);
+    EXPECT_EQ(doors.size(), 2 * uvtt["portals"].toArray().size());
+    std::set<UnitEdge> expected;
+    std::set_difference(buildingSides.begin(), buildingSides.end(), doors.begin(), doors.end(),
+                        std::inserter(expected, expected.begin()));
+    EXPECT_EQ(walled, expected);
 }
 
-TEST(UvttMap, EachDoorIsOnItsBuildingsWallFacingTheStreet)
+// A door on one side of each building beside the street, else beside a free lot: a wall ends at
+// each of its ends.
+TEST(UvttMap, EachDoorIsAGapInItsBuildingsWallFacingTheStreetOrAFreeLot)
 {
     const FixtureStreet street;
     const QJsonObject uvtt = street.uvtt();
     const std::set<UnitEdge> walled = WalledEdges(uvtt["line_of_sight"].toArray());
+    EXPECT_TRUE(std::ranges::none_of(DoorEdges(uvtt["portals"].toArray()),
+                                     [&](const UnitEdge &edge) { return walled.contains(edge); }));
     std::set<std::pair<int, int>> doored;
     for (const QJsonValue &value : uvtt["portals"].toArray()) {
         const QJsonObject portal = value.toObject();
@@ -219,26 +261,38 @@ TEST(UvttMap, EachDoorIsOnItsBuildingsWallFacingTheStreet)
         const bool upright = x0 == x1;
         const int x = int(std::floor(std::min(x0, x1)));
         const int y = int(std::floor(std::min(y0, y1)));
-        EXPECT_TRUE(walled.contains({x, y, upright})) << "door off the walls at " << x << "," << y;
+        const int qx = Quarters(bounds[0]["x"]), qy = Quarters(bounds[0]["y"]);
+        const int qx1 = Quarters(bounds[1]["x"]), qy1 = Quarters(bounds[1]["y"]);
+        const UnitEdge beforeDoor = upright ? UnitEdge{qx, std::min(qy, qy1) - 1, true}
+                                            : UnitEdge{std::min(qx, qx1) - 1, qy, false};
+        const UnitEdge afterDoor = upright ? UnitEdge{qx, std::max(qy, qy1), true}
+                                           : UnitEdge{std::max(qx, qx1), qy, false};
+        EXPECT_TRUE(walled.contains(beforeDoor) && walled.contains(afterDoor))
+            << "no wall beside the door at " << x << "," << y;
         const std::pair<int, int> before = upright ? std::pair{x - 1, y} : std::pair{x, y - 1};
         const std::pair<int, int> after{x, y};
         const bool buildingBefore = street.isBuilding(before.first, before.second);
         const std::pair<int, int> building = buildingBefore ? before : after;
         const std::pair<int, int> outside = buildingBefore ? after : before;
         EXPECT_TRUE(street.isBuilding(building.first, building.second));
-        EXPECT_TRUE(street.isStreet(outside.first, outside.second));
+        const auto [column, row] = building;
+        const bool besideStreet =
+            street.isStreet(column, row - 1) || street.isStreet(column + 1, row) ||
+            street.isStreet(column, row + 1) || street.isStreet(column - 1, row);
+        EXPECT_TRUE(besideStreet ? street.isStreet(outside.first, outside.second)
+                                 : street.isWay(outside.first, outside.second));
         EXPECT_TRUE(doored.insert(building).second) << "two doors on one building";
     }
-    // Every building beside the street has its door.
-    std::set<std::pair<int, int>> besideStreet;
+    // Every building beside the street or a free lot has its door.
+    std::set<std::pair<int, int>> besideAWay;
     for (int column = 0; column < kMapColumns; ++column)
         for (int row = 0; row < kMapRows; ++row)
             if (street.isBuilding(column, row) &&
-                (street.isStreet(column, row - 1) || street.isStreet(column + 1, row) ||
-                 street.isStreet(column, row + 1) || street.isStreet(column - 1, row)))
-                besideStreet.insert({column, row});
-    EXPECT_FALSE(besideStreet.empty());
-    EXPECT_EQ(doored, besideStreet);
+                (street.isWay(column, row - 1) || street.isWay(column + 1, row) ||
+                 street.isWay(column, row + 1) || street.isWay(column - 1, row)))
+                besideAWay.insert({column, row});
+    EXPECT_FALSE(besideAWay.empty());
+    EXPECT_EQ(doored, besideAWay);
 }
 
 TEST(UvttMap, GridSizesOtherThanTheIconsWholeFactorsAreRefused)
