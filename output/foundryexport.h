@@ -17,11 +17,16 @@ struct FoundryExport {
     bool numbers = false;
 };
 
+// Why `name` cannot begin the export's file names, which must stand in the chosen folder: it holds
+// "/", "\\" or ".."; empty when it can.
+QString ExportNameProblem(const QString &name);
+
 // The files of the export, in the folder: NAME.png, the picture the scene shows (VttMapImage, the
 // picture of the Universal VTT map, so the scene's grid lies on the map's cells),
 // NAME-journal.json (FoundryJournalJson),
 // NAME-scene.json (FoundrySceneJson).
-// Throws street::Failure(InvalidArgument) for a grid size that IsVttGridSize refuses.
+// Throws street::Failure(InvalidArgument) for a grid size that IsVttGridSize refuses or a name
+// ExportNameProblem refuses.
 std::vector<FileBytes> FoundryExportFiles(const FoundryExport &exported,
                                           const StreetDocument &document);
 

@@ -74,6 +74,10 @@ TabletopExportDialog::TabletopExportDialog(platform::FileDialogs &files, const Q
     auto *form = new QFormLayout(this);
     form->addRow(BuddyLabel(QStringLiteral("&Folder:"), m_folder, this), folderRow);
     form->addRow(BuddyLabel(QStringLiteral("N&ame:"), m_name, this), m_name);
+    m_nameProblem = new QLabel(this);
+    m_nameProblem->setObjectName(QStringLiteral("lblNameProblem"));
+    m_nameProblem->setWordWrap(true);
+    form->addRow(m_nameProblem);
     form->addRow(BuddyLabel(QStringLiteral("&Grid cell size:"), m_gridSize, this), m_gridSize);
     form->addRow(m_numbers);
     form->addRow(new QLabel(QStringLiteral("Writes NAME.uvtt, NAME-journal.json, NAME-scene.json "
@@ -99,8 +103,13 @@ void TabletopExportDialog::browse()
 
 void TabletopExportDialog::checkChoice()
 {
+    const QString problem = output::ExportNameProblem(m_name->text().trimmed());
+    // Said where the name is typed: capitalised as a sentence of the dialog's own.
+    m_nameProblem->setText(problem.isEmpty() ? QString()
+                                             : problem.left(1).toUpper() + problem.mid(1) + ".");
+    m_nameProblem->setVisible(!problem.isEmpty());
     m_export->setEnabled(!m_folder->text().trimmed().isEmpty() &&
-                         !m_name->text().trimmed().isEmpty());
+                         !m_name->text().trimmed().isEmpty() && problem.isEmpty());
 }
 
 } // namespace ui

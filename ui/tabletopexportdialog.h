@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,7 @@ private:
     QComboBox *m_gridSize = nullptr;
     QCheckBox *m_numbers = nullptr;
     QPushButton *m_export = nullptr;
+    QLabel *m_nameProblem = nullptr; // why the name typed is refused, shown only then
 };
 
 } // namespace ui

@@ -144,6 +144,32 @@ TEST(FoundryExport, AFolderThatCannotBeWrittenGetsNoFile)
                  street::Failure);
 }
 
+// A name begins the files' names: one that would reach outside the chosen folder is refused
+// before anything is written.
+TEST(FoundryExport, ANameThatLeavesTheFolderIsRefused)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath("chosen");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::vector<street::BuildingRecord> records = streetfixture::Records(3);
+    for (const char *name : {"../outside", "..", "a/b", "a\\b", "docks..old", "/tmp/x"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(output::ExportNameProblem(name).isEmpty());
+        try {
+            output::WriteFoundryExport({folder, name, 128, false},
+                                       {"Docks", records, streetfixture::MapPicture()});
+            ADD_FAILURE() << "written";
+        } catch (const street::Failure &failure) {
+            EXPECT_EQ(failure.kind(), street::FailureKind::InvalidArgument);
+        }
+    }
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"chosen"});
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    for (const char *name : {"Docks Ward", "docks.v2", "Ward-3"})
+        EXPECT_TRUE(output::ExportNameProblem(name).isEmpty()) << name;
+}
+
 // The percentages of the odds' text, section by section, in the order of its lines.
 std::vector<std::vector<double>> PrintedPercents(const std::string &text)
 {

@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +50,7 @@ private slots:
     void theChosenSizeAndNumbersReachTheFiles_data();
     void theChosenSizeAndNumbersReachTheFiles();
     void aFolderThatCannotTakeEveryFileGetsAMessageAndNoFile();
+    void aNameThatLeavesTheFolderIsRefusedInTheDialog();
     void exportTablesWritesOneRollTablePerSection();
 };
 
@@ -71,6 +73,34 @@ void TabletopExportTest::theDialogOffersTheWardAsNameAndTheDefaultGrid()
     QCOMPARE(gridSize, 128);
     QVERIFY(!numbers);
     QCOMPARE(QDir(fixture.programFolder()).entryList({QStringLiteral("*.uvtt")}), QStringList());
+}
+
+void TabletopExportTest::aNameThatLeavesTheFolderIsRefusedInTheDialog()
+{
+    WindowFixture fixture;
+    fixture.start();
+    bool refused = false;
+    bool said = false;
+    bool allowedAgain = false;
+    platform::WhenModalShown<ui::TabletopExportDialog>([&](ui::TabletopExportDialog *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("txtName"));
+        QPushButton *exportButton =
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("../outside"));
+        refused = !exportButton->isEnabled();
+        const auto *problem = dialog->findChild<QLabel *>(QStringLiteral("lblNameProblem"));
+        said = problem->isVisibleTo(dialog) && problem->text().contains(QStringLiteral(".."));
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("outside"));
+        allowedAgain = exportButton->isEnabled() && !problem->isVisibleTo(dialog);
+        dialog->reject();
+    });
+    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetExportTabletop"))->trigger();
+    QVERIFY(refused);
+    QVERIFY(said);
+    QVERIFY(allowedAgain);
 }
 
 void TabletopExportTest::theChosenSizeAndNumbersReachTheFiles_data()
