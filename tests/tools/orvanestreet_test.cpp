@@ -1190,15 +1190,16 @@ void OrvaneStreetTest::pdfAndMarkdownAreTheWindowsExports()
 }
 
 // The tool writes, byte for byte, what the output functions give for the window's street, and
-// the data file's roll tables as the odds give them.
+// the data file's roll tables as the odds give them, each into a folder it makes.
 void OrvaneStreetTest::foundryFilesAreTheOutputFunctions()
 {
     WindowFixture fixture(kToolTown);
     fixture.start();
     const std::uint32_t seed = GenerateInWindow(fixture, 1, QStringLiteral("30"));
-    QTemporaryDir folder;
+    QTemporaryDir made;
+    const QDir folder(made.filePath(QStringLiteral("table-night")));
     const QString data = fixture.programFolder() + QStringLiteral("/city.dat");
-    const QString uvttFile = folder.filePath(QStringLiteral("street.uvtt"));
+    const QString uvttFile = made.filePath(QStringLiteral("street.uvtt"));
     const ToolResult result = RunTool(
         {QStringLiteral("--data"), data, QStringLiteral("--seed"), QString::number(seed),
          QStringLiteral("--ward"), QStringLiteral("1"), QStringLiteral("--count"),
@@ -1220,8 +1221,7 @@ void OrvaneStreetTest::foundryFilesAreTheOutputFunctions()
     QCOMPARE(QByteArray::fromBase64(uvtt.value(QStringLiteral("image")).toString().toLatin1()),
              ReadFile(folder.filePath(QStringLiteral("street.png"))));
 
-    const QString tables = folder.filePath(QStringLiteral("tables"));
-    QVERIFY(QDir().mkpath(tables));
+    const QString tables = made.filePath(QStringLiteral("tables/of/mytown"));
     const ToolResult written =
         RunTool({QStringLiteral("--foundry-tables"), tables, QStringLiteral("--data"), data});
     QCOMPARE(written.err, QByteArray());

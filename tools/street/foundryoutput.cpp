@@ -7,6 +7,7 @@
 #include "street/failure.h"
 #include "street/reports.h"
 
+#include <QDir>
 #include <QFile>
 #include <cstdio>
 
@@ -14,6 +15,9 @@ bool WriteFoundryFiles(const QString &folder, const ToolOptions &options, Street
                        StreetPictures &pictures, street::ErrorReporter &reports)
 {
     const std::optional<StreetPaper> paper = PaperOf(run, reports);
+    // A folder named that does not exist yet is made; one that cannot be made fails the write,
+    // which names it.
+    QDir().mkpath(folder);
     return paper && Written(pictures.writeFoundry(folder, QStringLiteral("street"), *paper,
                                                   options.gridSize, options.numbers),
                             reports);
@@ -37,6 +41,7 @@ int RunFoundryTables(const ToolOptions &options)
         }
     }
     ReportLog reports;
+    QDir().mkpath(options.tablesFolder);
     try {
         output::SaveFilesTogether(output::FoundryRollTableFiles(options.tablesFolder, sections));
     } catch (const street::Failure &failure) {
