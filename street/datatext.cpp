@@ -2,6 +2,7 @@
 
 #include "sections.h"
 
+#include <algorithm>
 #include <chrono>
 #include <list>
 
@@ -87,13 +88,19 @@ SectionRead DataText::read(const std::string &header, int items) const
     return section;
 }
 
-const SectionRead *DataText::find(const std::string &header, int items) const
+const SectionRead &DataText::readOnce(const std::string &header, int items) const
 {
     const std::lock_guard lock(m_mutex);
     auto found = m_sections.find(std::pair(header, items));
     if (found == m_sections.end())
         found = m_sections.emplace(std::pair(header, items), read(header, items)).first;
-    return found->second.headerLine == 0 ? nullptr : &found->second;
+    return found->second;
+}
+
+const SectionRead *DataText::find(const std::string &header, int items) const
+{
+    const SectionRead &section = readOnce(header, items);
+    return section.headerLine == 0 ? nullptr : &section;
 }
 
 const SectionRead *DataText::find(const std::string &header) const
@@ -103,9 +110,7 @@ const SectionRead *DataText::find(const std::string &header) const
 
 const SectionRead &DataText::section(const std::string &header, int items) const
 {
-    find(header, items);
-    const std::lock_guard lock(m_mutex);
-    const SectionRead &section = m_sections.find(std::pair(header, items))->second;
+    const SectionRead &section = readOnce(header, items);
     if (section.failure)
         throw *section.failure;
     return section;
@@ -168,19 +173,10 @@ bool ChangedLongBefore(const FileIdentity &identity, std::chrono::system_clock::
     return changed + kUntrustedAge < now;
 }
 
-// The text kept of `path`, first in the list from now on; null when none is.
-std::shared_ptr<const DataText> KeptTextOf(const std::string &path,
-                                           const FileIdentity *unchangedSince)
+std::list<KeptText>::iterator KeptOf(const std::string &path)
 {
-    for (auto kept = g_kept.begin(); kept != g_kept.end(); ++kept) {
-        if (kept->path != path)
-            continue;
-        if (unchangedSince && !(kept->trusted && kept->identity == *unchangedSince))
-            return nullptr;
-        g_kept.splice(g_kept.begin(), g_kept, kept);
-        return kept->text;
-    }
-    return nullptr;
+    return std::find_if(g_kept.begin(), g_kept.end(),
+                        [&path](const KeptText &kept) { return kept.path == path; });
 }
 
 } // namespace
@@ -191,20 +187,27 @@ std::shared_ptr<const DataText> ReadDataText(const std::string &path)
     const FileIdentity identity = file.identity();
     {
         const std::lock_guard lock(g_keptMutex);
-        if (auto text = KeptTextOf(path, &identity))
-            return text;
+        if (const auto kept = KeptOf(path);
+            kept != g_kept.end() && kept->trusted && kept->identity == identity) {
+            g_kept.splice(g_kept.begin(), g_kept, kept);
+            return kept->text;
+        }
     }
     // Taken before the reading: a change while it reads leaves a later time behind.
     const bool trusted = ChangedLongBefore(identity, std::chrono::system_clock::now());
     const bool large = identity.size > static_cast<long long>(kLargestDataFileHeld);
     std::string bytes = large ? std::string() : file.readRest();
     const std::lock_guard lock(g_keptMutex);
-    std::shared_ptr<const DataText> text = KeptTextOf(path, nullptr);
+    const auto kept = KeptOf(path);
+    std::shared_ptr<const DataText> text;
     if (large)
         text = DataText::OfLargeFile(path);
-    else if (!text || !text->holdsBytes() || text->bytes() != bytes)
+    else if (kept != g_kept.end() && kept->text->holdsBytes() && kept->text->bytes() == bytes)
+        text = kept->text; // the same bytes: the sections read of them still hold
+    else
         text = std::make_shared<const DataText>(std::move(bytes), path);
-    std::erase_if(g_kept, [&](const KeptText &kept) { return kept.path == path; });
+    if (kept != g_kept.end())
+        g_kept.erase(kept);
     g_kept.push_front({path, identity, trusted, text});
     if (g_kept.size() > kFilesKept)
         g_kept.pop_back();

@@ -83,9 +83,8 @@ public:
 private:
     DataText() = default;
     SectionRead read(const std::string &header, int items) const;
-    // The reader of the text from the line after `header` as a search from the top finds it, or
-    // the search's failure.
-    std::optional<DataFileReader> readerAfter(const std::string &header) const;
+    // The section kept of `header`, read now when it has not been.
+    const SectionRead &readOnce(const std::string &header, int items) const;
 
     std::string m_bytes;
     std::string m_path;
