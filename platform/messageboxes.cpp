@@ -26,4 +26,13 @@ UnsavedChanges QtMessageBoxes::askAboutChanges(QWidget *parent, const QString &t
     }
 }
 
+bool QtMessageBoxes::askYesNo(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Orvane"), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace platform

@@ -13,4 +13,10 @@ UnsavedChanges FakeMessageBoxes::askAboutChanges(QWidget *, const QString &text)
     return m_answers.isEmpty() ? UnsavedChanges::Cancel : m_answers.dequeue();
 }
 
+bool FakeMessageBoxes::askYesNo(QWidget *, const QString &text)
+{
+    m_questions.append(text);
+    return !m_yesNo.isEmpty() && m_yesNo.dequeue();
+}
+
 } // namespace platform
