@@ -2,13 +2,13 @@
 
 #include "map/mapimage.h"
 #include "orvane/applicationversion.h"
-#include "output/foundryexport.h"
 #include "output/foundryrolltables.h"
 #include "output/scaledmap.h"
 #include "output/streetdocument.h"
 #include "output/streetmarkdownfile.h"
 #include "output/streetpdffile.h"
-#include "output/uvttmap.h"
+#include "output/tabletopoutputs.h"
+#include "output/vttgrid.h"
 #include "platform/filedialogs.h"
 #include "platform/messageboxes.h"
 #include "platform/printerdialog.h"
@@ -16,17 +16,20 @@
 #include "street/reports.h"
 #include "street/street.h"
 #include "tabletopexportdialog.h"
+#include "tabletopexporting.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QWidget>
+#include <QMainWindow>
+#include <QStatusBar>
 
 namespace ui {
 
-StreetExports::StreetExports(QWidget &window, DesktopServices services, street::Street &street,
-                             const MapImage &map, std::function<std::string()> wardCaption)
+StreetExports::StreetExports(QMainWindow &window, DesktopServices services, street::Street &street,
+                             const MapImage &map, std::function<std::string()> wardCaption,
+                             std::filesystem::path stateFolder)
     : m_window(window), m_services(services), m_street(street), m_map(map),
-      m_wardCaption(std::move(wardCaption))
+      m_wardCaption(std::move(wardCaption)), m_stateFolder(std::move(stateFolder))
 {
 }
 
@@ -119,29 +122,53 @@ void StreetExports::exportMarkdown()
                    });
 }
 
+TabletopChoices StreetExports::offeredTabletopChoices(const output::StreetDocument &street)
+{
+    if (!m_tabletopChoices && !m_stateFolder.empty())
+        m_tabletopChoices = ReadTabletopChoices(m_stateFolder);
+    TabletopChoices offered{{startFolder(),
+                             output::SafeFileName(QString::fromStdString(street.wardCaption)),
+                             output::kDefaultVttGridSize, false},
+                            {}};
+    for (const output::TabletopOutput &output : output::TabletopOutputs())
+        offered.outputs << output.key;
+    if (!m_tabletopChoices)
+        return offered;
+    // Only what was kept whole replaces a default: the dialog refuses an empty folder or name.
+    const TabletopChoices &kept = *m_tabletopChoices;
+    if (!kept.exported.folder.isEmpty())
+        offered.exported.folder = kept.exported.folder;
+    if (!kept.exported.name.isEmpty())
+        offered.exported.name = kept.exported.name;
+    offered.exported.gridSize = kept.exported.gridSize;
+    offered.exported.numbers = kept.exported.numbers;
+    if (!kept.outputs.isEmpty())
+        offered.outputs = kept.outputs;
+    return offered;
+}
+
 void StreetExports::exportForTabletop()
 {
     const std::optional<output::StreetDocument> street = document();
     if (!street)
         return;
-    TabletopExportDialog dialog(m_services.files, startFolder(),
-                                output::SafeFileName(QString::fromStdString(street->wardCaption)),
+    const TabletopExportDialog::ExportTo exportTo = [&](QWidget *dialog,
+                                                        const TabletopChoices &chosen) {
+        const std::optional<QStringList> written =
+            WriteTabletopExport(*dialog, m_services.messages, chosen, {*street, m_map.codes()});
+        if (!written)
+            return false;
+        m_lastFolder = chosen.exported.folder;
+        m_tabletopChoices = chosen;
+        // The files are written; choices that cannot be kept only cost typing them again.
+        if (!m_stateFolder.empty())
+            KeepTabletopChoices(m_stateFolder, chosen);
+        m_window.statusBar()->showMessage(TabletopExportDone(chosen.exported.folder, *written));
+        return true;
+    };
+    TabletopExportDialog dialog(m_services.files, offeredTabletopChoices(*street), exportTo,
                                 &m_window);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const output::FoundryExport exported = dialog.exported();
-    m_lastFolder = exported.folder;
-    try {
-        std::vector<output::FileBytes> files{
-            {QDir(exported.folder).filePath(exported.name + QStringLiteral(".uvtt")),
-             output::UvttBytes(street->map, m_map.codes(), street->records,
-                               {exported.gridSize, exported.numbers})}};
-        for (output::FileBytes &file : output::FoundryExportFiles(exported, *street))
-            files.push_back(std::move(file));
-        output::SaveFilesTogether(files);
-    } catch (const street::Failure &failure) {
-        reportFileFailure(failure.description());
-    }
+    dialog.exec();
 }
 
 void StreetExports::exportDocument(

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "desktopservices.h"
+#include "tabletopchoices.h"
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
 class MapImage;
-class QWidget;
+class QMainWindow;
 namespace street {
 class Street;
 }
@@ -22,16 +24,18 @@ namespace ui {
 // PDF with the numbered map and key, the map picture at 1x to 4x, the Markdown note, the files for
 // a virtual tabletop. A cancelled
 // dialog does nothing; a failure is reported in the window's words and leaves earlier files whole.
+// The tabletop export's choices are kept in `stateFolder` (only for the run when it is empty).
 class StreetExports {
 public:
-    StreetExports(QWidget &window, DesktopServices services, street::Street &street,
-                  const MapImage &map, std::function<std::string()> wardCaption);
+    StreetExports(QMainWindow &window, DesktopServices services, street::Street &street,
+                  const MapImage &map, std::function<std::string()> wardCaption,
+                  std::filesystem::path stateFolder);
 
     void printWithMap();
     void exportPdf();
     void exportMapPicture(int scale);
     void exportMarkdown();
-    // The Universal VTT map, the journal, the scene and its picture, written together.
+    // The chosen tabletop outputs, written together; the status bar then tells where.
     void exportForTabletop();
 
 private:
@@ -43,18 +47,22 @@ private:
     std::optional<QString> chooseFile(const QString &title, const QString &proposedName,
                                       const QString &filter, const QString &suffix);
     void reportFileFailure(const std::string &description);
+    // What the tabletop export dialog offers: the last export's choices, else the defaults.
+    TabletopChoices offeredTabletopChoices(const output::StreetDocument &street);
     // Asks for a file, then writes the street document there with `write`.
     void exportDocument(
         const QString &title, const QString &proposedName, const QString &filter,
         const QString &suffix,
         const std::function<void(const QString &, const output::StreetDocument &)> &write);
 
-    QWidget &m_window;
+    QMainWindow &m_window;
     DesktopServices m_services;
     street::Street &m_street;
     const MapImage &m_map;
     std::function<std::string()> m_wardCaption;
     QString m_lastFolder;
+    std::filesystem::path m_stateFolder;
+    std::optional<TabletopChoices> m_tabletopChoices; // the last export's, once known
 };
 
 } // namespace ui

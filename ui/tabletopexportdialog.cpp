@@ -1,5 +1,6 @@
 #include "tabletopexportdialog.h"
 
+#include "output/tabletopoutputs.h"
 #include "output/vttgrid.h"
 #include "platform/filedialogs.h"
 #include "street/model.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
@@ -26,14 +29,15 @@ QLabel *BuddyLabel(const QString &text, QWidget *buddy, QWidget *parent)
 
 } // namespace
 
-TabletopExportDialog::TabletopExportDialog(platform::FileDialogs &files, const QString &folder,
-                                           const QString &name, QWidget *parent)
-    : QDialog(parent), m_files(files)
+TabletopExportDialog::TabletopExportDialog(platform::FileDialogs &files,
+                                           const TabletopChoices &offered, ExportTo exportTo,
+                                           QWidget *parent)
+    : QDialog(parent), m_files(files), m_exportTo(std::move(exportTo))
 {
     setObjectName(QStringLiteral("frmTabletopExport"));
     setWindowTitle(QStringLiteral("Export for Virtual Tabletop"));
 
-    m_folder = new QLineEdit(folder, this);
+    m_folder = new QLineEdit(offered.exported.folder, this);
     m_folder->setObjectName(QStringLiteral("txtFolder"));
     m_folder->setAccessibleName(QStringLiteral("Folder"));
     auto *browse = new QPushButton(QStringLiteral("&Browse..."), this);
@@ -42,7 +46,7 @@ TabletopExportDialog::TabletopExportDialog(platform::FileDialogs &files, const Q
     browse->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, &TabletopExportDialog::browse);
 
-    m_name = new QLineEdit(name, this);
+    m_name = new QLineEdit(offered.exported.name, this);
     m_name->setObjectName(QStringLiteral("txtName"));
     m_name->setAccessibleName(QStringLiteral("Name"));
 
@@ -55,15 +59,29 @@ TabletopExportDialog::TabletopExportDialog(platform::FileDialogs &files, const Q
                                 .arg(pixels / street::kCellSize),
                             pixels);
     }
-    m_gridSize->setCurrentIndex(m_gridSize->findData(output::kDefaultVttGridSize));
+    const int offeredSize = m_gridSize->findData(offered.exported.gridSize);
+    m_gridSize->setCurrentIndex(
+        offeredSize >= 0 ? offeredSize : m_gridSize->findData(output::kDefaultVttGridSize));
 
     m_numbers = new QCheckBox(QStringLiteral("Draw building &numbers on the map"), this);
     m_numbers->setObjectName(QStringLiteral("chkNumbers"));
+    m_numbers->setChecked(offered.exported.numbers);
+
+    auto *outputs = new QVBoxLayout;
+    for (const output::TabletopOutput &output : output::TabletopOutputs()) {
+        auto *box = new QCheckBox(
+            output.label + QStringLiteral(" (") + output.files + QStringLiteral(")"), this);
+        box->setObjectName(QStringLiteral("chkOutput_") + output.key);
+        box->setChecked(offered.outputs.contains(output.key));
+        connect(box, &QCheckBox::toggled, this, &TabletopExportDialog::checkChoice);
+        outputs->addWidget(box);
+        m_outputs.push_back(box);
+    }
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_export = buttons->button(QDialogButtonBox::Ok);
     m_export->setText(QStringLiteral("&Export"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TabletopExportDialog::exportChosen);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_folder, &QLineEdit::textChanged, this, &TabletopExportDialog::checkChoice);
     connect(m_name, &QLineEdit::textChanged, this, &TabletopExportDialog::checkChoice);
@@ -80,9 +98,8 @@ TabletopExportDialog::TabletopExportDialog(platform::FileDialogs &files, const Q
     form->addRow(m_nameProblem);
     form->addRow(BuddyLabel(QStringLiteral("&Grid cell size:"), m_gridSize, this), m_gridSize);
     form->addRow(m_numbers);
-    form->addRow(new QLabel(QStringLiteral("Writes NAME.uvtt, NAME-journal.json, NAME-scene.json "
-                                           "and NAME.png into the folder."),
-                            this));
+    form->addRow(new QLabel(QStringLiteral("Write into the folder:"), this));
+    form->addRow(outputs);
     form->addRow(buttons);
     setMinimumWidth(480);
     checkChoice();
@@ -92,6 +109,22 @@ output::FoundryExport TabletopExportDialog::exported() const
 {
     return {m_folder->text(), m_name->text().trimmed(), m_gridSize->currentData().toInt(),
             m_numbers->isChecked()};
+}
+
+TabletopChoices TabletopExportDialog::choices() const
+{
+    TabletopChoices chosen{exported(), {}};
+    const std::span<const output::TabletopOutput> outputs = output::TabletopOutputs();
+    for (std::size_t index = 0; index < outputs.size(); ++index)
+        if (m_outputs[index]->isChecked())
+            chosen.outputs << outputs[index].key;
+    return chosen;
+}
+
+void TabletopExportDialog::exportChosen()
+{
+    if (m_export->isEnabled() && m_exportTo(this, choices()))
+        accept();
 }
 
 void TabletopExportDialog::browse()
@@ -108,8 +141,10 @@ void TabletopExportDialog::checkChoice()
     m_nameProblem->setText(problem.isEmpty() ? QString()
                                              : problem.left(1).toUpper() + problem.mid(1) + ".");
     m_nameProblem->setVisible(!problem.isEmpty());
+    const bool anyOutput =
+        std::ranges::any_of(m_outputs, [](const QCheckBox *box) { return box->isChecked(); });
     m_export->setEnabled(!m_folder->text().trimmed().isEmpty() &&
-                         !m_name->text().trimmed().isEmpty() && problem.isEmpty());
+                         !m_name->text().trimmed().isEmpty() && problem.isEmpty() && anyOutput);
 }
 
 } // namespace ui

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QtTest>
 
 namespace {
@@ -41,6 +42,34 @@ void ExportForTabletop(WindowFixture &fixture, const output::FoundryExport &chos
     fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetExportTabletop"))->trigger();
 }
 
+// What the dialog showed after Export was clicked in it.
+struct AfterExport {
+    bool open = false;
+    ui::TabletopChoices choices;
+};
+
+// Opens the dialog, makes `choose` changes in it, clicks Export and notes what the dialog then
+// shows; a dialog left open is closed afterwards.
+AfterExport ClickExport(WindowFixture &fixture,
+                        const std::function<void(ui::TabletopExportDialog *)> &choose)
+{
+    AfterExport after;
+    platform::WhenModalShown<ui::TabletopExportDialog>([&](ui::TabletopExportDialog *dialog) {
+        choose(dialog);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        after.open = dialog->isVisible();
+        after.choices = dialog->choices();
+    });
+    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetExportTabletop"))->trigger();
+    return after;
+}
+
+void Type(ui::TabletopExportDialog *dialog, const char *field, const QString &text)
+{
+    dialog->findChild<QLineEdit *>(QString::fromLatin1(field))->setText(text);
+}
+
 } // namespace
 
 class TabletopExportTest : public QObject {
@@ -52,6 +81,12 @@ private slots:
     void aFolderThatCannotTakeEveryFileGetsAMessageAndNoFile();
     void aNameThatLeavesTheFolderIsRefusedInTheDialog();
     void exportTablesWritesOneRollTablePerSection();
+    void replacingFilesAsksFirst();
+    void aFailureKeepsTheDialogWithWhatWasTyped();
+    void aMissingFolderIsOfferedToBeMade_data();
+    void aMissingFolderIsOfferedToBeMade();
+    void theChosenOutputsAloneAreWrittenAndTheStatusBarSaysWhere();
+    void theChoicesComeBackInANewWindow();
 };
 
 void TabletopExportTest::theDialogOffersTheWardAsNameAndTheDefaultGrid()
@@ -161,10 +196,14 @@ void TabletopExportTest::aFolderThatCannotTakeEveryFileGetsAMessageAndNoFile()
                  .filter(QStringLiteral("shop")),
              QStringList());
 
-    ExportForTabletop(fixture, {fixture.programFolder() + QStringLiteral("/no such folder"),
-                                QStringLiteral("shop"), 128, true});
+    // A missing folder is offered to be made; one inside a file cannot be.
+    fixture.messages.queueYesNo(true);
+    ExportForTabletop(fixture,
+                      {fixture.programFolder() + QStringLiteral("/city.dat/no such folder"),
+                       QStringLiteral("shop"), 128, true});
     QCOMPARE(fixture.messages.shown().size(), 2);
-    QVERIFY(!QFileInfo::exists(fixture.programFolder() + QStringLiteral("/no such folder")));
+    QVERIFY(
+        !QFileInfo::exists(fixture.programFolder() + QStringLiteral("/city.dat/no such folder")));
 }
 
 void TabletopExportTest::exportTablesWritesOneRollTablePerSection()
@@ -197,6 +236,171 @@ void TabletopExportTest::exportTablesWritesOneRollTablePerSection()
     QTest::mouseClick(exportTables, Qt::LeftButton);
     QCOMPARE(fixture.messages.shown().size(), 1);
     QVERIFY(!QFileInfo::exists(fixture.programFolder() + QStringLiteral("/no such folder")));
+}
+
+void TabletopExportTest::replacingFilesAsksFirst()
+{
+    WindowFixture fixture;
+    fixture.start();
+    const QString folder = fixture.programFolder();
+    const auto chooseShop = [&](ui::TabletopExportDialog *dialog) {
+        Type(dialog, "txtFolder", folder);
+        Type(dialog, "txtName", QStringLiteral("shop"));
+    };
+    QVERIFY(!ClickExport(fixture, chooseShop).open);
+    QVERIFY(fixture.messages.questions().isEmpty());
+    const QString uvtt = folder + QStringLiteral("/shop.uvtt");
+    const QString scene = folder + QStringLiteral("/shop-scene.json");
+    const QByteArray written = Contents(uvtt);
+    QFile old(uvtt);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old bytes") == 9);
+    old.close();
+
+    // No: nothing is replaced, and the dialog stays with the name typed.
+    const AfterExport declined = ClickExport(fixture, chooseShop);
+    QVERIFY(declined.open);
+    QCOMPARE(declined.choices.exported.name, QStringLiteral("shop"));
+    QCOMPARE(fixture.messages.questions().size(), 1);
+    const QString question = fixture.messages.questions().last();
+    QVERIFY2(question.contains(QDir::toNativeSeparators(uvtt)) &&
+                 question.contains(QDir::toNativeSeparators(scene)),
+             qPrintable(question));
+    QCOMPARE(Contents(uvtt), QByteArray("old bytes"));
+
+    fixture.messages.queueYesNo(true);
+    QVERIFY(!ClickExport(fixture, chooseShop).open);
+    QCOMPARE(fixture.messages.questions().size(), 2);
+    QCOMPARE(Contents(uvtt), written);
+    QVERIFY(fixture.messages.shown().isEmpty());
+}
+
+void TabletopExportTest::aFailureKeepsTheDialogWithWhatWasTyped()
+{
+    WindowFixture fixture;
+    fixture.start();
+    // A folder where the scene's file should go.
+    QVERIFY(QDir(fixture.programFolder()).mkdir(QStringLiteral("inn-scene.json")));
+    QWidget *messageOver = nullptr;
+    const AfterExport after = ClickExport(fixture, [&](ui::TabletopExportDialog *dialog) {
+        messageOver = dialog;
+        Type(dialog, "txtFolder", fixture.programFolder());
+        Type(dialog, "txtName", QStringLiteral("inn"));
+        auto *sizes = dialog->findChild<QComboBox *>(QStringLiteral("cboGridSize"));
+        sizes->setCurrentIndex(sizes->findData(64));
+        dialog->findChild<QCheckBox *>(QStringLiteral("chkNumbers"))->setChecked(true);
+    });
+    QVERIFY(after.open);
+    QCOMPARE(after.choices.exported.folder, fixture.programFolder());
+    QCOMPARE(after.choices.exported.name, QStringLiteral("inn"));
+    QCOMPARE(after.choices.exported.gridSize, 64);
+    QVERIFY(after.choices.exported.numbers);
+    QCOMPARE(fixture.messages.shown().size(), 1);
+    QCOMPARE(fixture.messages.shown().front().parent, messageOver);
+    QVERIFY2(fixture.messages.shown().front().text.contains(QStringLiteral("inn-scene.json")),
+             qPrintable(fixture.messages.shown().front().text));
+    QVERIFY(fixture.window->statusBar()->currentMessage().isEmpty());
+}
+
+void TabletopExportTest::aMissingFolderIsOfferedToBeMade_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes makes it and exports") << true;
+    QTest::newRow("no goes back to the dialog") << false;
+}
+
+void TabletopExportTest::aMissingFolderIsOfferedToBeMade()
+{
+    QFETCH(bool, yes);
+    WindowFixture fixture;
+    fixture.start();
+    const QString missing = fixture.programFolder() + QStringLiteral("/maps/tonight");
+    fixture.messages.queueYesNo(yes);
+    const AfterExport after = ClickExport(fixture, [&](ui::TabletopExportDialog *dialog) {
+        Type(dialog, "txtFolder", missing);
+        Type(dialog, "txtName", QStringLiteral("quay"));
+    });
+    QCOMPARE(fixture.messages.questions().size(), 1);
+    QVERIFY2(fixture.messages.questions().front().contains(QDir::toNativeSeparators(missing)),
+             qPrintable(fixture.messages.questions().front()));
+    QVERIFY(fixture.messages.shown().isEmpty());
+    QCOMPARE(after.open, !yes);
+    QCOMPARE(QFileInfo(missing).isDir(), yes);
+    QCOMPARE(QFileInfo::exists(missing + QStringLiteral("/quay.uvtt")), yes);
+    QCOMPARE(QFileInfo::exists(missing + QStringLiteral("/quay-scene.json")), yes);
+}
+
+void TabletopExportTest::theChosenOutputsAloneAreWrittenAndTheStatusBarSaysWhere()
+{
+    WindowFixture fixture;
+    fixture.start();
+    const QString folder = fixture.programFolder();
+    bool refusedWithoutOutputs = false;
+    const AfterExport after = ClickExport(fixture, [&](ui::TabletopExportDialog *dialog) {
+        Type(dialog, "txtFolder", folder);
+        Type(dialog, "txtName", QStringLiteral("fair"));
+        auto *uvtt = dialog->findChild<QCheckBox *>(QStringLiteral("chkOutput_uvtt"));
+        auto *foundry = dialog->findChild<QCheckBox *>(QStringLiteral("chkOutput_foundry"));
+        QVERIFY(uvtt && foundry && uvtt->isChecked() && foundry->isChecked());
+        QPushButton *exportButton =
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        uvtt->setChecked(false);
+        foundry->setChecked(false);
+        refusedWithoutOutputs = !exportButton->isEnabled();
+        // Chosen by keyboard, as a user without a mouse chooses it.
+        foundry->setFocus();
+        QTest::keyClick(foundry, Qt::Key_Space);
+    });
+    QVERIFY(refusedWithoutOutputs);
+    QVERIFY(!after.open);
+    QCOMPARE(after.choices.outputs, QStringList{QStringLiteral("foundry")});
+    QVERIFY(fixture.messages.shown().isEmpty());
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("fair*")}),
+             (QStringList{QStringLiteral("fair-journal.json"), QStringLiteral("fair-scene.json"),
+                          QStringLiteral("fair.png")}));
+    const QString told = fixture.window->statusBar()->currentMessage();
+    QVERIFY2(told.contains(QDir::toNativeSeparators(folder)) &&
+                 told.contains(QStringLiteral("fair-scene.json")) &&
+                 !told.contains(QStringLiteral("fair.uvtt")),
+             qPrintable(told));
+}
+
+void TabletopExportTest::theChoicesComeBackInANewWindow()
+{
+    QTemporaryDir state;
+    WindowFixture fixture;
+    fixture.keepStreetsIn(state.path().toStdString());
+    fixture.start();
+    const QString folder = fixture.programFolder() + QStringLiteral("/exports");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(
+        !ClickExport(fixture, [&](ui::TabletopExportDialog *dialog) {
+             Type(dialog, "txtFolder", folder);
+             Type(dialog, "txtName", QStringLiteral("night market"));
+             auto *sizes = dialog->findChild<QComboBox *>(QStringLiteral("cboGridSize"));
+             sizes->setCurrentIndex(sizes->findData(160));
+             dialog->findChild<QCheckBox *>(QStringLiteral("chkNumbers"))->setChecked(true);
+             dialog->findChild<QCheckBox *>(QStringLiteral("chkOutput_foundry"))->setChecked(false);
+         }).open);
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/night market.uvtt")));
+
+    fixture.keepStreetsIn(state.path().toStdString());
+    fixture.start();
+    ui::TabletopChoices offered;
+    platform::WhenModalShown<ui::TabletopExportDialog>([&](ui::TabletopExportDialog *dialog) {
+        offered = dialog->choices();
+        dialog->reject();
+    });
+    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetExportTabletop"))->trigger();
+    QCOMPARE(offered.exported.folder, folder);
+    QCOMPARE(offered.exported.name, QStringLiteral("night market"));
+    QCOMPARE(offered.exported.gridSize, 160);
+    QVERIFY(offered.exported.numbers);
+    QCOMPARE(offered.outputs, QStringList{QStringLiteral("uvtt")});
+    // Kept with the program's state, not in the shared profile.
+    QVERIFY(
+        !Contents(QString::fromStdString(fixture.profilePath().string())).contains("night market"));
+    QVERIFY(
+        QDir(state.path()).entryList(QDir::Files).contains(QStringLiteral("tabletop-export.json")));
 }
 
 QTEST_MAIN(TabletopExportTest)

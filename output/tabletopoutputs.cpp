@@ -1,0 +1,54 @@
+#include "tabletopoutputs.h"
+
+#include "street/failure.h"
+#include "uvttmap.h"
+
+#include <QDir>
+#include <array>
+
+namespace output {
+
+namespace {
+
+std::vector<FileBytes> UvttFiles(const FoundryExport &exported, const TabletopStreet &street)
+{
+    if (const QString problem = ExportNameProblem(exported.name); !problem.isEmpty())
+        throw street::Failure(street::FailureKind::InvalidArgument,
+                              "invalid argument: " + problem.toStdString());
+    return {{QDir(exported.folder).filePath(exported.name + QStringLiteral(".uvtt")),
+             UvttBytes(street.document.map, street.codes, street.document.records,
+                       {exported.gridSize, exported.numbers})}};
+}
+
+std::vector<FileBytes> FoundryFiles(const FoundryExport &exported, const TabletopStreet &street)
+{
+    return FoundryExportFiles(exported, street.document);
+}
+
+} // namespace
+
+std::span<const TabletopOutput> TabletopOutputs()
+{
+    static const std::array<TabletopOutput, 2> outputs{
+        TabletopOutput{QStringLiteral("uvtt"), QStringLiteral("&Universal VTT map"),
+                       QStringLiteral("NAME.uvtt"), UvttFiles},
+        TabletopOutput{QStringLiteral("foundry"), QStringLiteral("F&oundry files"),
+                       QStringLiteral("NAME.png, NAME-journal.json, NAME-scene.json"),
+                       FoundryFiles}};
+    return outputs;
+}
+
+std::vector<FileBytes> TabletopExportFiles(const FoundryExport &exported,
+                                           const TabletopStreet &street, const QStringList &chosen)
+{
+    std::vector<FileBytes> files;
+    for (const TabletopOutput &output : TabletopOutputs()) {
+        if (!chosen.contains(output.key))
+            continue;
+        for (FileBytes &file : output.make(exported, street))
+            files.push_back(std::move(file));
+    }
+    return files;
+}
+
+} // namespace output
