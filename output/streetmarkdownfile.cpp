@@ -11,7 +11,8 @@
 
 namespace output {
 
-QString WriteStreetMarkdown(const QString &path, const StreetDocument &document, int mapScale)
+std::vector<FileBytes> StreetMarkdownFiles(const QString &path, const StreetDocument &document,
+                                           int mapScale)
 {
     const QFileInfo note(path);
     const QString pictureName = note.completeBaseName() + QStringLiteral(".png");
@@ -20,14 +21,17 @@ QString WriteStreetMarkdown(const QString &path, const StreetDocument &document,
         throw SaveFailure(street::FailureKind::InvalidArgument, path,
                           QStringLiteral("could not be written"),
                           QStringLiteral("its map picture would take its place"));
+    // The picture goes in first, so the note never links a missing one.
+    return {
+        {picturePath, PngBytes(NumberedMapImage(document.map, document.records, mapScale))},
+        {path, StreetMarkdown(document.wardCaption, document.records, pictureName.toStdString())}};
+}
 
-    PendingFile picture(picturePath);
-    PendingFile text(path);
-    picture.write(PngBytes(NumberedMapImage(document.map, document.records, mapScale)));
-    text.write(StreetMarkdown(document.wardCaption, document.records, pictureName.toStdString()));
-    picture.commit();
-    text.commit();
-    return picturePath;
+QString WriteStreetMarkdown(const QString &path, const StreetDocument &document, int mapScale)
+{
+    const std::vector<FileBytes> files = StreetMarkdownFiles(path, document, mapScale);
+    SaveFilesTogether(files);
+    return files.front().path;
 }
 
 } // namespace output

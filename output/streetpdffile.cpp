@@ -30,10 +30,9 @@ QPageLayout LocalPdfLayout()
                                : QPageSize::A4);
 }
 
-void WriteStreetPdf(const QString &path, const StreetDocument &document, const QString &version,
-                    const QPageLayout &layout)
+std::string StreetPdfBytes(const QString &path, const StreetDocument &document,
+                           const QString &version, const QPageLayout &layout)
 {
-    PendingFile file(path);
     // Painted in memory first: the PDF writer does not check what its device takes.
     QByteArray pdf;
     {
@@ -52,7 +51,14 @@ void WriteStreetPdf(const QString &path, const StreetDocument &document, const Q
                               QString::fromStdString(failure.description()));
         }
     }
-    file.write(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    return pdf.toStdString();
+}
+
+void WriteStreetPdf(const QString &path, const StreetDocument &document, const QString &version,
+                    const QPageLayout &layout)
+{
+    PendingFile file(path);
+    file.write(StreetPdfBytes(path, document, version, layout));
     file.commit();
 }
 

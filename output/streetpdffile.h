@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <string>
 
 namespace output {
 
@@ -19,6 +20,11 @@ QPageLayout StreetPdfLayout(QPageSize::PageSizeId size = QPageSize::A4,
 // The page a PDF is made on when no printer dialog chose one: the size the user's locale uses,
 // Letter where it measures in inches, else A4.
 QPageLayout LocalPdfLayout();
+
+// The bytes of the PDF WriteStreetPdf writes at path. Throws street::Failure naming the file
+// (Platform) when the document cannot be painted.
+std::string StreetPdfBytes(const QString &path, const StreetDocument &document,
+                           const QString &version, const QPageLayout &layout = StreetPdfLayout());
 
 // Writes the street document (PaintStreetDocument) as a PDF at path, titled with the ward caption
 // and made by "Orvane <version>". The file is replaced in one step: a failure leaves the earlier
