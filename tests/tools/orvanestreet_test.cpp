@@ -231,6 +231,8 @@ private slots:
     void foundryFilesAreTheOutputFunctions();
     void mapScaleEnlargesThePicturePixelForPixel();
     void uvttIsTheWindowsStreetsMap();
+    void severalOutputsAreWrittenAllOrNone_data();
+    void severalOutputsAreWrittenAllOrNone();
     void onlyPicturesLoadQtGui_data();
     void onlyPicturesLoadQtGui();
     void manyStreetsAreEachMadeAgainAlone();
@@ -1320,6 +1322,70 @@ void OrvaneStreetTest::uvttIsTheWindowsStreetsMap()
     QCOMPARE(failed.exitCode, 1);
     QVERIFY2(failed.err.contains("none"), failed.err.constData());
     QVERIFY(!QFile::exists(missing));
+}
+
+void OrvaneStreetTest::severalOutputsAreWrittenAllOrNone_data()
+{
+    QTest::addColumn<QStringList>("good");
+    QTest::addColumn<QStringList>("failing");
+    QTest::addColumn<QString>("goodFile");
+    QTest::addColumn<QString>("failingFile");
+    // "blocker" is a plain file, so no folder can be made inside it.
+    QTest::newRow("uvtt, then foundry into a folder that cannot be made")
+        << QStringList{QStringLiteral("--uvtt"), QStringLiteral("street.uvtt")}
+        << QStringList{QStringLiteral("--foundry"), QStringLiteral("blocker/vtt")}
+        << QStringLiteral("street.uvtt") << QStringLiteral("blocker/vtt/street.png");
+    QTest::newRow("output file, then a map in a missing folder")
+        << QStringList{QStringLiteral("--format"), QStringLiteral("csv"),
+                       QStringLiteral("--output"), QStringLiteral("street.csv")}
+        << QStringList{QStringLiteral("--map"), QStringLiteral("none/map.png")}
+        << QStringLiteral("street.csv") << QStringLiteral("none/map.png");
+    QTest::newRow("map, then a PDF in a missing folder")
+        << QStringList{QStringLiteral("--map"), QStringLiteral("map.png")}
+        << QStringList{QStringLiteral("--pdf"), QStringLiteral("none/street.pdf")}
+        << QStringLiteral("map.png") << QStringLiteral("none/street.pdf");
+}
+
+// A run with several files writes every one of them or none, and puts the street on standard
+// output only once they are all written.
+void OrvaneStreetTest::severalOutputsAreWrittenAllOrNone()
+{
+    QFETCH(QStringList, good);
+    QFETCH(QStringList, failing);
+    QFETCH(QString, goodFile);
+    QFETCH(QString, failingFile);
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto inFolder = [&](QStringList arguments) {
+        for (QString &argument : arguments)
+            if (argument.contains(QLatin1Char('.')) || argument.contains(QLatin1Char('/')))
+                argument = folder.filePath(argument);
+        return arguments;
+    };
+    const QStringList street{QStringLiteral("--seed"), QStringLiteral("12"),
+                             QStringLiteral("--count"), QStringLiteral("20")};
+
+    const ToolResult failed = RunTool(street + inFolder(good) + inFolder(failing));
+    QCOMPARE(failed.exitCode, 1);
+    QCOMPARE(failed.out, QByteArray());
+    const QStringList errors = failed.errorLines();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith(QStringLiteral("Error the file ")) &&
+                 errors[0].contains(QDir::toNativeSeparators(folder.filePath(failingFile))),
+             qPrintable(errors[0]));
+    QVERIFY(!QFileInfo::exists(folder.filePath(goodFile)));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("blocker")});
+
+    // Written alone, the good output goes out, with the street on standard output after it.
+    const ToolResult alone = RunTool(street + inFolder(good));
+    QCOMPARE(alone.err, QByteArray());
+    QCOMPARE(alone.exitCode, 0);
+    QVERIFY(QFileInfo(folder.filePath(goodFile)).size() > 0);
+    QCOMPARE(alone.out,
+             good.contains(QStringLiteral("--output")) ? QByteArray() : RunTool(street).out);
 }
 
 void OrvaneStreetTest::onlyPicturesLoadQtGui_data()

@@ -3,7 +3,7 @@
 #include "street/failure.h"
 #include "street/reports.h"
 
-bool Written(const std::optional<std::string> &failure, street::ErrorReporter &reports)
+bool Made(const std::optional<std::string> &failure, street::ErrorReporter &reports)
 {
     if (failure)
         reports.showErrorReport(street::SaveErrorReport(*failure));

@@ -11,16 +11,14 @@
 #include <QFile>
 #include <cstdio>
 
-bool WriteFoundryFiles(const QString &folder, const ToolOptions &options, StreetRun &run,
-                       StreetPictures &pictures, street::ErrorReporter &reports)
+bool AddFoundryFiles(const QString &folder, const ToolOptions &options, StreetRun &run,
+                     StreetPictures &pictures, street::ErrorReporter &reports,
+                     std::vector<output::FileBytes> &files)
 {
     const std::optional<StreetPaper> paper = PaperOf(run, reports);
-    // A folder named that does not exist yet is made; one that cannot be made fails the write,
-    // which names it.
-    QDir().mkpath(folder);
-    return paper && Written(pictures.writeFoundry(folder, QStringLiteral("street"), *paper,
-                                                  options.gridSize, options.numbers),
-                            reports);
+    return paper && Made(pictures.foundry(folder, QStringLiteral("street"), *paper,
+                                          options.gridSize, options.numbers, files),
+                         reports);
 }
 
 int RunFoundryTables(const ToolOptions &options)

@@ -39,10 +39,13 @@ QImage MapPicture(const DrawnMap::Codes &codes)
     return map.image();
 }
 
-template <typename Write> std::optional<std::string> Failed(Write &&write)
+// Adds what `make` gives to `files`; the failure's description when it throws.
+template <typename Make>
+std::optional<std::string> Made(std::vector<output::FileBytes> &files, Make &&make)
 {
     try {
-        write();
+        for (output::FileBytes &file : make())
+            files.push_back(std::move(file));
         return std::nullopt;
     } catch (const street::Failure &failure) {
         return failure.description();
@@ -58,46 +61,52 @@ public:
         return std::make_unique<QGuiApplication>(argc, argv);
     }
 
-    std::optional<std::string> writeMapPicture(const QString &file, const DrawnMap::Codes &map,
-                                               int scale) override
+    std::optional<std::string> mapPicture(const QString &file, const DrawnMap::Codes &map,
+                                          int scale, std::vector<output::FileBytes> &files) override
     {
-        return Failed([&] { output::WriteMapPicture(file, MapPicture(map), scale); });
-    }
-
-    std::optional<std::string> writePdf(const QString &file, const StreetPaper &street,
-                                        const QString &version) override
-    {
-        return Failed([&] {
-            output::WriteStreetPdf(file,
-                                   {street.wardCaption, street.records, MapPicture(street.map)},
-                                   version, output::LocalPdfLayout());
+        return Made(files, [&] {
+            return std::vector<output::FileBytes>{
+                {file, output::PngBytes(output::ScaledMapImage(MapPicture(map), scale))}};
         });
     }
 
-    std::optional<std::string> writeMarkdown(const QString &file,
-                                             const StreetPaper &street) override
+    std::optional<std::string> pdf(const QString &file, const StreetPaper &street,
+                                   const QString &version,
+                                   std::vector<output::FileBytes> &files) override
     {
-        return Failed([&] {
-            output::WriteStreetMarkdown(
+        return Made(files, [&] {
+            return std::vector<output::FileBytes>{
+                {file, output::StreetPdfBytes(
+                           file, {street.wardCaption, street.records, MapPicture(street.map)},
+                           version, output::LocalPdfLayout())}};
+        });
+    }
+
+    std::optional<std::string> markdown(const QString &file, const StreetPaper &street,
+                                        std::vector<output::FileBytes> &files) override
+    {
+        return Made(files, [&] {
+            return output::StreetMarkdownFiles(
                 file, {street.wardCaption, street.records, MapPicture(street.map)});
         });
     }
 
-    std::optional<std::string> writeUvtt(const QString &file, const StreetPaper &street,
-                                         int gridSize, bool numbers) override
+    std::optional<std::string> uvtt(const QString &file, const StreetPaper &street, int gridSize,
+                                    bool numbers, std::vector<output::FileBytes> &files) override
     {
-        return Failed([&] {
-            output::WriteUvtt(file, MapPicture(street.map), street.map, street.records,
-                              {gridSize, numbers});
+        return Made(files, [&] {
+            return std::vector<output::FileBytes>{
+                {file, output::UvttBytes(MapPicture(street.map), street.map, street.records,
+                                         {gridSize, numbers})}};
         });
     }
 
-    std::optional<std::string> writeFoundry(const QString &folder, const QString &name,
-                                            const StreetPaper &street, int gridSize,
-                                            bool numbers) override
+    std::optional<std::string> foundry(const QString &folder, const QString &name,
+                                       const StreetPaper &street, int gridSize, bool numbers,
+                                       std::vector<output::FileBytes> &files) override
     {
-        return Failed([&] {
-            output::WriteFoundryExport(
+        return Made(files, [&] {
+            return output::FoundryExportFiles(
                 {folder, name, gridSize, numbers},
                 {street.wardCaption, street.records, MapPicture(street.map)});
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawnmap.h"
+#include "output/pendingfile.h"
 #include "street/model.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class QCoreApplication;
 
@@ -18,11 +20,11 @@ struct StreetPaper {
     DrawnMap::Codes map;
 };
 
-// What the tool writes with Qt GUI: the map picture, the PDF, the Markdown note with its numbered
+// What the tool makes with Qt GUI: the map picture, the PDF, the Markdown note with its numbered
 // map and the tabletop exports, as the window writes them. It is a module of its own beside the
 // program, loaded only by a run that asks for one of these, so that text, lists and JSON start
-// without Qt GUI. Each write replaces its file in one step and gives the failure's description
-// (naming the file) when it fails, else nothing.
+// without Qt GUI. Each call adds the files it makes to `files`, to be written with the run's other
+// outputs, and gives the failure's description (naming the file) when it fails, else nothing.
 class StreetPictures {
 public:
     virtual ~StreetPictures() = default;
@@ -30,22 +32,26 @@ public:
     // shows nothing and may run without a display.
     virtual std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv) = 0;
     // The map picture at `scale` (1 to 4) as a PNG file.
-    virtual std::optional<std::string> writeMapPicture(const QString &file,
-                                                       const DrawnMap::Codes &map, int scale) = 0;
+    virtual std::optional<std::string> mapPicture(const QString &file, const DrawnMap::Codes &map,
+                                                  int scale,
+                                                  std::vector<output::FileBytes> &files) = 0;
     // The street document as a PDF on the page the user's locale uses, made by "Orvane <version>".
-    virtual std::optional<std::string> writePdf(const QString &file, const StreetPaper &street,
-                                                const QString &version) = 0;
+    virtual std::optional<std::string> pdf(const QString &file, const StreetPaper &street,
+                                           const QString &version,
+                                           std::vector<output::FileBytes> &files) = 0;
     // The Markdown note with its numbered map picture beside it.
-    virtual std::optional<std::string> writeMarkdown(const QString &file,
-                                                     const StreetPaper &street) = 0;
+    virtual std::optional<std::string> markdown(const QString &file, const StreetPaper &street,
+                                                std::vector<output::FileBytes> &files) = 0;
     // The Universal VTT map at `gridSize` pixels a cell, numbered when `numbers`.
-    virtual std::optional<std::string> writeUvtt(const QString &file, const StreetPaper &street,
-                                                 int gridSize, bool numbers) = 0;
+    virtual std::optional<std::string> uvtt(const QString &file, const StreetPaper &street,
+                                            int gridSize, bool numbers,
+                                            std::vector<output::FileBytes> &files) = 0;
     // The journal, scene and picture for a virtual tabletop, in `folder`, their names starting
     // with `name`, the map at `gridSize` pixels a cell, numbered when `numbers`.
-    virtual std::optional<std::string> writeFoundry(const QString &folder, const QString &name,
-                                                    const StreetPaper &street, int gridSize,
-                                                    bool numbers) = 0;
+    virtual std::optional<std::string> foundry(const QString &folder, const QString &name,
+                                               const StreetPaper &street, int gridSize,
+                                               bool numbers,
+                                               std::vector<output::FileBytes> &files) = 0;
 };
 
 // The module's entry point, looked up by this name; the object lives as long as the program.

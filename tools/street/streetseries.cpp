@@ -61,6 +61,21 @@ private:
     std::optional<output::PendingFile> m_file;
 };
 
+// The street's own Universal VTT map, replaced in one step; a failure is reported and the series
+// goes on to end at this street.
+void SaveUvttFile(const QString &file, const ToolOptions &options, StreetRun &run,
+                  StreetPictures &pictures, ReportLog &reports)
+{
+    std::vector<output::FileBytes> files;
+    if (!AddUvttFile(file, options, run, pictures, reports, files))
+        return;
+    try {
+        output::SaveFilesTogether(files);
+    } catch (const street::Failure &failure) {
+        reports.showErrorReport(street::SaveErrorReport(failure.description()));
+    }
+}
+
 } // namespace
 
 int RunStreetSeries(const ToolOptions &options, StreetPictures *pictures)
@@ -88,8 +103,8 @@ int RunStreetSeries(const ToolOptions &options, StreetPictures *pictures)
             if (made)
                 sink.write(index, bytes);
             if (!options.uvttFile.isEmpty())
-                WriteUvttFile(IndexedPath(options.uvttFile, index), options, run, *pictures,
-                              reports);
+                SaveUvttFile(IndexedPath(options.uvttFile, index), options, run, *pictures,
+                             reports);
             reported = !reports.isEmpty();
             reports.clear();
         }

@@ -3,12 +3,10 @@
 #include "check/datafilecheck.h"
 #include "check/tableimport.h"
 #include "check/tableodds.h"
-#include "exportwrites.h"
 #include "foundryoutput.h"
-#include "orvane/applicationversion.h"
 #include "output/pendingfile.h"
-#include "output/streetmarkdown.h"
 #include "reportlog.h"
+#include "standardoutput.h"
 #include "street/datafilereader.h"
 #include "street/dice.h"
 #include "street/failure.h"
@@ -17,10 +15,9 @@
 #include "street/random.h"
 #include "street/reports.h"
 #include "street/streetlistreader.h"
-#include "streetoutput.h"
 #include "streetrun.h"
 #include "streetseries.h"
-#include "uvttoutput.h"
+#include "streetwrites.h"
 
 #include <QFile>
 #include <cstdio>
@@ -30,26 +27,6 @@ namespace {
 std::string PathBytes(const QString &path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-void Complain(const std::string &text)
-{
-    std::fprintf(stderr, "orvane-street: %s\n", text.c_str());
-}
-
-// Whether the pieces written with WriteToStandardOutput have all gone out; says so when not.
-bool StandardOutputWritten(bool written)
-{
-    if (written && std::fflush(stdout) == 0)
-        return true;
-    Complain("cannot write to standard output");
-    return false;
-}
-
-// Writes `piece` to standard output, and notes in `written` when it could not.
-void WriteToStandardOutput(std::string_view piece, bool &written)
-{
-    written = std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size() && written;
 }
 
 // Standard output, or the file replaced in one step as Save replaces it; a failed file write is
@@ -93,62 +70,6 @@ std::string UnknownWardText(const ToolOptions &options, const UnknownWard &unkno
     return text;
 }
 
-bool WriteStreet(const ToolOptions &options, StreetRun &run, ReportLog &reports)
-{
-    if (options.outputFile.isEmpty()) {
-        // Straight out as it is made: held whole, a street's text is fresh memory the run pays
-        // for page by page.
-        bool written = true;
-        if (!WriteStreetOutput(
-                run, options.format, reports.texts(), reports,
-                [&](std::string_view piece) { WriteToStandardOutput(piece, written); }))
-            return true;
-        return StandardOutputWritten(written);
-    }
-    // Held whole, so that the file is replaced only by a street that could be written.
-    std::string bytes;
-    return !WriteStreetOutput(run, options.format, reports.texts(), reports,
-                              [&](std::string_view piece) { bytes += piece; }) ||
-           WriteResult(options.outputFile, bytes, reports);
-}
-
-// The map picture of the last successful map build, as the window's clipboard has it.
-bool WriteMapFile(const ToolOptions &options, const StreetRun &run, StreetPictures *pictures,
-                  ReportLog &reports)
-{
-    if (options.mapFile.isEmpty())
-        return true;
-    const std::optional<DrawnMap::Codes> &map = run.host().publishedMap();
-    if (!map) {
-        Complain("the map was not built, so " + options.mapFile.toStdString() + " is not written");
-        return false;
-    }
-    return Written(pictures->writeMapPicture(options.mapFile, *map, options.mapScale), reports);
-}
-
-bool WritePdf(const QString &file, StreetRun &run, StreetPictures *pictures, ReportLog &reports)
-{
-    if (file.isEmpty())
-        return true;
-    const std::optional<StreetPaper> paper = PaperOf(run, reports);
-    return paper && Written(pictures->writePdf(file, *paper, ApplicationVersion()), reports);
-}
-
-// The note and its numbered map beside it; on standard output the note alone, linking the name
-// the window proposes for a note's picture.
-bool WriteMarkdown(const QString &file, StreetRun &run, StreetPictures *pictures,
-                   ReportLog &reports)
-{
-    const std::optional<StreetPaper> paper = PaperOf(run, reports);
-    if (!paper)
-        return false;
-    if (file.isEmpty())
-        return WriteResult(file,
-                           output::StreetMarkdown(paper->wardCaption, paper->records, "street.png"),
-                           reports);
-    return Written(pictures->writeMarkdown(file, *paper), reports);
-}
-
 int RunStreet(const ToolOptions &options, StreetPictures *pictures)
 {
     ReportLog reports;
@@ -190,16 +111,7 @@ int RunStreet(const ToolOptions &options, StreetPictures *pictures)
     } else
         run.run();
 
-    bool written = options.format == StreetFormat::Markdown
-                       ? WriteMarkdown(options.outputFile, run, pictures, reports)
-                       : WriteStreet(options, run, reports);
-    written = WriteMapFile(options, run, pictures, reports) && written;
-    written = WritePdf(options.pdfFile, run, pictures, reports) && written;
-    if (!options.uvttFile.isEmpty())
-        written = WriteUvttFile(options.uvttFile, options, run, *pictures, reports) && written;
-    if (!options.foundryFolder.isEmpty())
-        written =
-            WriteFoundryFiles(options.foundryFolder, options, run, *pictures, reports) && written;
+    const bool written = WriteStreetOutputs(options, run, pictures, reports);
     return reports.isEmpty() && written ? 0 : 1;
 }
 

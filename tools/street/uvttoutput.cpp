@@ -2,10 +2,11 @@
 
 #include "exportwrites.h"
 
-bool WriteUvttFile(const QString &file, const ToolOptions &options, StreetRun &run,
-                   StreetPictures &pictures, street::ErrorReporter &reports)
+bool AddUvttFile(const QString &file, const ToolOptions &options, StreetRun &run,
+                 StreetPictures &pictures, street::ErrorReporter &reports,
+                 std::vector<output::FileBytes> &files)
 {
     const std::optional<StreetPaper> paper = PaperOf(run, reports);
     return paper &&
-           Written(pictures.writeUvtt(file, *paper, options.gridSize, options.numbers), reports);
+           Made(pictures.uvtt(file, *paper, options.gridSize, options.numbers, files), reports);
 }
