@@ -394,9 +394,10 @@ TEST_P(BundledDetails, NameEveryOwnerInFourWordsAtMost)
             ASSERT_EQ(host.reports, std::vector<std::string>());
             for (int i = 0; i < 30; ++i) {
                 for (const street::BuildingDetail &detail : town.buildings()[i].Details) {
-                    if (detail.label == "Owner")
+                    if (detail.label == "Owner") {
                         EXPECT_LE(std::count(detail.text.begin(), detail.text.end(), ' '), 3)
                             << detail.text;
+                    }
                 }
             }
         }
@@ -445,8 +446,9 @@ TEST_P(BundledDetails, TablesCoverTheirDiceReadAlikeAndHaveRowsForAWholeStreet)
             EXPECT_EQ(text.ends_with('.'), first.ends_with('.'))
                 << "\"" << text << "\" ends unlike \"" << first << "\"";
         }
-        if (line.types == std::vector<std::string>{"*"})
+        if (line.types == std::vector<std::string>{"*"}) {
             EXPECT_GE(section.table.size() - 1, 40u);
+        }
     }
 }
 
