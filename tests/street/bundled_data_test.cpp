@@ -1,7 +1,11 @@
-// The street data file and the help file that ship with Orvane: every table of city.dat answers
+// The street data files and the help file that ship with Orvane: every table of city.dat answers
 // every roll of its dice, every ward yields classes that exist, every building type gets its
-// picture and its notes, and the example file printed in the help really works.
+// picture and its notes, the details of both towns are whole, short-named and alike in their
+// wording, and the example file printed in the help really works.
 
+#include "street/detailforms.h"
+#include "street/details.h"
+#include "street/detailtables.h"
 #include "street/failure.h"
 #include "street/host.h"
 #include "street/iconclass.h"
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -142,19 +147,17 @@ std::pair<int, int> RollRange(const std::string &dice)
     return {modifier, dieCount * sides + modifier};
 }
 
-TEST_P(BundledTable, EveryRollOfItsDiceFindsARowAndEveryRowCanBeRolled)
+// Every roll of the section's dice finds a row, and every row of the section is rolled by some.
+void ExpectDiceCoverEveryRow(const street::TableSection &section, std::int16_t column)
 {
-    const TableCase table = GetParam();
-    const street::TableSection section =
-        street::ReadTableSection(kBundledData, table.header, table.items);
     const auto [lowest, highest] = RollRange(section.dice);
     const int fileRows = static_cast<int>(section.table.size()) - 1;
 
     RecordingReporter reporter;
     std::set<int> rowsRolled;
     for (int roll = lowest; roll <= highest; ++roll) {
-        const std::string text = street::LookupTable(static_cast<std::int16_t>(roll), section.table,
-                                                     table.column, reporter);
+        const std::string text =
+            street::LookupTable(static_cast<std::int16_t>(roll), section.table, column, reporter);
         EXPECT_FALSE(text.empty()) << "roll " << roll;
         const auto row = std::find_if(section.table.begin(), section.table.end(),
                                       [roll](const street::TableRow &r) { return r.High >= roll; });
@@ -163,8 +166,15 @@ TEST_P(BundledTable, EveryRollOfItsDiceFindsARowAndEveryRowCanBeRolled)
     EXPECT_EQ(reporter.reports, std::vector<std::string>());
     for (int row = 0; row < fileRows; ++row)
         EXPECT_TRUE(rowsRolled.count(row))
-            << "row " << row + 1 << " (\"" << section.table[row].Text[table.column]
+            << "row " << row + 1 << " (\"" << section.table[row].Text[column]
             << "\") is never rolled by " << section.dice;
+}
+
+TEST_P(BundledTable, EveryRollOfItsDiceFindsARowAndEveryRowCanBeRolled)
+{
+    const TableCase table = GetParam();
+    ExpectDiceCoverEveryRow(street::ReadTableSection(kBundledData, table.header, table.items),
+                            table.column);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, BundledTable, ::testing::ValuesIn(kTables),
@@ -360,6 +370,84 @@ TEST_P(BundledDetails, ChangeNoBuildingAndGiveEveryBuildingAnOwnerAndARumourOrAH
                 building.Details.clear();
                 EXPECT_EQ(building, plain.buildings()[i]);
             }
+        }
+    }
+}
+
+// An owner is a name with at most one title, "Captain Ketil Brine", never a title in full: the
+// rumours and hooks of the same building name the owner again, word for word.
+TEST_P(BundledDetails, NameEveryOwnerInFourWordsAtMost)
+{
+    const std::string dataPath =
+        (std::filesystem::path(kBundledData).parent_path() / GetParam()).string();
+    RecordingHost host;
+    street::Street town(host);
+    town.setDataFilePath(dataPath);
+    town.ReadStreetData();
+    host.countText = "30";
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        for (std::int16_t ward = 0; ward < street::kWardCount; ++ward) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", ward " + std::to_string(ward));
+            street::Random().seed(seed);
+            town.setCurrentWard(ward);
+            town.Generate();
+            ASSERT_EQ(host.reports, std::vector<std::string>());
+            for (int i = 0; i < 30; ++i) {
+                for (const street::BuildingDetail &detail : town.buildings()[i].Details) {
+                    if (detail.label == "Owner") {
+                        EXPECT_LE(std::count(detail.text.begin(), detail.text.end(), ' '), 3)
+                            << detail.text;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// How a detail's text begins after its label: with a capital ("They say", a name) or in lower
+// case ("a bed", "4 copper"). A form at the start begins as what it gives: a dice roll in lower
+// case, an earlier detail (a name) with a capital, a nested table as its first row begins.
+bool OpensWithACapital(const std::string &dataPath, const std::string &text, int depth = 0)
+{
+    const std::optional<street::DetailForm> form = street::NextDetailForm(text, 0);
+    if (!form || form->offset > 0 || depth > street::kMostDetailDepth)
+        return !text.empty() && text[0] >= 'A' && text[0] <= 'Z';
+    if (form->kind == street::DetailFormKind::Table) {
+        const street::RandomTable rows =
+            street::ReadTableSection(dataPath, std::string(form->name), 3).table;
+        return OpensWithACapital(dataPath, rows.front().Text[0], depth + 1);
+    }
+    return form->kind == street::DetailFormKind::Label;
+}
+
+// Every table a "[Details]" line names answers every roll of its dice with a row and rolls every
+// row; a label's rows read alike, all opening with a capital or none, all ending with a full stop
+// or none; and a detail every building gets has 40 rows or more, so that a street of 30 buildings
+// can give each a row of its own.
+TEST_P(BundledDetails, TablesCoverTheirDiceReadAlikeAndHaveRowsForAWholeStreet)
+{
+    const std::string dataPath =
+        (std::filesystem::path(kBundledData).parent_path() / GetParam()).string();
+    street::DetailTables tables(dataPath);
+    RecordingReporter reporter;
+    tables.showReadFailure(reporter);
+    ASSERT_EQ(reporter.reports, std::vector<std::string>());
+    ASSERT_FALSE(tables.lines().empty());
+    for (const street::DetailLine &line : tables.lines()) {
+        SCOPED_TRACE(line.label + " " + line.header);
+        const street::TableSection section = street::ReadTableSection(dataPath, line.header, 3);
+        ExpectDiceCoverEveryRow(section, 0);
+
+        const std::string &first = section.table.front().Text[0];
+        for (std::size_t row = 0; row + 1 < section.table.size(); ++row) {
+            const std::string &text = section.table[row].Text[0];
+            EXPECT_EQ(OpensWithACapital(dataPath, text), OpensWithACapital(dataPath, first))
+                << "\"" << text << "\" opens unlike \"" << first << "\"";
+            EXPECT_EQ(text.ends_with('.'), first.ends_with('.'))
+                << "\"" << text << "\" ends unlike \"" << first << "\"";
+        }
+        if (line.types == std::vector<std::string>{"*"}) {
+            EXPECT_GE(section.table.size() - 1, 40u);
         }
     }
 }
