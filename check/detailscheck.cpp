@@ -102,7 +102,10 @@ void CheckLongRows(CheckContext &context, const DetailSections &reached)
     for (const std::string &header : reached.order) {
         const SectionRead &section = *reached.find(header);
         for (std::size_t row = 0; row < section.rows.size(); ++row) {
-            const std::size_t characters = PlainDetailCharacters(section.table[row].Text[0]);
+            const std::string &text = section.table[row].Text[0];
+            if (text.size() <= kMostDetailCharacters) // a character takes a byte at least
+                continue;
+            const std::size_t characters = PlainDetailCharacters(text);
             if (characters > kMostDetailCharacters)
                 context.warning(section.rows[row].first,
                                 "row " + std::to_string(row + 1) + " of " + header + " holds " +
