@@ -8,7 +8,11 @@
 #include "street/datafilereader.h"
 #include "street/datatext.h"
 #include "street/describe.h"
+#include "street/dice.h"
 #include "street/failure.h"
+#include "street/iconclass.h"
+#include "street/model.h"
+#include "street/numbers.h"
 #include "street/sections.h"
 #include "tablecheck.h"
 #include "wardcheck.h"
@@ -24,6 +28,20 @@ struct NoteNeeds {
     bool known = false; // false when "[Function]" could not be read and rolled
     NoteTables tables;  // those of any type that can be drawn
 };
+
+// A type that holds no icon word is drawn as a free lot, where a later building may be placed.
+void CheckTypePicture(CheckContext &context, const std::string &type, int line)
+{
+    if (type.empty() || IconCodeForType(type) != kFreeLot)
+        return;
+    std::string words;
+    for (const std::string_view word : IconWords())
+        words += (words.empty() ? "" : ", ") + QuoteForReport(word);
+    context.warning(line, "the type " + QuoteForReport(type) +
+                              " holds none of the words that pick a building's picture (" + words +
+                              ", in this letter case): it is drawn as a free lot, and a later "
+                              "building may stand on it; put one of them in the type");
+}
 
 NoteNeeds CheckFunctionTable(CheckContext &context, const ClassUse &classes)
 {
@@ -44,7 +62,10 @@ NoteNeeds CheckFunctionTable(CheckContext &context, const ClassUse &classes)
         if (!table->canDraw(index))
             continue;
         for (const int column : columns) {
-            const NoteTables tables = NoteTablesOf(table->section.table[index].Text[column]);
+            const std::string &type = table->section.table[index].Text[column];
+            if (index < table->section.rows.size()) // not a blank row after the file's rows
+                CheckTypePicture(context, type, table->section.rows[index].first);
+            const NoteTables tables = NoteTablesOf(type);
             needs.tables.goods = needs.tables.goods || tables.goods;
             needs.tables.contents = needs.tables.contents || tables.contents;
             needs.tables.temple = needs.tables.temple || tables.temple;
@@ -102,6 +123,33 @@ void CheckRepeatedHeaders(CheckContext &context, const LoadOutcome &load,
     }
 }
 
+// A header followed by a dice line, a count and a row: a table, which is never drawn when no search
+// and no detail reaches it. A header with a finding of its own already is left to that finding.
+void CheckUndrawnTables(CheckContext &context, const DetailReads &detailReads)
+{
+    const std::vector<std::string_view> &lines = context.text.lines();
+    for (const HeaderLine &header : context.index.headers) {
+        const auto body = static_cast<std::size_t>(header.line); // 0-based: the line after
+        if (IsReadHeader(header.text) || detailReads.contains(header.text) ||
+            header.text == kDetailsHeader || IsClassHeader(header.text) ||
+            body + 2 >= lines.size() || lines[body].empty() || !HoldsNumber(lines[body + 1]) ||
+            !LooksLikeRow(lines[body + 2]))
+            continue;
+        try {
+            ParseDiceExpression(lines[body]);
+        } catch (const Failure &) {
+            continue;
+        }
+        if (std::any_of(context.findings.begin(), context.findings.end(),
+                        [&](const Finding &finding) { return finding.line == header.line; }))
+            continue;
+        context.warning(header.line, "no draw reaches " + QuoteForReport(header.text) +
+                                         ", so it is never drawn: name it in a line of "
+                                         "\"[Details]\" or in a \"{" +
+                                         header.text + "}\" of a table that is drawn");
+    }
+}
+
 } // namespace
 
 std::vector<Finding> CheckSections(const DataText &text)
@@ -118,6 +166,7 @@ std::vector<Finding> CheckSections(const DataText &text)
     const DetailReads detailReads = CheckDetails(context);
     CheckUnreadClassTables(context, classes, detailReads);
     CheckRepeatedHeaders(context, load, detailReads);
+    CheckUndrawnTables(context, detailReads);
     std::stable_sort(context.findings.begin(), context.findings.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });
     return context.findings;

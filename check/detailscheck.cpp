@@ -64,6 +64,61 @@ std::optional<std::vector<DetailLine>> ReadLines(CheckContext &context)
     return read.lines;
 }
 
+// "Label,Type;Type,[Header]": a line a detail could be read from.
+bool LooksLikeDetailLine(std::string_view line)
+{
+    const std::size_t first = line.find(',');
+    const std::size_t last = line.rfind(',');
+    if (first == std::string_view::npos || first == last || line.starts_with('['))
+        return false;
+    std::string_view header = line.substr(last + 1);
+    while (!header.empty() && header.back() == ' ')
+        header.remove_suffix(1);
+    while (!header.empty() && header.front() == ' ')
+        header.remove_prefix(1);
+    return header.size() > 2 && header.front() == '[' && header.back() == ']';
+}
+
+// A count one short leaves the last line unread, and no building gets its detail.
+void CheckLineAfterDetails(CheckContext &context, const DetailLinesRead &read)
+{
+    const std::vector<std::string_view> &text = context.text.lines();
+    const auto after = static_cast<std::size_t>(read.stopLine); // 0-based: the line after
+    if (read.body.countLine == 0 || after >= text.size() || !LooksLikeDetailLine(text[after]))
+        return;
+    const std::size_t counted = read.lines.size();
+    context.warning(read.stopLine + 1,
+                    "this line reads like a detail line, but the count line of \"[Details]\" "
+                    "(line " +
+                        std::to_string(read.body.countLine) + ") calls for " +
+                        std::to_string(counted) +
+                        ", so it is never read and no building gets its detail: make the count " +
+                        std::to_string(counted + 1));
+}
+
+// A row whose plain text alone passes the limit is cut short at every draw.
+void CheckLongRows(CheckContext &context, const DetailSections &reached)
+{
+    for (const std::string &header : reached.order) {
+        const SectionRead &section = *reached.find(header);
+        for (std::size_t row = 0; row < section.rows.size(); ++row) {
+            const std::string &text = section.table[row].Text[0];
+            if (text.size() <= kMostDetailCharacters) // a character takes a byte at least
+                continue;
+            const std::size_t characters = PlainDetailCharacters(text);
+            if (characters > kMostDetailCharacters)
+                context.warning(section.rows[row].first,
+                                "row " + std::to_string(row + 1) + " of " + header + " holds " +
+                                    std::to_string(characters) + " characters, more than the " +
+                                    std::to_string(kMostDetailCharacters) +
+                                    " a detail may reach: every draw of it is cut short with \"" +
+                                    std::string(kDetailCut) +
+                                    "\" and reported as a detail overflow; shorten it or split "
+                                    "it into rows");
+        }
+    }
+}
+
 void CheckLabels(CheckContext &context, const std::vector<DetailLine> &lines)
 {
     std::map<std::string, int, std::less<>> first;
@@ -119,21 +174,25 @@ void CheckHeaders(CheckContext &context, const DetailSections &reached,
     for (const DetailLine &line : lines) {
         if (reached.find(line.header) != nullptr)
             continue;
-        const MissingSection missing = DescribeMissingSection(context, line.header, line.line);
-        context.error(missing.line, missing.opening + " for " + DetailName(line) +
-                                        ": its draw reports an error and gives an empty text");
+        const std::optional<std::string> similar = SuggestSimilarHeader(context, line.header);
+        context.error(
+            line.line,
+            similar ? DetailName(line) + " draws from " + line.header + ", which is never found; " +
+                          *similar + " Its draw reports an error and gives an empty text"
+                    : "no " + QuoteForReport(line.header) + " section for " + DetailName(line) +
+                          ": its draw reports an error and gives an empty text");
     }
 }
 
 void NoteFormNamingNoSection(CheckContext &context, const RowForm &at)
 {
-    const MissingSection missing =
-        DescribeMissingSection(context, std::string(at.form.name), at.line());
-    const std::string form = missing.onSimilarLine ? missing.opening + ", so " + at.where() +
-                                                         " (line " + std::to_string(at.line()) + ")"
-                                                   : at.where();
-    context.error(missing.line,
-                  form + " names no section: its draw reports an error and gives an empty text");
+    const std::string header(at.form.name);
+    const std::optional<std::string> similar = SuggestSimilarHeader(context, header);
+    context.error(at.line(), at.where() +
+                                 (similar ? " names " + header + ", which is never found; " +
+                                                *similar + " Its draw"
+                                          : " names no section: its draw") +
+                                 " reports an error and gives an empty text");
 }
 
 // Checks a section as any table is checked. A section that generation reads too is checked by
@@ -168,6 +227,15 @@ void CheckDice(CheckContext &context, const RowForm &at)
     }
 }
 
+// "{1D6}" is read as a label, as dice are written with a lower-case "d".
+std::string CapitalDiceFormMend(std::string_view name)
+{
+    if (name.find_first_not_of("0123456789D+-. ") != std::string_view::npos ||
+        name.find_first_of("0123456789") == std::string_view::npos)
+        return "";
+    return CapitalDiceMend(name);
+}
+
 // What each form stands for, whichever detail draws it.
 void CheckForms(CheckContext &context, const DetailSections &reached,
                 const std::vector<DetailLine> &lines)
@@ -190,7 +258,8 @@ void CheckForms(CheckContext &context, const DetailSections &reached,
                 if (!isLabel(at.form.name))
                     context.warning(at.line(), at.where() +
                                                    " is no table, dice or detail label, so it is "
-                                                   "kept as it stands");
+                                                   "kept as it stands" +
+                                                   CapitalDiceFormMend(at.form.name));
                 break;
             case DetailFormKind::Stray:
                 context.warning(at.line(), "the brace " + at.where() +
@@ -303,12 +372,14 @@ DetailReads CheckDetails(CheckContext &context)
     const std::optional<std::vector<DetailLine>> lines = ReadLines(context);
     if (!lines)
         return reads;
+    CheckLineAfterDetails(context, context.text.detailLines());
     CheckLabels(context, *lines);
     CheckTypes(context, *lines);
     const DetailSections reached = ReadDetailSections(context.text, *lines);
     CheckHeaders(context, reached, *lines);
     for (const std::string &header : reached.order)
         CheckAsTable(context, header);
+    CheckLongRows(context, reached);
     CheckForms(context, reached, *lines);
     CheckLabelOrder(context, reached, *lines);
     CycleSearch cycles(context, reached);

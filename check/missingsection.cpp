@@ -14,4 +14,13 @@ MissingSection DescribeMissingSection(const CheckContext &context, const std::st
     return {line, "no " + QuoteForReport(header) + " section", false};
 }
 
+std::optional<std::string> SuggestSimilarHeader(const CheckContext &context,
+                                                const std::string &header)
+{
+    const std::optional<SimilarHeader> similar = FindSimilarHeader(context.text.bytes(), header);
+    if (!similar)
+        return std::nullopt;
+    return "did you mean " + similar->text + " (line " + std::to_string(similar->line) + ")?";
+}
+
 } // namespace street::check

@@ -2,6 +2,7 @@
 
 #include "checkcontext.h"
 
+#include <optional>
 #include <string>
 
 namespace street::check {
@@ -18,5 +19,11 @@ struct MissingSection {
 // "no "[Condition]" section". The caller adds what follows from it.
 MissingSection DescribeMissingSection(const CheckContext &context, const std::string &header,
                                       int line);
+
+// For a header that a line names (a detail line, a "{[Header]}" form), whose mend is most often on
+// the naming line: "did you mean [Last] (line 314)?" when a line of the file is most like it
+// (street::FindSimilarHeader), else nothing.
+std::optional<std::string> SuggestSimilarHeader(const CheckContext &context,
+                                                const std::string &header);
 
 } // namespace street::check

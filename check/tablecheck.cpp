@@ -2,6 +2,7 @@
 
 #include "street/describe.h"
 #include "street/dice.h"
+#include "street/failure.h"
 #include "street/numbers.h"
 #include "street/rowitem.h"
 #include "street/sections.h"
@@ -22,16 +23,6 @@ std::string RowName(const SectionRead &section, std::size_t index)
 {
     return "row " + std::to_string(index + 1) + " (" +
            QuoteForReport(section.table[index].Text[0]) + ")";
-}
-
-bool LooksLikeRow(std::string_view line)
-{
-    const std::size_t first = line.find(',');
-    if (first == std::string_view::npos)
-        return false;
-    const std::size_t second = line.find(',', first + 1);
-    return second != std::string_view::npos && HoldsNumber(line.substr(0, first)) &&
-           HoldsNumber(line.substr(first + 1, second - first - 1));
 }
 
 // Rows read out of a later section: a header-like line among the lines the rows took.
@@ -91,6 +82,65 @@ void CheckRowLayout(CheckContext &context, const SectionRead &section)
             return;
         }
     }
+}
+
+// Rows that run short of the count stop on a line that is no row, or at the end of the file: the
+// count is the line to mend then, not the one the reading stopped on.
+void NoteReadFailure(CheckContext &context, const SectionRead &section)
+{
+    const int called = RowsCalledFor(section.count);
+    const std::size_t lineIndex = static_cast<std::size_t>(section.stopLine - 1);
+    const bool stopsOnARow = section.failure->kind() != FailureKind::EndOfFile &&
+                             lineIndex < context.text.lines().size() &&
+                             LooksLikeRow(context.text.lines()[lineIndex]);
+    if (section.countLine == 0 || section.rows.size() >= static_cast<std::size_t>(called) ||
+        stopsOnARow) {
+        context.error(section.stopLine, section.failure->description());
+        return;
+    }
+    context.error(section.countLine, "the count on line " + std::to_string(section.countLine) +
+                                         " says " + std::to_string(called) + " rows; " +
+                                         section.failure->description() + ": make the count " +
+                                         std::to_string(section.rows.size()) +
+                                         ", or add the rows it leaves out");
+}
+
+// A row whose Low lies above the High of the row before takes the rolls between as well, as the
+// lookup takes the first row whose High reaches the roll.
+void CheckGaps(CheckContext &context, const CheckedTable &table)
+{
+    const SectionRead &section = table.section;
+    const RollDistribution &rolls = *table.rolls;
+    int reached = section.rows.empty() ? 0 : section.table[0].High; // by the rows before
+    for (std::size_t index = 1; index < section.rows.size(); ++index) {
+        const TableRow &row = section.table[index];
+        const int before = reached;
+        reached = std::max<int>(reached, row.High);
+        const int first = std::max(before + 1, rolls.lowest());
+        const int last = std::min<int>(row.Low - 1, std::min<int>(row.High, rolls.highest()));
+        if (first > last)
+            continue;
+        const RollRuns gap{{first, last}};
+        context.warning(section.rows[index].first,
+                        RowName(section, index) + " of " + section.header + " starts at " +
+                            std::to_string(row.Low) + ", but the rows before it reach only to " +
+                            std::to_string(before) + ": the roll" + (first == last ? " " : "s ") +
+                            FormatRolls(gap) + (first == last ? " falls" : " fall") +
+                            " to this row too, which takes " +
+                            FormatPercent(table.reach.rowChances[index]) +
+                            " of draws; make its Low " + std::to_string(before + 1) +
+                            ", or give the rolls a row of their own");
+    }
+}
+
+// "1D6" reads as a number, not as dice: the table always rolls one roll.
+void CheckCapitalDice(CheckContext &context, const SectionRead &section)
+{
+    const std::string mend = CapitalDiceMend(section.dice);
+    if (!mend.empty())
+        context.warning(section.diceLine, "the capital \"D\" of the dice expression " +
+                                              QuoteForReport(section.dice) +
+                                              " is no dice letter, so no die is rolled" + mend);
 }
 
 // For a section read whole: a count with a fraction, and a row left after the counted ones.
@@ -160,6 +210,16 @@ void CheckRowsDrawn(CheckContext &context, const CheckedTable &table)
 
 } // namespace
 
+bool LooksLikeRow(std::string_view line)
+{
+    const std::size_t first = line.find(',');
+    if (first == std::string_view::npos)
+        return false;
+    const std::size_t second = line.find(',', first + 1);
+    return second != std::string_view::npos && HoldsNumber(line.substr(0, first)) &&
+           HoldsNumber(line.substr(first + 1, second - first - 1));
+}
+
 std::optional<CheckedTable> CheckTable(CheckContext &context, const std::string &header)
 {
     const SectionRead *section = context.text.find(header);
@@ -173,7 +233,7 @@ std::optional<CheckedTable> CheckTable(CheckContext &context, const std::string 
     CheckUnclosedQuotes(context, read);
     if (read.failure) {
         if (inSection)
-            context.error(read.stopLine, read.failure->description());
+            NoteReadFailure(context, read);
         return table;
     }
     if (inSection)
@@ -187,7 +247,9 @@ std::optional<CheckedTable> CheckTable(CheckContext &context, const std::string 
         return table;
     }
     table.reach = ReachOf(read.table, read.rows.size(), *table.rolls);
+    CheckCapitalDice(context, read);
     CheckCoverage(context, table);
+    CheckGaps(context, table);
     CheckRowsDrawn(context, table);
     return table;
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace street::check {
 
@@ -23,6 +24,9 @@ struct CheckedTable {
         return rolls && index < reach.rowChances.size() && reach.rowChances[index] > 0.0;
     }
 };
+
+// Whether a line reads like a table row: a Low and a High, each a number, before commas.
+bool LooksLikeRow(std::string_view line);
 
 // Checks one table section: that it reads, that its dice roll, that its rows cover every roll
 // and that every row can be drawn. Nothing when the header is missing: whether that matters is

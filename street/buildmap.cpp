@@ -89,6 +89,24 @@ void DrawBuildingNotes(BuildingRecord &building, const std::string &dataFilePath
             "Temple to the " + DrawTableEntry(dataFilePath, kTempleHeader, 3, 0, reports);
 }
 
+void Street::DrawBaseCell(int column, int row)
+{
+    try {
+        DrawCell(column, row);
+    } catch (const Failure &failure) {
+        if (failure.kind() != FailureKind::InvalidPicture)
+            throw;
+        // Names the place in the file's map: the code alone does not tell which letter it was.
+        const char letter = m_state.MapRows[static_cast<std::size_t>(row)][column];
+        const std::string what =
+            QuoteForReport(std::string_view(&letter, 1)) + " is no map letter from \"A\" to \"P\"" +
+            (letter == ' ' ? " (a row short of 18 letters is filled up with blanks)" : "");
+        throw Failure(failure.kind(),
+                      failure.description() + " at map row " + std::to_string(row + 1) +
+                          ", column " + std::to_string(column + 1) + " of \"[City Map]\": " + what);
+    }
+}
+
 void Street::BuildMap()
 {
     try {
@@ -97,7 +115,7 @@ void Street::BuildMap()
             for (int row = 0; row < kMapRows; ++row) {
                 // Stored before drawing: a bad letter's code stays when its drawing fails.
                 m_state.MapCells[column][row] = BaseMapCode(m_state.MapRows, column, row);
-                DrawCell(column, row);
+                DrawBaseCell(column, row);
             }
         }
 

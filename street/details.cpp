@@ -167,6 +167,17 @@ DetailText DrawDetailText(DetailTables &tables, const DetailLine &line,
 
 } // namespace
 
+std::size_t PlainDetailCharacters(std::string_view text)
+{
+    std::size_t characters = 0;
+    std::size_t from = 0;
+    while (const std::optional<DetailForm> form = NextDetailForm(text, from)) {
+        characters += CharacterCount(text.substr(from, form->offset - from));
+        from = form->offset + form->length;
+    }
+    return characters + CharacterCount(text.substr(std::min(from, text.size())));
+}
+
 std::string DetailCutDescription(int buildingNumber)
 {
     return "detail overflow in building " + std::to_string(buildingNumber) + " (a limit of " +

@@ -21,6 +21,10 @@ inline constexpr int kMostDetailDraws = 256;
 inline constexpr std::size_t kMostDetailCharacters = 2000;
 inline constexpr std::string_view kDetailCut = "\xE2\x80\xA6"; // "…", U+2026, in UTF-8
 
+// The characters of a table text outside its forms: a detail drawn from it holds at least these,
+// so one beyond kMostDetailCharacters is always cut short.
+std::size_t PlainDetailCharacters(std::string_view text);
+
 struct DetailDraw {
     DetailList details;
     bool limitReached = false; // some text was cut short at a limit

@@ -36,9 +36,8 @@ std::string_view SidesRun(std::string_view expression, std::size_t dice, std::si
     return expression.substr(start, sign - start);
 }
 
-} // namespace
-
-DiceExpression ParseDiceExpression(std::string_view expression)
+// The numbers of the expression, with no word on how to mend it.
+DiceExpression ParseDiceNumbers(std::string_view expression)
 {
     constexpr auto npos = std::string_view::npos;
     const std::size_t dice = expression.find('d');
@@ -61,6 +60,30 @@ DiceExpression ParseDiceExpression(std::string_view expression)
     if (minus != npos)
         parsed.modifier -= DiceNumber(expression.substr(minus + 1), "modifier", expression);
     return parsed;
+}
+
+} // namespace
+
+std::string CapitalDiceMend(std::string_view expression)
+{
+    if (expression.find('D') == std::string_view::npos ||
+        expression.find('d') != std::string_view::npos)
+        return "";
+    std::string mended(expression);
+    mended[mended.find('D')] = 'd';
+    return ": write the dice with a lower-case \"d\": " + QuoteForReport(mended);
+}
+
+DiceExpression ParseDiceExpression(std::string_view expression)
+{
+    try {
+        return ParseDiceNumbers(expression);
+    } catch (const Failure &failure) {
+        const std::string mend = CapitalDiceMend(expression);
+        if (mend.empty())
+            throw;
+        throw Failure(failure.kind(), failure.description() + mend);
+    }
 }
 
 std::int16_t RollDice(std::string_view expression)

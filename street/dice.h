@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace street {
@@ -20,6 +21,11 @@ struct DiceExpression {
 // InvalidArgument (a sign before the "d") or Overflow (a number outside 16 bits), naming the
 // expression.
 DiceExpression ParseDiceExpression(std::string_view expression);
+
+// How to mend an expression written with a capital "D", which is no dice letter ("1D12" reads as
+// the number 1E12, and "1D6" as the number 1000000): ": write the dice with a lower-case "d":
+// "1d12"", else "". A failure of the expression ends with it.
+std::string CapitalDiceMend(std::string_view expression);
 
 // Reads the expression with ParseDiceExpression, then rolls it, drawing one value per die from
 // Random(). Fails as ParseDiceExpression does, or with Overflow when the total leaves 16 bits.

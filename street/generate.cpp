@@ -11,6 +11,7 @@
 #include "sections.h"
 #include "street.h"
 #include "table.h"
+#include "wardnames.h"
 
 #include <string>
 
@@ -33,13 +34,29 @@ std::string DrawBuildingType(const std::string &dataFilePath, const std::string 
     return LookupTable(roll, functions.table, FunctionColumn(classCode), reports);
 }
 
+// A ward the file has no table for is most often one beyond the wards it names: the report says
+// which it names.
+std::string DrawWardEntry(const std::string &dataFilePath, const std::string &wardHeader,
+                          ErrorReporter &reports)
+{
+    try {
+        return DrawTableEntry(dataFilePath, wardHeader, 3, 0, reports);
+    } catch (const Failure &failure) {
+        if (failure.kind() != FailureKind::EndOfFile ||
+            ReadDataText(dataFilePath)->find(wardHeader) != nullptr)
+            throw;
+        throw Failure(failure.kind(),
+                      failure.description() + "; " + NamedWardsText(ReadWardNames(dataFilePath)));
+    }
+}
+
 } // namespace
 
 BuildingRecord DrawBuilding(const std::string &dataFilePath, std::int16_t ward,
                             ErrorReporter &reports)
 {
     const std::string wardHeader = WardHeader(ward);
-    const std::string classCode = DrawTableEntry(dataFilePath, wardHeader, 3, 0, reports);
+    const std::string classCode = DrawWardEntry(dataFilePath, wardHeader, reports);
     const std::string classText =
         DrawTableEntry(dataFilePath, ClassHeader(classCode), 3, 0, reports);
     std::string type = DrawBuildingType(dataFilePath, classCode, wardHeader, reports);

@@ -37,4 +37,12 @@ std::int16_t IconCodeForType(std::string_view type)
     return kFreeLot;
 }
 
+std::vector<std::string_view> IconWords()
+{
+    std::vector<std::string_view> words;
+    for (const IconClass &iconClass : kIconClasses)
+        words.push_back(iconClass.text);
+    return words;
+}
+
 } // namespace street

@@ -95,6 +95,8 @@ private:
     // Reads the data file; with `generate`, chooses ward 0 while the file is still open, as the
     // load ends only after the generation it raises.
     void readStreetData(bool generate);
+    // DrawCell of a cell of the base map; a failure names the cell's place in "[City Map]".
+    void DrawBaseCell(int column, int row);
     // Moves the kept buildings to the front in their order and gives how many there are.
     int gatherKeptBuildings();
     // Draws the details of buildings `first` to `last` of street number `streetNumber`; a detail

@@ -259,8 +259,9 @@ const CheckCase kMendCases[] = {
              l, 58,
              {"[Details]", "not read", "1", "Owner,*,[Owner]", "[owner]", "1d1", "1", "0,1,Ama"});
      },
-     63, Severity::Error,
-     "line 63 reads [owner]; [Owner] is never found for the detail \"Owner\" (line 62)"},
+     62, Severity::Error,
+     "the detail \"Owner\" (line 62) draws from [Owner], which is never found; did you mean "
+     "[owner] (line 63)?"},
     {"another_ward_is_never_offered", [](Lines &l) { Set(l, 22, "[Ward0]"); }, 6, Severity::Error,
      "no \"[Ward1]\" section for ward 1"},
     {"a_header_in_use_is_never_offered", [](Lines &l) { Set(l, 30, "[CLASS c]"); }, 21,
@@ -281,6 +282,116 @@ const CheckCase kMendCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Mendable, CheckFinds, ::testing::ValuesIn(kMendCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Slips that read and draw without a failure, or fail far from the line to mend: each finding
+// stands on that line and says how to mend it.
+const CheckCase kSilentSlipCases[] = {
+    {"gap_between_two_rows",
+     [](Lines &l) {
+         Set(l, 44, "1d4");
+         Set(l, 45, "2");
+         InsertAfter(l, 46, {"3,4,Dusty"});
+     },
+     47, Severity::Warning,
+     "row 2 (\"Dusty\") of [Condition] starts at 3, but the rows before it reach only to 1: the "
+     "roll 2 falls to this row too, which takes 62.50% of draws; make its Low 2"},
+    {"gap_of_several_rolls",
+     [](Lines &l) {
+         Set(l, 44, "1d8");
+         Set(l, 45, "2");
+         InsertAfter(l, 46, {"5,8,Dusty"});
+     },
+     47, Severity::Warning, "the rolls 2 to 4 fall to this row too"},
+    {"type_with_no_picture_word", [](Lines &l) { Set(l, 42, "2,2,Tavern,Residence,Dwelling"); }, 42,
+     Severity::Warning,
+     "the type \"Tavern\" holds none of the words that pick a building's picture (\"Temple\", "
+     "\"Inn\", \"Shop\", \"Office\", \"Warehouse\", \"mage\", \"Residence\", \"partment\", "
+     "\"welling\", in this letter case): it is drawn as a free lot"},
+    {"type_with_a_picture_word_in_other_case",
+     [](Lines &l) { Set(l, 42, "2,2,Warehouse,residence,Dwelling"); }, 42, Severity::Warning,
+     "the type \"residence\" holds none of the words"},
+    {"details_count_one_short",
+     [](Lines &l) {
+         InsertAfter(l, 58,
+                     {"[Details]", "not read", "1", "Wares,Shop,[Goods]", "Owner,*,[Temple]"});
+     },
+     63, Severity::Warning,
+     "this line reads like a detail line, but the count line of \"[Details]\" (line 61) calls "
+     "for 1, so it is never read and no building gets its detail: make the count 2"},
+    {"rows_run_short_before_a_blank_line",
+     [](Lines &l) {
+         Set(l, 45, "2");
+         InsertAfter(l, 46, {""});
+     },
+     45, Severity::Error, "the count on line 45 says 2 rows; no number in the Low of row 2"},
+    {"rows_run_short_at_the_end_of_the_file", [](Lines &l) { Set(l, 57, "3"); }, 57,
+     Severity::Error, "the count on line 57 says 3 rows; "},
+    {"capital_dice_letter_that_overflows", [](Lines &l) { Set(l, 44, "1D12"); }, 44,
+     Severity::Error, "write the dice with a lower-case \"d\": \"1d12\""},
+    {"capital_dice_letter_that_reads_as_a_number", [](Lines &l) { Set(l, 44, "1D2"); }, 44,
+     Severity::Warning,
+     "the capital \"D\" of the dice expression \"1D2\" is no dice letter, so no die is rolled: "
+     "write the dice with a lower-case \"d\": \"1d2\""},
+    {"table_form_with_a_near_miss",
+     [](Lines &l) {
+         InsertAfter(l, 58,
+                     {"[Details]", "not read", "1", "Owner,*,[Owner]", "[Owner]", "1d1", "1",
+                      "0,1,{[Lsat]}", "[Last]", "1d1", "1", "0,1,Ama"});
+     },
+     66, Severity::Error,
+     "\"{[Lsat]}\" in row 1 of [Owner] names [Lsat], which is never found; did you mean [Last] "
+     "(line 67)?"},
+    {"table_that_no_draw_reaches",
+     [](Lines &l) {
+         InsertAfter(l, 58, {"[Pulleys]", "1d2", "2", "0,1,Rope", "2,2,Pulley"});
+     },
+     59, Severity::Warning, "no draw reaches \"[Pulleys]\", so it is never drawn"},
+    {"detail_row_beyond_the_longest_detail",
+     [](Lines &l) {
+         InsertAfter(l, 58,
+                     {"[Details]", "not read", "1", "Lore,*,[Lore]", "[Lore]", "1d1", "1",
+                      "0,1,{[Temple]} " + std::string(2000, 'a')});
+     },
+     66, Severity::Warning,
+     "row 1 of [Lore] holds 2001 characters, more than the 2000 a detail may reach"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SilentSlips, CheckFinds, ::testing::ValuesIn(kSilentSlipCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Files that come close to each slip above without making it: none of them is a finding.
+const std::function<void(Lines &)> kNearSlips[] = {
+    // Rows that meet.
+    [](Lines &l) {
+        Set(l, 44, "1d2");
+        Set(l, 45, "2");
+        InsertAfter(l, 46, {"2,2,Dusty"});
+    },
+    [](Lines &l) { Set(l, 42, "2,2,Warehouse,Tavern Inn,Dwelling"); },
+    // A detail line after the counted ones only when it reads like one.
+    [](Lines &l) {
+        InsertAfter(l, 58, {"[Details]", "not read", "1", "Wares,Shop,[Goods]", "Wares of note"});
+    },
+    // A section of notes, not a table, that nothing draws.
+    [](Lines &l) {
+        InsertAfter(l, 58, {"[Notes]", "Written for the spring fair", "2 copies"});
+    },
+    [](Lines &l) {
+        InsertAfter(l, 58,
+                    {"[Details]", "not read", "1", "Lore,*,[Lore]", "[Lore]", "1d1", "1",
+                     "0,1," + std::string(2000, 'a') + "{[Temple]}"});
+    },
+};
+
+TEST(CheckDataFile, FindsNothingInFilesThatComeCloseToASlip)
+{
+    for (const auto &edit : kNearSlips) {
+        Lines lines = kTown;
+        edit(lines);
+        const TempDataFile file(Text(lines));
+        EXPECT_EQ(Describe(CheckDataFile(file.path())), "");
+    }
+}
 
 TEST(CheckDataFile, AMistypedHeaderIsNamedInsteadOfTheEndOfTheFile)
 {

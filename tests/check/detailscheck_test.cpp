@@ -113,11 +113,11 @@ const DetailCase kCases[] = {
      "17: error: \"{[Names]}\" in row 2 of [Owner] names no section: its draw reports an error "
      "and gives an empty text"},
     {"header_of_a_detail_in_other_case", [](Lines &l) { Set(l, 30, "[rumour]"); },
-     "30: error: line 30 reads [rumour]; [Rumour] is never found for the detail \"Rumour\" "
-     "(line 11): its draw reports an error and gives an empty text"},
+     "11: error: the detail \"Rumour\" (line 11) draws from [Rumour], which is never found; did "
+     "you mean [rumour] (line 30)? Its draw reports an error and gives an empty text"},
     {"table_form_naming_a_mistyped_header", [](Lines &l) { Set(l, 22, "[Tarde]"); },
-     "22: error: line 22 reads [Tarde]; [Trade] is never found, so \"{[Trade]}\" in row 1 of "
-     "[Owner] (line 16) names no section: its draw reports an error and gives an empty text"},
+     "16: error: \"{[Trade]}\" in row 1 of [Owner] names [Trade], which is never found; did you "
+     "mean [Tarde] (line 22)? Its draw reports an error and gives an empty text"},
     {"cycle_of_two_tables", [](Lines &l) { Set(l, 21, "0,1,Ama {[Owner]}"); },
      "21: warning: \"{[Owner]}\" in row 1 of [Name] closes a cycle of table draws ([Owner] to "
      "[Name] to [Owner]): a draw that goes round it stops 8 tables deep, its text cut short with "

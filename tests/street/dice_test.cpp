@@ -13,8 +13,10 @@ namespace {
 
 using street_test::ParamName;
 
+using street::CapitalDiceMend;
 using street::Failure;
 using street::FailureKind;
+using street::ParseDiceExpression;
 using street::Random;
 using street::RollDice;
 
@@ -80,6 +82,29 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCase{"1d6+40000", FailureKind::Overflow},
                       FailingCase{"1d6-1e9", FailureKind::Overflow}),
     [](const auto &info) { return ParamName(info.param.expression); });
+
+// A capital "D" is the one slip whose failure says how to mend it.
+TEST(RollDiceCapital, AFailureOfACapitalDSaysToWriteALowerCaseD)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"1D12", "overflow of the number of sides 1000000000000 in dice expression \"1D12\": "
+                 "write the dice with a lower-case \"d\": \"1d12\""},
+        {"1D6+40000", ": write the dice with a lower-case \"d\": \"1d6+40000\""},
+        {"1d40000", "overflow of the number of sides 40000 in dice expression \"1d40000\""},
+        // With a lower-case "d" as well, the capital one is no slip of the dice letter.
+        {"1d6+1D5", "overflow of the modifier 100000 in dice expression \"1d6+1D5\""},
+    };
+    for (const auto &[expression, ends] : cases) {
+        try {
+            ParseDiceExpression(expression);
+            ADD_FAILURE() << expression << ": no failure";
+        } catch (const Failure &failure) {
+            EXPECT_TRUE(failure.description().ends_with(ends)) << failure.description();
+        }
+    }
+    EXPECT_EQ(CapitalDiceMend("1D2"), ": write the dice with a lower-case \"d\": \"1d2\"");
+    EXPECT_EQ(CapitalDiceMend("2d6"), "");
+}
 
 TEST(RollDiceOverflow, RunningTotalBeyond16BitsFails)
 {

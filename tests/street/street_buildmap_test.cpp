@@ -237,6 +237,25 @@ TEST_F(BuildMapTest, BadLetterIsReportedByBuildMapThenByTheGenerationWhenDrawMap
     EXPECT_EQ(host.count(Kind::PublishMap), 0);
 }
 
+TEST_F(BuildMapTest, BadLetterIsNamedByItsPlaceInTheMap)
+{
+    use(FixedStreetData());
+    const std::pair<std::string, std::string> cases[] = {
+        {"KJKEKFKKJKGKKKHK?K", "at map row 5, column 17 of \"[City Map]\": \"?\" is no map "
+                               "letter from \"A\" to \"P\" has occured in BuildMap."},
+        {"KJKEKFKKJKGKKKHK  ", "at map row 5, column 17 of \"[City Map]\": \" \" is no map "
+                               "letter from \"A\" to \"P\" (a row short of 18 letters is filled "
+                               "up with blanks) has occured in BuildMap."},
+    };
+    for (const auto &[row, ends] : cases) {
+        EditState(street, [&](StreetState &state) { state.MapRows[4] = row; });
+        host.clearCalls();
+        street.BuildMap();
+        ASSERT_EQ(host.reports().size(), 1u) << row;
+        EXPECT_TRUE(host.reports()[0].ends_with(ends)) << host.reports()[0];
+    }
+}
+
 TEST_F(BuildMapTest, MissingTempleSectionStopsAtTheTempleWhichKeepsItsPlace)
 {
     use(FixedStreetData().remove("[Temple]"));

@@ -134,6 +134,27 @@ TEST_F(GenerateTest, MissingWardSectionFailsAtTheFirstBuildingAndChangesNothing)
     EXPECT_EQ(host.count(Kind::PublishMap), 0);
 }
 
+TEST_F(GenerateTest, AWardWithoutATableIsReportedWithTheWardsTheFileNames)
+{
+    use(FixedStreetData());
+    street.setCurrentWard(2);
+    street.Generate();
+    ASSERT_EQ(host.reports().size(), 1u);
+    EXPECT_NE(host.reports()[0].find("without finding \"[Ward2]\"; the file names 2 wards: 0 "
+                                     "\"Dock\", 1 \"Market\" has occured."),
+              std::string::npos)
+        << host.reports()[0];
+
+    // A named ward whose table is missing is named all the same.
+    use(FixedStreetData().remove("[Ward1]"));
+    street.setCurrentWard(1);
+    host.clearCalls();
+    street.Generate();
+    ASSERT_EQ(host.reports().size(), 1u);
+    EXPECT_NE(host.reports()[0].find("\"[Ward1]\"; the file names 2 wards"), std::string::npos)
+        << host.reports()[0];
+}
+
 struct ClassCodeCase {
     const char *name;
     const char *wardRow; // the ward table's one row

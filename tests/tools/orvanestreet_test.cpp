@@ -218,6 +218,8 @@ private slots:
     void wardByNameIsThatWard();
     void unknownWardListsTheFilesWards_data();
     void unknownWardListsTheFilesWards();
+    void wardBeyondTheNamesListsTheFilesWards_data();
+    void wardBeyondTheNamesListsTheFilesWards();
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
     void tabletopDrawingNamesBothOutputs();
@@ -816,6 +818,41 @@ void OrvaneStreetTest::unknownWardListsTheFilesWards()
                                                QStringLiteral(" has no ward \"Harbour\"") + says);
     QVERIFY(result.err.contains("Usage: orvane-street [options]"));
     QVERIFY(!QFile::exists(output));
+}
+
+void OrvaneStreetTest::wardBeyondTheNamesListsTheFilesWards_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("ward");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("beyond the names") << kToolTown << QStringLiteral("2") << 2;
+    QTest::newRow("beyond the names with a table of its own")
+        << kToolTown + "[Ward2]\r\n1d1\r\n1\r\n0,1,B\r\n"
+        << QStringLiteral("2") << 0;
+    QTest::newRow("named") << kToolTown << QStringLiteral("1") << 0;
+}
+
+// A ward number beyond the names, with no table either, is a usage error listing the wards, as a
+// name is; a ward the file has a table for is drawn as before.
+void OrvaneStreetTest::wardBeyondTheNamesListsTheFilesWards()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, ward);
+    QFETCH(int, exitCode);
+    QTemporaryDir folder;
+    const QString town = WriteFile(folder, QStringLiteral("town.dat"), data);
+    const ToolResult result =
+        RunTool(QStringList{QStringLiteral("--data"), town, QStringLiteral("--ward"), ward,
+                            QStringLiteral("--seed"), QStringLiteral("3")});
+    QCOMPARE(result.exitCode, exitCode);
+    if (exitCode == 0) {
+        QVERIFY(!result.out.isEmpty());
+        return;
+    }
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.errorLines().value(0),
+             QStringLiteral("orvane-street: --ward: ") + town +
+                 QStringLiteral(" has no ward 2; its wards are 0 \"Quay Ward\", 1 \"Hill Ward\""));
 }
 
 void OrvaneStreetTest::usageErrorsExitWithTwo_data()

@@ -93,7 +93,9 @@ std::vector<ToolOptionRow> MakeTable()
          RollsRun},
         {u"check"_s, {}, u"Check the data file and list its problems instead."_s,
          CheckRun, CheckRun, {}, {u"roll"_s, u"odds"_s}},
-        {u"odds"_s, {}, u"Print the chance of every row of every table instead."_s,
+        {u"odds"_s, {}, u"Print the chance of every row of every table instead; after the rows, "
+         "\"blank row\" is the chance of a roll of 0 or less that no row takes (an empty text) and "
+         "\"no row\" that of a roll above every High (the draw reports an error)."_s,
          OddsRun, OddsRun, {}, {u"roll"_s, u"check"_s}},
         {u"foundry-tables"_s, u"DIR"_s, u"Write each table of the data file to the folder DIR as "
          "a roll table for a virtual tabletop instead, weighted by the chances of --odds."_s,

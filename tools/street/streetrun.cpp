@@ -1,13 +1,28 @@
 #include "streetrun.h"
 
 #include "street/buildingindex.h"
+#include "street/datatext.h"
 #include "street/failure.h"
 #include "street/numbers.h"
 #include "street/random.h"
 #include "street/reports.h"
+#include "street/sections.h"
 #include "street/wardcaption.h"
 
 #include <QFile>
+
+namespace {
+
+bool HasWardTable(const std::string &dataFile, int ward)
+{
+    try {
+        return street::ReadDataText(dataFile)->find(street::WardHeader(ward)) != nullptr;
+    } catch (const street::Failure &) {
+        return true; // the generation reports why the file cannot be read
+    }
+}
+
+} // namespace
 
 StreetRunSettings RunSettingsOf(const ToolOptions &options, std::string countText,
                                 std::optional<std::uint32_t> seed)
@@ -44,12 +59,17 @@ void StreetRun::run()
 
 void StreetRun::takeNamedWard()
 {
-    if (!m_wardName)
-        return;
     const std::span<const std::string> named = m_host.namedWardCaptions();
+    if (!m_wardName) {
+        // Ward 0 is always offered; a ward beyond the names is one only with a table of its own.
+        if (m_ward > 0 && static_cast<std::size_t>(m_ward) >= named.size() &&
+            !HasWardTable(m_street.dataFilePath(), m_ward))
+            throw UnknownWard{"", {named.begin(), named.end()}, m_ward};
+        return;
+    }
     const std::optional<int> ward = street::MatchWardName(*m_wardName, named);
     if (!ward)
-        throw UnknownWard{*m_wardName, {named.begin(), named.end()}};
+        throw UnknownWard{*m_wardName, {named.begin(), named.end()}, std::nullopt};
     m_ward = *ward;
 }
 

@@ -30,11 +30,13 @@ StreetRunSettings RunSettingsOf(const ToolOptions &options, std::string countTex
 // The count box's text for what was typed: the window keeps its count box to 30 as it is typed in.
 std::string CountBoxText(const std::string &typed);
 
-// A ward asked for by a name that none of the data file's wards answers to: the name, and the
-// captions of the wards the file names, ward 0 first.
+// A ward asked for by a name that none of the data file's wards answers to, or by a number beyond
+// them that has no table either: the name (or the number), and the captions of the wards the file
+// names, ward 0 first.
 struct UnknownWard {
     std::string name;
     std::vector<std::string> wardCaptions;
+    std::optional<int> number; // when asked for by number
 };
 
 // One street as the window has it: made (the data file loaded, the ward set, one generation) or
@@ -43,8 +45,8 @@ class StreetRun {
 public:
     StreetRun(const StreetRunSettings &settings, ReportLog &reports);
 
-    // Throws UnknownWard, once the data file is read, for a ward name it does not have; so does
-    // openList.
+    // Throws UnknownWard, once the data file is read, for a ward name it does not have, or a ward
+    // number beyond its names that it has no table for; so does openList.
     void run();
     // Makes the next street of the run, as the window's Generate does, from its own number.
     void runAgain(std::uint32_t seed);

@@ -60,7 +60,8 @@ std::uint32_t SeedRandom(const std::optional<std::uint32_t> &seed)
 std::string UnknownWardText(const ToolOptions &options, const UnknownWard &unknown)
 {
     std::string text =
-        "--ward: " + options.dataFile.toStdString() + " has no ward \"" + unknown.name + "\"";
+        "--ward: " + options.dataFile.toStdString() + " has no ward " +
+        (unknown.number ? std::to_string(*unknown.number) : "\"" + unknown.name + "\"");
     if (unknown.wardCaptions.empty())
         return text + "; it names no wards";
     text += "; its wards are";
