@@ -4,6 +4,8 @@
 #include "buildingindex.h"
 #include "details.h"
 #include "detailtables.h"
+#include "detailtext.h"
+#include "drawnrows.h"
 #include "failure.h"
 #include "iconclass.h"
 #include "locationcell.h"
@@ -19,21 +21,45 @@ namespace street {
 namespace {
 
 // The details of building `index` drawn anew from a fresh street number: all of them, or the
-// first of `label`. A cut at a limit is reported as Generate reports it.
+// first of `label` and those that name it; each passes over the rows the other buildings of
+// `street` hold. A cut at a limit is reported as Generate reports it.
 DetailList RedrawnDetails(const std::string &dataFilePath, const BuildingRecord &building,
-                          int index, std::optional<std::string_view> label, ErrorReporter &reports)
+                          int index, std::optional<std::string_view> label,
+                          std::span<const BuildingRecord> street, ErrorReporter &reports)
 {
     DetailTables tables(dataFilePath);
+    DrawnRows drawnRows = RowsHeld(tables, street, static_cast<std::size_t>(index));
     const std::uint32_t number = Random().nextNumber();
-    DetailDraw drawn = label ? RedrawDetail(tables, building.Type, building.Details, *label, number,
-                                            index + 1, reports)
-                             : DrawDetails(tables, building.Type, number, index + 1, reports);
+    DetailDraw drawn =
+        label ? RedrawDetail(tables, building.Type, building.Details, *label, number, index + 1,
+                             reports, &drawnRows)
+              : DrawDetails(tables, building.Type, number, index + 1, reports, &drawnRows);
     if (drawn.limitReached)
         reports.showErrorReport(ErrorReport(DetailCutDescription(index + 1)));
     return std::move(drawn.details);
 }
 
 } // namespace
+
+std::span<const BuildingRecord> Street::shownBuildings()
+{
+    try {
+        return StreetBuildings();
+    } catch (const Failure &) {
+        return {}; // a count box no street can have: no building holds a row
+    }
+}
+
+void Street::storeDetail(int index, std::size_t detail, std::string text)
+{
+    CheckBuildingIndex(index);
+    DetailList &details = m_state.Buildings[static_cast<std::size_t>(index)].Details;
+    if (detail >= details.size())
+        throw Failure(FailureKind::SubscriptOutOfRange,
+                      "subscript out of range: building " + std::to_string(index + 1) +
+                          " has no detail " + std::to_string(detail + 1));
+    details[detail].text = OneLineDetailText(text);
+}
 
 void Street::setKept(int index, bool kept)
 {
@@ -49,8 +75,8 @@ void Street::rerollBuilding(int index)
         BuildingRecord drawn =
             DrawBuilding(m_state.DataFilePath, m_state.CurrentWard, m_host.reports);
         DrawBuildingNotes(drawn, m_state.DataFilePath, m_host.reports);
-        drawn.Details =
-            RedrawnDetails(m_state.DataFilePath, drawn, index, std::nullopt, m_host.reports);
+        drawn.Details = RedrawnDetails(m_state.DataFilePath, drawn, index, std::nullopt,
+                                       shownBuildings(), m_host.reports);
         BuildingRecord &building = m_state.Buildings[static_cast<std::size_t>(index)];
         drawn.Location = building.Location;
         building = std::move(drawn);
@@ -80,8 +106,8 @@ void Street::redrawDetails(int index, std::optional<std::string_view> label)
     try {
         CheckBuildingIndex(index);
         BuildingRecord &building = m_state.Buildings[static_cast<std::size_t>(index)];
-        building.Details =
-            RedrawnDetails(m_state.DataFilePath, building, index, label, m_host.reports);
+        building.Details = RedrawnDetails(m_state.DataFilePath, building, index, label,
+                                          shownBuildings(), m_host.reports);
     } catch (const Failure &failure) {
         m_host.reports.showErrorReport(ErrorReport(failure.description()));
     }

@@ -4,11 +4,13 @@
 #include "detailseed.h"
 #include "detailtables.h"
 #include "dice.h"
+#include "drawnrows.h"
 #include "failure.h"
 #include "random.h"
 #include "reports.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 namespace street {
@@ -40,16 +42,21 @@ std::size_t BytesOfCharacters(std::string_view text, std::size_t characters)
 
 struct DetailText {
     std::string text;
-    bool cut = false; // a limit was reached
+    bool cut = false;               // a limit was reached
+    std::optional<std::size_t> row; // of the detail's own table, when its draw found one
 };
 
 // The text of one detail: a draw from its table with every form of the drawn texts expanded, left
 // to right, into one text that stops at the first limit reached.
 class Expansion {
 public:
+    // The detail's own table rolls again while it lands on a row `passOver` names; the tables
+    // drawn inside its text roll once.
     Expansion(DetailTables &tables, std::span<const BuildingDetail> earlier,
-              RandomGenerator &random, ErrorReporter &reports)
-        : m_tables(tables), m_earlier(earlier), m_random(random), m_reports(reports)
+              RandomGenerator &random, ErrorReporter &reports,
+              std::function<bool(std::size_t row)> passOver = {})
+        : m_tables(tables), m_earlier(earlier), m_random(random), m_reports(reports),
+          m_passOver(std::move(passOver))
     {
     }
 
@@ -60,7 +67,7 @@ public:
             m_text.resize(BytesOfCharacters(m_text, kMostDetailCharacters - 1));
             m_text += kDetailCut;
         }
-        return {std::move(m_text), m_cut};
+        return {std::move(m_text), m_cut, m_row};
     }
 
 private:
@@ -80,7 +87,11 @@ private:
             m_cut = true;
         if (!takeDraw())
             return;
-        expand(m_tables.draw(header, m_random, m_reports), depth);
+        if (depth > 1)
+            return expand(m_tables.draw(header, m_random, m_reports), depth);
+        SectionDraw drawn = m_tables.drawRow(header, m_random, m_reports, m_passOver);
+        m_row = drawn.row;
+        expand(drawn.text, depth);
     }
 
     void expand(std::string_view text, int depth)
@@ -150,19 +161,49 @@ private:
     std::span<const BuildingDetail> m_earlier;
     RandomGenerator &m_random;
     ErrorReporter &m_reports;
+    std::function<bool(std::size_t row)> m_passOver;
+    std::optional<std::size_t> m_row;
     std::string m_text;
     std::size_t m_characters = 0;
     int m_draws = 0;
     bool m_cut = false;
 };
 
+// The detail of `line` drawn from its stream, passing over the rows `drawnRows` says the other
+// buildings hold, and noting there the row it draws.
 DetailText DrawDetailText(DetailTables &tables, const DetailLine &line,
                           std::span<const BuildingDetail> earlier, std::uint32_t streetNumber,
-                          int buildingNumber, ErrorReporter &reports)
+                          int buildingNumber, ErrorReporter &reports, DrawnRows *drawnRows)
 {
     RandomGenerator random =
         RandomGenerator::DetailStream(DetailStreamSeed(streetNumber, buildingNumber, line.label));
-    return Expansion(tables, earlier, random, reports).detail(line.header);
+    std::function<bool(std::size_t row)> passOver;
+    if (drawnRows != nullptr && drawnRows->holds(line.label, line.header))
+        passOver = drawnRows->passOver(line.label, line.header, tables.reachableRows(line.header));
+    DetailText text = Expansion(tables, earlier, random, reports, passOver).detail(line.header);
+    if (drawnRows != nullptr && text.row)
+        drawnRows->add(line.label, line.header, *text.row);
+    return text;
+}
+
+// The first line of `label` that applies to a building of `buildingType`.
+std::vector<DetailLine>::const_iterator
+LineOf(const DetailTables &tables, std::string_view buildingType, std::string_view label)
+{
+    return std::find_if(tables.lines().begin(), tables.lines().end(), [&](const DetailLine &l) {
+        return l.label == label && DetailAppliesTo(l, buildingType);
+    });
+}
+
+// Whether detail `named` of `details` names the earlier detail `at` in its text: its line's
+// table can put that label's text in it, and the text holds it.
+bool NamesDetail(DetailTables &tables, std::string_view buildingType, const DetailList &details,
+                 std::size_t at, std::size_t named)
+{
+    const BuildingDetail &name = details[at];
+    const auto line = LineOf(tables, buildingType, details[named].label);
+    return !name.text.empty() && details[named].text.find(name.text) != std::string::npos &&
+           line != tables.lines().end() && tables.tableNamesLabel(line->header, name.label);
 }
 
 } // namespace
@@ -187,7 +228,8 @@ std::string DetailCutDescription(int buildingNumber)
 }
 
 DetailDraw DrawDetails(DetailTables &tables, std::string_view buildingType,
-                       std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports)
+                       std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports,
+                       DrawnRows *drawnRows)
 {
     tables.showReadFailure(reports);
     DetailDraw drawn;
@@ -200,8 +242,8 @@ DetailDraw DrawDetails(DetailTables &tables, std::string_view buildingType,
     for (const DetailLine &line : tables.lines()) {
         if (!DetailAppliesTo(line, buildingType))
             continue;
-        DetailText text =
-            DrawDetailText(tables, line, drawn.details, streetNumber, buildingNumber, reports);
+        DetailText text = DrawDetailText(tables, line, drawn.details, streetNumber, buildingNumber,
+                                         reports, drawnRows);
         drawn.details.push_back({line.label, std::move(text.text)});
         drawn.limitReached = drawn.limitReached || text.cut;
     }
@@ -216,22 +258,32 @@ std::string DrawDetailFromTable(DetailTables &tables, const std::string &header,
 
 DetailDraw RedrawDetail(DetailTables &tables, std::string_view buildingType,
                         const DetailList &details, std::string_view label,
-                        std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports)
+                        std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports,
+                        DrawnRows *drawnRows)
 {
     tables.showReadFailure(reports);
     DetailDraw drawn{details, false};
     const auto detail = std::find_if(drawn.details.begin(), drawn.details.end(),
                                      [&](const BuildingDetail &d) { return d.label == label; });
-    const auto line =
-        std::find_if(tables.lines().begin(), tables.lines().end(), [&](const DetailLine &l) {
-            return l.label == label && DetailAppliesTo(l, buildingType);
-        });
-    if (detail == drawn.details.end() || line == tables.lines().end())
+    if (detail == drawn.details.end() ||
+        LineOf(tables, buildingType, label) == tables.lines().end())
         return drawn;
-    DetailText text = DrawDetailText(tables, *line, {drawn.details.begin(), detail}, streetNumber,
-                                     buildingNumber, reports);
-    detail->text = std::move(text.text);
-    drawn.limitReached = text.cut;
+    const auto at = static_cast<std::size_t>(detail - drawn.details.begin());
+    // The details that name this one are drawn again after it, so that they name the new text.
+    std::vector<std::size_t> redrawn{at};
+    for (std::size_t later = at + 1; later < details.size(); ++later) {
+        if (NamesDetail(tables, buildingType, details, at, later))
+            redrawn.push_back(later);
+    }
+    for (const std::size_t index : redrawn) {
+        const auto line = LineOf(tables, buildingType, details[index].label);
+        if (line == tables.lines().end())
+            continue;
+        DetailText text = DrawDetailText(tables, *line, std::span(drawn.details).first(index),
+                                         streetNumber, buildingNumber, reports, drawnRows);
+        drawn.details[index].text = std::move(text.text);
+        drawn.limitReached = drawn.limitReached || text.cut;
+    }
     return drawn;
 }
 

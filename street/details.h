@@ -11,6 +11,7 @@
 namespace street {
 
 class DetailTables;
+class DrawnRows;
 class RandomGenerator;
 
 // What keeps any data file quick to draw from: a detail is at most this many table draws deep,
@@ -37,17 +38,23 @@ std::string DetailCutDescription(int buildingNumber);
 // The details of building `buildingNumber` (1-based, as printed) of a building of `buildingType`:
 // one for each "[Details]" line that applies to it, in the order of the lines. Each is drawn from
 // its own stream (DetailStreamSeed), never from Random(). Failures are reported, and give "" in
-// place of the draw that failed.
+// place of the draw that failed. With `drawnRows`, each detail passes over the rows of its table
+// that other buildings hold for its label, rolling again from the same stream, and notes there
+// the row it draws; the tables drawn inside its text roll once, as without.
 DetailDraw DrawDetails(DetailTables &tables, std::string_view buildingType,
-                       std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports);
+                       std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports,
+                       DrawnRows *drawnRows = nullptr);
 
 // The building's `details` with the first one of `label` drawn anew from the first line of that
-// label that applies to the building, its "{Label}" forms reading the details before it; the list
-// as it was when it has no such detail or no such line applies. The same inputs give the text
-// DrawDetails gave: pass a fresh street number for a new one.
+// label that applies to the building, its "{Label}" forms reading the details before it; then
+// each later detail that names it (its table can hold "{Label}" and its text holds the old text)
+// drawn anew too, so that it names the new one. The list as it was when it has no such detail or
+// no such line applies. The same inputs give the texts DrawDetails gave: pass a fresh street
+// number for new ones. `drawnRows` is read and noted as DrawDetails does.
 DetailDraw RedrawDetail(DetailTables &tables, std::string_view buildingType,
                         const DetailList &details, std::string_view label,
-                        std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports);
+                        std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports,
+                        DrawnRows *drawnRows = nullptr);
 
 // One draw from section `header` with its forms expanded as a building's detail is: nested
 // tables drawn, dice rolled; a "{Label}" form stays as written, as no detail comes before it.

@@ -17,6 +17,22 @@ std::string DetailLineText(const BuildingDetail &detail)
     return detail.label + std::string(kLabelEnd) + detail.text;
 }
 
+std::string OneLineDetailText(std::string_view text)
+{
+    std::string line;
+    line.reserve(text.size());
+    bool inBreak = false;
+    for (const char character : text) {
+        const bool isBreak = character == '\n' || character == '\r';
+        if (isBreak && !inBreak)
+            line += ' ';
+        else if (!isBreak)
+            line += character;
+        inBreak = isBreak;
+    }
+    return line;
+}
+
 std::string JoinedDetailLines(std::span<const BuildingDetail> details)
 {
     std::string lines;

@@ -11,6 +11,10 @@ namespace street {
 // One detail as every report and the street list show it: "Label: text".
 std::string DetailLineText(const BuildingDetail &detail);
 
+// A detail's text as one line: each run of line breaks (CR, LF) becomes one blank, so that a text
+// written by hand reads back from a street list as the one detail it was.
+std::string OneLineDetailText(std::string_view text);
+
 // The details as "Label: text" lines joined by LF, as a street list's fifth field holds them.
 std::string JoinedDetailLines(std::span<const BuildingDetail> details);
 

@@ -5,6 +5,7 @@
 #include "details.h"
 #include "detailtables.h"
 #include "dice.h"
+#include "drawnrows.h"
 #include "failure.h"
 #include "random.h"
 #include "reports.h"
@@ -13,6 +14,7 @@
 #include "table.h"
 #include "wardnames.h"
 
+#include <span>
 #include <string>
 
 namespace street {
@@ -84,11 +86,14 @@ int Street::gatherKeptBuildings()
 void Street::drawDetails(int first, int last, std::uint32_t streetNumber)
 {
     DetailTables tables(m_state.DataFilePath);
+    // Each building passes over the rows the buildings before it hold, the kept ones first.
+    DrawnRows drawnRows =
+        RowsHeld(tables, std::span(m_state.Buildings).first(static_cast<std::size_t>(first)));
     int cutBuilding = 0;
     for (int index = first; index <= last; ++index) {
         BuildingRecord &building = m_state.Buildings[static_cast<std::size_t>(index)];
         DetailDraw drawn =
-            DrawDetails(tables, building.Type, streetNumber, index + 1, m_host.reports);
+            DrawDetails(tables, building.Type, streetNumber, index + 1, m_host.reports, &drawnRows);
         building.Details = std::move(drawn.details);
         if (drawn.limitReached && cutBuilding == 0)
             cutBuilding = index + 1;

@@ -3,6 +3,7 @@
 #include "host.h"
 #include "model.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -38,6 +39,10 @@ public:
     void chooseWard(std::int16_t ward);
     // Keeps the notes typed for building `index` (0..32). Throws Failure(SubscriptOutOfRange).
     void storeNotes(int index, std::string notes);
+    // Keeps `text`, written by hand, as detail `detail` of building `index` (0..32), its label
+    // as it was; line breaks in it become blanks, as a detail is one line. Throws
+    // Failure(SubscriptOutOfRange) for a building or detail that is not there.
+    void storeDetail(int index, std::size_t detail, std::string text);
     // Marks building `index` (0..32) as kept by the next generation, or no longer kept. Throws
     // Failure(SubscriptOutOfRange).
     void setKept(int index, bool kept);
@@ -50,11 +55,13 @@ public:
     // nothing: false.
     bool moveBuilding(int index, int column, int row);
     // Draws all details of building `index` (0..32) anew from a fresh street number, from the
-    // "[Details]" lines of the data file that apply to its type; nothing else of it changes.
-    // Own trap.
+    // "[Details]" lines of the data file that apply to its type; nothing else of it changes. Each
+    // passes over the rows of its table that the other buildings of the street hold. Own trap.
     void rerollDetails(int index);
-    // Draws building `index`'s first detail of `label` anew from a fresh street number; its
-    // other details stay as they are. A building without such a detail is left alone. Own trap.
+    // Draws building `index`'s first detail of `label` anew from a fresh street number, and then
+    // its details that name it ("{Owner}" in a Hook), so that they name the new text; its other
+    // details stay as they are. Rows are passed over as rerollDetails passes them over. A
+    // building without such a detail is left alone. Own trap.
     void rerollDetail(int index, const std::string &label);
     // Brings back a street as it was kept; draws nothing.
     void restoreState(StreetState state) { m_state = std::move(state); }
@@ -102,6 +109,8 @@ private:
     // Draws the details of buildings `first` to `last` of street number `streetNumber`; a detail
     // cut at a limit is reported once for them all.
     void drawDetails(int first, int last, std::uint32_t streetNumber);
+    // StreetBuildings(), or none for a count box no street can have.
+    std::span<const BuildingRecord> shownBuildings();
     // Draws all details of building `index` anew, or its first of `label`. Own trap.
     void redrawDetails(int index, std::optional<std::string_view> label);
 

@@ -11,9 +11,21 @@
 #include "sections.h"
 #include "tablerowreader.h"
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace street {
+
+std::optional<std::size_t> RowOfRoll(std::int16_t roll, const RandomTable &table)
+{
+    std::size_t row = 0;
+    while (row < table.size() && table[row].High < roll)
+        ++row;
+    if (row == table.size())
+        return std::nullopt;
+    return row;
+}
 
 namespace {
 
@@ -22,10 +34,8 @@ std::string LookupInPlace(std::int16_t roll, const RandomTable &table, std::int1
                           ErrorReporter &reports, const std::function<std::string()> &place)
 {
     try {
-        std::size_t row = 0;
-        while (row < table.size() && table[row].High < roll)
-            ++row;
-        if (row == table.size())
+        const std::optional<std::size_t> found = RowOfRoll(roll, table);
+        if (!found)
             throw Failure(FailureKind::SubscriptOutOfRange, "subscript out of range: no row" +
                                                                 place() + " reaches the roll " +
                                                                 std::to_string(roll));
@@ -33,7 +43,7 @@ std::string LookupInPlace(std::int16_t roll, const RandomTable &table, std::int1
             throw Failure(FailureKind::SubscriptOutOfRange, "subscript out of range: column " +
                                                                 std::to_string(column) + place() +
                                                                 " is outside 0 to 3");
-        return table[row].Text[static_cast<std::size_t>(column)];
+        return table[*found].Text[static_cast<std::size_t>(column)];
     } catch (const Failure &failure) {
         reports.showErrorReport(ErrorReport(failure.description()));
         return {};
@@ -187,12 +197,47 @@ std::string DrawTableEntry(const std::string &path, const std::string &header, i
 std::string DrawFromSection(const SectionRead &section, const std::string &path,
                             std::int16_t column, RandomGenerator &random, ErrorReporter &reports)
 {
+    return DrawRowFromSection(section, path, column, random, reports, {}).text;
+}
+
+std::vector<bool> ReachableRows(std::string_view dice, const RandomTable &table)
+{
+    const DiceExpression expression = ParseDiceExpression(dice);
+    // Each die adds a whole number from 0 to its sides, every one of them with some chance.
+    const int reach = expression.count > 0 ? expression.count * expression.sides : 0;
+    const int lowest = std::min(0, reach) + expression.modifier;
+    const int highest = std::max(0, reach) + expression.modifier;
+    std::vector<bool> reachable(table.size(), false);
+    int highestBefore = std::numeric_limits<int>::min(); // a roll up to it stops at a row before
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const int from = highestBefore == std::numeric_limits<int>::min()
+                             ? lowest
+                             : std::max(lowest, highestBefore + 1);
+        reachable[row] = from <= std::min<int>(highest, table[row].High);
+        highestBefore = std::max<int>(highestBefore, table[row].High);
+    }
+    return reachable;
+}
+
+SectionDraw DrawRowFromSection(const SectionRead &section, const std::string &path,
+                               std::int16_t column, RandomGenerator &random, ErrorReporter &reports,
+                               const std::function<bool(std::size_t row)> &passOver)
+{
     if (section.failure)
         throw *section.failure;
-    const std::int16_t roll =
+    std::int16_t roll =
         RollSectionDice(section.dice, section.headerLine, section.header, path, random);
-    return LookupInPlace(roll, section.table, column, reports,
-                         [&] { return " of " + SectionPlace(section.header, FileNameOf(path)); });
+    for (int rolled = 1; passOver && rolled < kMostRowRolls; ++rolled) {
+        const std::optional<std::size_t> row = RowOfRoll(roll, section.table);
+        if (!row || !passOver(*row))
+            break;
+        roll = RollSectionDice(section.dice, section.headerLine, section.header, path, random);
+    }
+    std::string text = LookupInPlace(roll, section.table, column, reports, [&] {
+        return " of " + SectionPlace(section.header, FileNameOf(path));
+    });
+    const std::optional<std::size_t> row = RowOfRoll(roll, section.table);
+    return {std::move(text), column >= 0 && column < kTextColumns ? row : std::nullopt};
 }
 
 } // namespace street

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +85,29 @@ std::string ReadBodyLine(DataFileReader &file, std::string_view header, const ch
 // qualifies or the column is outside 0..3 it reports "Error: ... has occured." and gives "".
 std::string LookupTable(std::int16_t roll, const RandomTable &table, std::int16_t column,
                         ErrorReporter &reports);
+
+// The index of the first row whose High reaches `roll`; none when no row does.
+std::optional<std::size_t> RowOfRoll(std::int16_t roll, const RandomTable &table);
+
+// For each row of `table`, whether some roll of `dice` lands on it. Throws Failure as
+// ParseDiceExpression does.
+std::vector<bool> ReachableRows(std::string_view dice, const RandomTable &table);
+
+// How many times one draw rolls at most while it lands on rows to pass over: a row so unlikely
+// that this many rolls miss it is given up, and the last roll stands.
+inline constexpr int kMostRowRolls = 1000;
+
+struct SectionDraw {
+    std::string text;
+    std::optional<std::size_t> row; // the row the text comes from; none after a failed lookup
+};
+
+// DrawFromSection, rolling again from `random` while the roll lands on a row that `passOver`
+// names (at most kMostRowRolls rolls in all). Without `passOver` it rolls once, as
+// DrawFromSection does.
+SectionDraw DrawRowFromSection(const SectionRead &section, const std::string &path,
+                               std::int16_t column, RandomGenerator &random, ErrorReporter &reports,
+                               const std::function<bool(std::size_t row)> &passOver);
 
 // One draw: the section of the data file as it stands (ReadDataText), then RollDice on its dice
 // line, then LookupTable. Failures other than the lookup's are thrown to the caller's trap.

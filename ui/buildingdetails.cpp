@@ -8,12 +8,17 @@
 #include "street/failure.h"
 #include "street/street.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace ui {
 
@@ -62,9 +67,62 @@ void BuildingDetails::showEditingPointer()
         m_window.setCursor(Qt::IBeamCursor);
 }
 
+void BuildingDetails::startEditingDetail(int line)
+{
+    const std::optional<int> shown = shownBuilding();
+    if (m_editing || isEditingDetail() || !shown || line < 0 ||
+        static_cast<std::size_t>(line) >= m_shownRecord.Details.size())
+        return;
+    const street::BuildingDetail &detail = m_shownRecord.Details[static_cast<std::size_t>(line)];
+    QTextCursor at(m_form.txtDetails->document()->findBlockByNumber(line));
+    if (!detail.label.empty())
+        at.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor,
+                        static_cast<int>(QString::fromStdString(detail.label + ": ").size()));
+    // The box's text wraps: the editor covers the line's first row from where the text starts.
+    const QRect start = m_form.txtDetails->cursorRect(at);
+    QLineEdit &editor = *m_form.txtDetailEdit;
+    const int width = m_form.txtDetails->viewport()->width() - start.left();
+    editor.setGeometry(start.left(), start.top(), std::max(width, 40),
+                       std::max(start.height(), editor.sizeHint().height()));
+    editor.setText(QString::fromStdString(detail.text));
+    m_editedDetail = static_cast<std::size_t>(line);
+    editor.show();
+    editor.selectAll();
+    editor.setFocus(Qt::OtherFocusReason);
+}
+
+bool BuildingDetails::storeEditedDetail()
+{
+    if (!isEditingDetail())
+        return false;
+    const std::size_t detail = *std::exchange(m_editedDetail, std::nullopt);
+    const std::string text = m_form.txtDetailEdit->text().toStdString();
+    hideDetailEditor();
+    if (!m_shown)
+        return false;
+    m_street.storeDetail(*m_shown, detail, text);
+    showRecord(*m_shown);
+    return true;
+}
+
+void BuildingDetails::cancelEditingDetail()
+{
+    if (std::exchange(m_editedDetail, std::nullopt))
+        hideDetailEditor();
+}
+
+void BuildingDetails::hideDetailEditor()
+{
+    // The keyboard goes back to the box, unless a click took it elsewhere.
+    const bool focused = m_form.txtDetailEdit->hasFocus();
+    m_form.txtDetailEdit->hide();
+    if (focused)
+        m_form.txtDetails->setFocus(Qt::OtherFocusReason);
+}
+
 void BuildingDetails::picStreetMap_MouseMove(double x, double y)
 {
-    if (isEditing())
+    if (isEditing() || isEditingDetail())
         return;
     int last = 0;
     try {
@@ -95,6 +153,7 @@ void BuildingDetails::forgetShownBuilding()
 {
     if (m_editing)
         endEditing();
+    cancelEditingDetail();
     clearBoxes();
 }
 
@@ -126,7 +185,7 @@ void BuildingDetails::picStreetMap_DblClick()
 
 void BuildingDetails::showBuilding(int index)
 {
-    if (isEditing())
+    if (isEditing() || isEditingDetail())
         return;
     SelectedBuilding = static_cast<std::int16_t>(index);
     showRecord(index);

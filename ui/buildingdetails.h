@@ -3,6 +3,7 @@
 #include "street/model.h"
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -21,8 +22,8 @@ struct MainWindowForm;
 
 // Shows the building under the pointer in the four detail boxes, and its details in the details
 // box while the street has any; lets the user write its notes and starts the companion program
-// from an Inn. It is either browsing or editing notes; while editing, the window's pointer is the
-// I-beam.
+// from an Inn; lets the user write a detail's text. It is either browsing, editing notes or writing
+// a detail; while editing notes, the window's pointer is the I-beam.
 class BuildingDetails {
 public:
     BuildingDetails(QWidget &window, MainWindowForm &form, street::Street &street,
@@ -33,6 +34,17 @@ public:
     void picStreetMap_DblClick();
 
     bool isEditing() const { return m_editing; }
+    // Writing one detail's text by hand, in a line over its line of the details box.
+    bool isEditingDetail() const { return m_editedDetail.has_value(); }
+    // Starts writing detail `line` (0-based, a line of the details box) of the building shown,
+    // its text selected so that typing replaces it. Nothing while notes are edited or when the
+    // box shows no such detail of the street's building.
+    void startEditingDetail(int line);
+    // Stores the text written as the detail's and shows it in the box; false when no detail was
+    // being written.
+    bool storeEditedDetail();
+    // Ends writing a detail, its text as it was.
+    void cancelEditingDetail();
     // Shows the I-beam again while editing, after a command set the window's pointer back.
     void showEditingPointer();
     // The building whose record the boxes show, if any. A street drawn or changed since the
@@ -53,6 +65,7 @@ public:
 private:
     void startEditing();
     void endEditing();
+    void hideDetailEditor();
     void showRecord(int index);
     void clearBoxes();
 
@@ -64,7 +77,8 @@ private:
     bool m_editing = false;
     bool m_showsDetails = false;
     std::optional<int> m_shown;
-    street::BuildingRecord m_shownRecord; // the record as the boxes show it
+    std::optional<std::size_t> m_editedDetail; // of building m_shown
+    street::BuildingRecord m_shownRecord;      // the record as the boxes show it
 };
 
 } // namespace ui

@@ -21,6 +21,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,6 +68,9 @@ MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidg
     m_form.picStreetMap->setCellDescriber(
         [this](int column, int row) { return m_mapEditing.describeCell(column, row); });
     m_form.txtNotes->installEventFilter(this);
+    m_form.txtDetails->installEventFilter(this);
+    m_form.txtDetails->viewport()->installEventFilter(this);
+    m_form.txtDetailEdit->installEventFilter(this);
     connectHandlers();
     connectStreetMenu();
 }
@@ -166,8 +170,15 @@ template <typename Command> void MainWindow::runGeneration(const char *step, Com
 
 void MainWindow::storeTypedNotes()
 {
+    storeTypedDetail();
     if (m_details.isEditing())
         picStreetMap_Click();
+}
+
+void MainWindow::storeTypedDetail()
+{
+    if (m_details.storeEditedDetail())
+        m_session.record("Detail");
 }
 
 void MainWindow::Form_Load()
@@ -345,6 +356,9 @@ void MainWindow::dataFileSaved(const QString &path, bool streetDataChanged)
 
 void MainWindow::picStreetMap_Click()
 {
+    // A click on the map stores a detail being written, as it stores notes.
+    if (m_details.isEditingDetail())
+        return storeTypedDetail();
     m_details.picStreetMap_Click();
     m_session.record("Notes");
 }
@@ -372,7 +386,50 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    if (detailEditingEvent(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::detailEditingEvent(QObject *watched, QEvent *event)
+{
+    QPlainTextEdit &box = *m_form.txtDetails;
+    const auto isEnter = [](const QKeyEvent &key) {
+        return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+               (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    };
+    // Enter on a line of the details box, or a click on it that selects nothing, writes that
+    // detail.
+    if (watched == &box && event->type() == QEvent::KeyPress &&
+        isEnter(*static_cast<const QKeyEvent *>(event))) {
+        m_details.startEditingDetail(box.textCursor().blockNumber());
+        return true;
+    }
+    if (watched == box.viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto *click = static_cast<const QMouseEvent *>(event);
+        if (click->button() == Qt::LeftButton && !box.textCursor().hasSelection())
+            m_details.startEditingDetail(
+                box.cursorForPosition(click->position().toPoint()).blockNumber());
+        return false;
+    }
+    if (watched != m_form.txtDetailEdit)
+        return false;
+    // Escape gives the detail back as it was: the window's Escape (Exit) does not take it then.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto &key = *static_cast<const QKeyEvent *>(event);
+    if (key.key() == Qt::Key_Escape)
+        m_details.cancelEditingDetail();
+    else if (isEnter(key))
+        storeTypedDetail(); // taken here, so that the box under it does not start again
+    else
+        return false;
+    return true;
 }
 
 } // namespace ui

@@ -70,8 +70,13 @@ private:
     void picStreetMap_Click();
     void picStreetMap_CellFocused(int column, int row);
 
-    // Every command that ends editing first stores the notes typed, as a click on the map does.
+    // Every command that ends editing first stores the notes typed, as a click on the map does,
+    // and a detail being written.
     void storeTypedNotes();
+    // Stores the detail being written, a step of undo.
+    void storeTypedDetail();
+    // The keys and clicks that start, store and cancel writing a detail; true when taken.
+    bool detailEditingEvent(QObject *watched, QEvent *event);
     // Stores the notes typed, then runs a command that generates from the next street's number;
     // the I-beam comes back afterwards when notes are edited meanwhile.
     template <typename Command> void runGeneration(const char *step, Command &&command);

@@ -142,6 +142,12 @@ void MainWindowForm::addDetailsArea()
     txtDetails->setAccessibleName(QStringLiteral("Details"));
     txtDetails->setAccessibleDescription(
         QStringLiteral("The details of the building shown, one \"Label: text\" line each"));
+    // Shown over one line of the box, after its label, while the user writes that detail.
+    txtDetailEdit = new QLineEdit(txtDetails->viewport());
+    txtDetailEdit->setObjectName(QStringLiteral("txtDetailEdit"));
+    txtDetailEdit->setFrame(false);
+    txtDetailEdit->setAccessibleName(QStringLiteral("Detail"));
+    txtDetailEdit->hide();
     lblShopDetails->hide();
     txtDetails->hide();
 }

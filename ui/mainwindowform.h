@@ -57,6 +57,7 @@ struct MainWindowForm {
     QPushButton *cmdExit = nullptr;
     QLabel *lblShopDetails = nullptr;
     QPlainTextEdit *txtDetails = nullptr; // read-only, selectable, in the tab order when shown
+    QLineEdit *txtDetailEdit = nullptr;   // over a detail's line while its text is written
 
     QMenu *mnuFileH = nullptr;
     std::array<QAction *, 6> mnuFile{}; // items 1 to 5; [0] is unused

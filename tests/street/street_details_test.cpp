@@ -1,11 +1,16 @@
 // A street's details as the street's commands draw and keep them: generation, keeping, moving,
 // rerolling a building and rerolling its details.
+#include "street/failure.h"
 #include "street/random.h"
 #include "street/street.h"
+#include "street/streetlist.h"
+#include "street/streetlistreader.h"
 #include "tests/support/street/fake_host.h"
 #include "tests/support/street/street_data_fixture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,6 +184,130 @@ TEST_F(StreetDetailsTest, AFileWithoutDetailsGivesBuildingsWithout)
     street.rerollDetails(0);
     EXPECT_TRUE(building(0).Details.empty());
     EXPECT_TRUE(host.reports().empty());
+}
+
+// Owners of six rows (1d5+1 rolls 1 to 6), so that five buildings hold all but one; hooks that
+// name the owner or not; manners that never do.
+DataFileBuilder FewOwnersData()
+{
+    DataFileBuilder data = FixedStreetData();
+    data.section("[Details]",
+                 {"(not read)", "3", "Owner,*,[Owner]", "Manner,*,[Manner]", "Hook,*,[Hook]"});
+    std::vector<std::string> owners;
+    for (int row = 1; row <= 6; ++row)
+        owners.push_back(std::to_string(row) + "," + std::to_string(row) + ",\"Owner " +
+                         std::to_string(row) + "\"");
+    data.table("[Owner]", "1d5+1", owners);
+    data.table("[Manner]", "1d100", HundredRows("Manner"));
+    data.table("[Hook]", "1d2",
+               {R"(1,1,"Ask {Owner} about the {[Thing]}")", R"(2,2,"A quiet night")"});
+    data.table("[Thing]", "1d100", HundredRows("ledger"));
+    return data;
+}
+
+std::set<std::string> OtherOwners(const BuildingList &buildings, int count, int except)
+{
+    std::set<std::string> owners;
+    for (int index = 0; index < count; ++index)
+        if (index != except)
+            owners.insert(buildings[static_cast<std::size_t>(index)].Details[0].text);
+    return owners;
+}
+
+TEST_F(StreetDetailsTest, GenerationKeptBuildingsAndRerollsPassOverTheRowsOthersHold)
+{
+    load(FewOwnersData());
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        generate(seed);
+        EXPECT_EQ(OtherOwners(street.buildings(), 5, -1).size(), 5u) << "street " << seed;
+    }
+    for (int index = 0; index < 5; ++index) {
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            Random().seed(seed);
+            if (seed % 2 == 0)
+                street.rerollDetails(index);
+            else
+                street.rerollDetail(index, "Owner");
+            EXPECT_FALSE(
+                OtherOwners(street.buildings(), 5, index).contains(building(index).Details[0].text))
+                << "building " << index << ", seed " << seed;
+        }
+    }
+    street.setKept(3, true);
+    street.setKept(4, true);
+    generate(99);
+    EXPECT_EQ(OtherOwners(street.buildings(), 5, -1).size(), 5u);
+    EXPECT_TRUE(host.reports().empty());
+}
+
+TEST_F(StreetDetailsTest, RerollingADetailDrawsAgainTheDetailsThatNameIt)
+{
+    // Five buildings of six owners: a reroll has the owner nobody holds and its own to draw from.
+    load(FewOwnersData());
+    generate(3);
+    int named = 0;
+    int unnamed = 0;
+    for (int index = 0; index < 5; ++index) {
+        const BuildingRecord before = building(index);
+        const bool names = before.Details[2].text.starts_with("Ask " + before.Details[0].text);
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            Random().seed(seed);
+            street.rerollDetail(index, "Owner");
+            if (building(index).Details[0] != before.Details[0])
+                break;
+        }
+        const BuildingRecord &after = building(index);
+        ASSERT_NE(after.Details[0], before.Details[0]) << "building " << index;
+        EXPECT_EQ(after.Details[1], before.Details[1]) << "a manner names no owner";
+        if (names) {
+            // Drawn again: it may name the new owner or be a hook without one, never the old.
+            ++named;
+            const std::string &hook = after.Details[2].text;
+            EXPECT_EQ(hook.find(before.Details[0].text), std::string::npos) << hook;
+            EXPECT_TRUE(hook == "A quiet night" ||
+                        hook.starts_with("Ask " + after.Details[0].text + " "))
+                << hook;
+        } else {
+            ++unnamed;
+            EXPECT_EQ(after.Details[2], before.Details[2]);
+        }
+    }
+    EXPECT_GT(named, 0);
+    EXPECT_GT(unnamed, 0);
+
+    // A detail named by nothing is drawn alone.
+    const BuildingRecord before = building(0);
+    Random().seed(7);
+    street.rerollDetail(0, "Hook");
+    EXPECT_EQ(building(0).Details[0], before.Details[0]);
+    EXPECT_EQ(building(0).Details[1], before.Details[1]);
+}
+
+TEST_F(StreetDetailsTest, ADetailWrittenByHandIsKeptAsOneLineBySaveAndOpen)
+{
+    load(DetailedStreetData());
+    generate(31);
+    street.storeDetail(1, 0, "Brannoc \"Two Cups\" Vell, \r\nonce a sailor");
+    street.storeDetail(2, 1, "");
+    EXPECT_EQ(building(1).Details[0],
+              (BuildingDetail{"Owner", "Brannoc \"Two Cups\" Vell,  once a sailor"}));
+    EXPECT_THROW(street.storeDetail(1, 3, "x"), Failure);
+    EXPECT_THROW(street.storeDetail(40, 0, "x"), Failure);
+
+    const std::string saved = ::testing::TempDir() + "orvane-written-detail.txt";
+    {
+        std::ofstream file(saved, std::ios::binary);
+        file << FormatStreetList("Dock", street.StreetBuildings(), TextEncoding::Utf8);
+    }
+    const BuildingList before = street.buildings();
+    Street reopened{host};
+    reopened.setDataFilePath(street.dataFilePath());
+    reopened.ReadStreetData();
+    reopened.OpenStreetList(ReadStreetList(saved));
+    for (int index = 0; index < 5; ++index)
+        EXPECT_EQ(reopened.buildings()[static_cast<std::size_t>(index)].Details,
+                  before[static_cast<std::size_t>(index)].Details)
+            << "building " << index;
 }
 
 } // namespace

@@ -98,9 +98,9 @@ TEST(GoldenStreet, DetailsChangeNoBuildingOfASeedAndASeedNamesTheSameDetails)
     EXPECT_EQ(Random().drawCount(), 61u);
     EXPECT_TRUE(run.host.reports().empty());
 
-    const DetailList innDetails = {{"Owner", "Bram the mender"},
-                                   {"On the menu", "Eel pie, 6 cp"},
-                                   {"Rumour", "Ghosts in the cellar"}};
+    // The sixth building draws the owner's and rumour's rows the five before it held least.
+    const DetailList innDetails = {
+        {"Owner", "Ada"}, {"On the menu", "Eel pie, 6 cp"}, {"Rumour", "Ada owes money"}};
     EXPECT_EQ(run.street.buildings()[5].Details, innDetails);
     const DetailList firstDetails = {{"Owner", "Cato"}, {"Rumour", "Ghosts in the cellar"}};
     EXPECT_EQ(run.street.buildings()[0].Details, firstDetails);

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QtTest>
 
 namespace {
@@ -137,6 +138,10 @@ private slots:
     void rerollDetailsIsAStepOfUndo();
     void rerollingOneDetailChangesThatDetailOnly();
     void theDetailItemsAreDisabledForABuildingWithoutDetails();
+    void aDetailIsWrittenByHandWithAClickAndEnter();
+    void enterOnALineWritesItAndEscapeGivesItBack();
+    void aWrittenDetailIsSavedAndOpenedAgain();
+    void rerollingTheOwnerDrawsAgainTheRumourThatNamesIt();
 };
 
 void WindowDetailsTest::theDetailsBoxShowsTheBuildingShownLineByLine()
@@ -343,6 +348,140 @@ void WindowDetailsTest::theDetailItemsAreDisabledForABuildingWithoutDetails()
     emit Menu(fixture, "mnuStreetH")->aboutToShow();
     QVERIFY(!Item(fixture, "mnuStreetRerollDetails")->isEnabled());
     QVERIFY(!Menu(fixture, "mnuStreetRerollDetail")->menuAction()->isEnabled());
+}
+
+// The point of line `line` of the details box, in its viewport, after the label.
+QPoint LineInBox(WindowFixture &fixture, int line)
+{
+    QPlainTextEdit *box = fixture.form().txtDetails;
+    QTextCursor at(box->document()->findBlockByNumber(line));
+    at.movePosition(QTextCursor::EndOfBlock);
+    return box->cursorRect(at).center() - QPoint(4, 0);
+}
+
+void WindowDetailsTest::aDetailIsWrittenByHandWithAClickAndEnter()
+{
+    WindowFixture fixture(kDetailedCity);
+    fixture.start();
+    const int shop = FirstOfKind(fixture, "Shop");
+    const street::BuildingRecord before = fixture.street().buildings()[shop];
+    PointAt(fixture, shop);
+    QLineEdit *editor = fixture.form().txtDetailEdit;
+    QVERIFY(!editor->isVisible());
+
+    QTest::mouseClick(fixture.form().txtDetails->viewport(), Qt::LeftButton, {},
+                      LineInBox(fixture, 0));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->selectedText(), QString::fromStdString(before.Details[0].text));
+    // Typing replaces the drawn text; the map's hover leaves the building shown meanwhile.
+    QTest::keyClicks(editor, QStringLiteral("Brannoc Vell"));
+    Hover(fixture.form().picStreetMap, CellCentre(fixture.street().buildings()[shop == 0 ? 1 : 0]));
+    QCOMPARE(fixture.form().txtType->toPlainText(), QString::fromStdString(before.Type));
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QVERIFY(!editor->isVisible());
+    street::BuildingRecord after = fixture.street().buildings()[shop];
+    QCOMPARE(after.Details[0], (street::BuildingDetail{"Owner", "Brannoc Vell"}));
+    QVERIFY(fixture.form().txtDetails->toPlainText().startsWith(
+        QStringLiteral("Owner: Brannoc Vell\n")));
+    after.Details[0] = before.Details[0];
+    QVERIFY(after == before);
+    QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Detail"));
+
+    QTest::keyClick(fixture.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(fixture.street().buildings()[shop] == before);
+    QTest::keyClick(fixture.window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(fixture.street().buildings()[shop].Details[0].text, std::string("Brannoc Vell"));
+
+    // A reroll replaces the written text like a drawn one; Undo brings it back.
+    PointAt(fixture, shop);
+    emit Menu(fixture, "mnuStreetH")->aboutToShow();
+    ItemNamed(Menu(fixture, "mnuStreetRerollDetail"), QStringLiteral("Reroll Owner"))->trigger();
+    QVERIFY(fixture.street().buildings()[shop].Details[0].text != "Brannoc Vell");
+    QTest::keyClick(fixture.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(fixture.street().buildings()[shop].Details[0].text, std::string("Brannoc Vell"));
+    QVERIFY(fixture.messages.shown().isEmpty());
+}
+
+void WindowDetailsTest::enterOnALineWritesItAndEscapeGivesItBack()
+{
+    WindowFixture fixture(kDetailedCity);
+    fixture.start();
+    const int shop = FirstOfKind(fixture, "Shop");
+    const street::BuildingRecord before = fixture.street().buildings()[shop];
+    PointAt(fixture, shop);
+    const QString undoBefore = UndoText(fixture);
+    QPlainTextEdit *box = fixture.form().txtDetails;
+    QLineEdit *editor = fixture.form().txtDetailEdit;
+    fixture.window->activateWindow();
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->text(), QString::fromStdString(before.Details[1].text));
+
+    // Escape gives the rumour back and leaves the window open.
+    QTest::keyClicks(editor, QStringLiteral("nothing of the sort"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
+    QVERIFY(fixture.window->isVisible());
+    QCOMPARE(fixture.quitRequests, 0);
+    QVERIFY(fixture.street().buildings()[shop] == before);
+    QCOMPARE(UndoText(fixture), undoBefore);
+
+    // Enter again writes it; a click on the map stores it as it stores notes.
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(editor->isVisible());
+    editor->setText(QStringLiteral("The well is poisoned"));
+    QTest::mouseClick(fixture.form().picStreetMap, Qt::LeftButton, {},
+                      CellCentre(fixture.street().buildings()[shop]));
+    QVERIFY(!editor->isVisible());
+    QVERIFY(!fixture.window->buildingDetails().isEditing()); // the click began no notes
+    QCOMPARE(fixture.street().buildings()[shop].Details[1],
+             (street::BuildingDetail{"Rumour", "The well is poisoned"}));
+    QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Detail"));
+}
+
+void WindowDetailsTest::aWrittenDetailIsSavedAndOpenedAgain()
+{
+    WindowFixture fixture(kDetailedCity);
+    fixture.start();
+    const int shop = FirstOfKind(fixture, "Shop");
+    PointAt(fixture, shop);
+    QTest::mouseClick(fixture.form().txtDetails->viewport(), Qt::LeftButton, {},
+                      LineInBox(fixture, 2));
+    fixture.form().txtDetailEdit->setText(QStringLiteral("Sold by the \"good\" coil"));
+    // Save stores the detail being written first, as it stores notes.
+    const QString saved = fixture.programFolder() + QStringLiteral("/written.txt");
+    fixture.files.queuePath(saved);
+    QTest::mouseClick(fixture.form().cmdSaveList, Qt::LeftButton);
+    const street::BuildingList written = fixture.street().buildings();
+    QCOMPARE(written[shop].Details[2].text, std::string("Sold by the \"good\" coil"));
+
+    fixture.form().cmdGenerate->click();
+    QVERIFY(fixture.street().buildings()[shop] != written[shop]);
+    fixture.files.queuePath(saved);
+    Item(fixture, "mnuStreetOpen")->trigger();
+    QVERIFY(fixture.street().buildings()[shop] == written[shop]);
+    QVERIFY(fixture.messages.shown().isEmpty());
+}
+
+void WindowDetailsTest::rerollingTheOwnerDrawsAgainTheRumourThatNamesIt()
+{
+    WindowFixture fixture(kDetailedCity);
+    fixture.start();
+    const int shop = FirstOfKind(fixture, "Shop");
+    const street::DetailList before = PointAt(fixture, shop);
+    emit Menu(fixture, "mnuStreetH")->aboutToShow();
+    ItemNamed(Menu(fixture, "mnuStreetRerollDetail"), QStringLiteral("Reroll Owner"))->trigger();
+    const street::DetailList after = fixture.street().buildings()[shop].Details;
+    QVERIFY(after[0].text != before[0].text);
+    QVERIFY(after[1].text.starts_with(after[0].text + " owes ")); // the new owner's rumour
+    QCOMPARE(after[2], before[2]);
+    QCOMPARE(UndoText(fixture), QStringLiteral("&Undo Reroll Owner"));
+    QTest::keyClick(fixture.window.get(), Qt::Key_Z, Qt::ControlModifier); // one step
+    QCOMPARE(fixture.street().buildings()[shop].Details, before);
 }
 
 QTEST_MAIN(WindowDetailsTest)
