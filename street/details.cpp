@@ -165,18 +165,11 @@ DetailText DrawDetailText(DetailTables &tables, const DetailLine &line,
     return Expansion(tables, earlier, random, reports).detail(line.header);
 }
 
-} // namespace
-
-std::string DetailCutDescription(int buildingNumber)
-{
-    return "detail overflow in building " + std::to_string(buildingNumber) + " (a limit of " +
-           std::to_string(kMostDetailDepth) + " nested draws, " + std::to_string(kMostDetailDraws) +
-           " draws or " + std::to_string(kMostDetailCharacters) +
-           " characters; the detail ends with \"" + std::string(kDetailCut) + "\")";
-}
-
-DetailDraw DrawDetails(DetailTables &tables, std::string_view buildingType,
-                       std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports)
+// The details of the lines that apply to a building of `buildingType`, in their order, up to and
+// with `last` (every line when none).
+DetailDraw DrawDetailsUpTo(DetailTables &tables, std::string_view buildingType,
+                           std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports,
+                           const DetailLine *last)
 {
     tables.showReadFailure(reports);
     DetailDraw drawn;
@@ -193,8 +186,38 @@ DetailDraw DrawDetails(DetailTables &tables, std::string_view buildingType,
             DrawDetailText(tables, line, drawn.details, streetNumber, buildingNumber, reports);
         drawn.details.push_back({line.label, std::move(text.text)});
         drawn.limitReached = drawn.limitReached || text.cut;
+        if (&line == last)
+            break;
     }
     return drawn;
+}
+
+} // namespace
+
+std::string DetailCutDescription(int buildingNumber)
+{
+    return "detail overflow in building " + std::to_string(buildingNumber) + " (a limit of " +
+           std::to_string(kMostDetailDepth) + " nested draws, " + std::to_string(kMostDetailDraws) +
+           " draws or " + std::to_string(kMostDetailCharacters) +
+           " characters; the detail ends with \"" + std::string(kDetailCut) + "\")";
+}
+
+DetailDraw DrawDetails(DetailTables &tables, std::string_view buildingType,
+                       std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports)
+{
+    return DrawDetailsUpTo(tables, buildingType, streetNumber, buildingNumber, reports, nullptr);
+}
+
+std::string DrawDetailOfLine(DetailTables &tables, const DetailLine &line,
+                             std::uint32_t streetNumber, ErrorReporter &reports)
+{
+    // A building of the line's first named type; a line for every building takes one of a type
+    // no other line names, so only the lines for every building come before it.
+    const auto named = std::find_if(line.types.begin(), line.types.end(),
+                                    [](const std::string &type) { return type != "*"; });
+    const std::string buildingType = named == line.types.end() ? std::string() : *named;
+    DetailDraw drawn = DrawDetailsUpTo(tables, buildingType, streetNumber, 1, reports, &line);
+    return drawn.details.empty() ? std::string() : std::move(drawn.details.back().text);
 }
 
 std::string DrawDetailFromTable(DetailTables &tables, const std::string &header,
