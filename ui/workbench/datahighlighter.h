@@ -8,6 +8,8 @@
 
 namespace ui {
 
+class Utf16Offsets;
+
 // Colours a data file's text as the reader reads it: headers, dice and count lines, the numbers
 // and the texts of rows, the "{…}" forms of detail tables, and in grey the lines no reader takes.
 // What each line is comes from the latest check; until the first, only the headers a load and a
@@ -24,7 +26,7 @@ protected:
     void highlightBlock(const QString &text) override;
 
 private:
-    void highlightForms(const QString &text);
+    void highlightForms(const QByteArray &utf8, Utf16Offsets &offsets);
 
     bool m_checked = false;
     std::map<int, street::check::LineReading> m_lines;
