@@ -135,13 +135,18 @@ void DataHighlighter::highlightBlock(const QString &text)
 
 void DataHighlighter::highlightForms(const QByteArray &utf8, Utf16Offsets &offsets)
 {
-    // The forms come in the order of the text, so every offset is found walking forward.
-    for (const street::DetailForm &form : street::DetailForms(
-             std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
-        if (form.kind == street::DetailFormKind::Stray)
+    // Each form coloured is a piece of its own for the line's layout to shape on every key:
+    // past the first kMostColouredBytes of a line, its forms keep the text's colour.
+    const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    std::size_t at = 0;
+    while (const std::optional<street::DetailForm> form = street::NextDetailForm(text, at)) {
+        if (form->offset >= kMostColouredBytes)
+            return;
+        at = form->offset + form->length;
+        if (form->kind == street::DetailFormKind::Stray)
             continue;
-        const int start = offsets.at(form.offset);
-        setFormat(start, offsets.at(form.offset + form.length) - start, m_form);
+        const int start = offsets.at(form->offset);
+        setFormat(start, offsets.at(at) - start, m_form);
     }
 }
 

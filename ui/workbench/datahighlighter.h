@@ -19,6 +19,10 @@ class DataHighlighter : public QSyntaxHighlighter {
 public:
     explicit DataHighlighter(QTextDocument *document);
 
+    // The bytes at the start of a detail row whose "{…}" forms stand out: a key typed in a row of
+    // any length then costs the same colouring.
+    static constexpr std::size_t kMostColouredBytes = 10'000;
+
     // What each 1-based line was read as, replacing the reading before.
     void setReading(std::map<int, street::check::LineReading> lines);
 
