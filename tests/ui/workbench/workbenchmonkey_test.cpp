@@ -1,7 +1,7 @@
 // A seeded random run of the workbench with real keys: edits anywhere, undo and redo, Try, saves,
 // saves under new names and closes with changes answered every way. The window never crashes,
-// and every file a save reports written holds exactly the text saved, nothing torn, no leftover
-// beside it. ORVANE_MONKEY_SEED picks another run.
+// and every file a save reports written holds the text saved (its line ends aside), nothing torn,
+// no leftover beside it. ORVANE_MONKEY_SEED picks another run.
 
 #include "tests/support/windowfixture.h"
 #include "ui/workbench/dataeditor.h"
@@ -29,10 +29,11 @@ const QByteArray kCity = QByteArray(kSmallCity) + "[Details]\r\n(not read)\r\n1\
                                                   "Owner,*,[Owner]\r\n[Owner]\r\n1d1\r\n1\r\n"
                                                   "0,1,{[Goods]} seller\r\n";
 
-// The text a save of the editor writes to a file of CR LF lines, as UTF-8.
+// The editor's text as a save writes it, its line ends aside: a file that came with CR LF keeps
+// them, a new one is written with LF.
 QByteArray Saved(const ui::Workbench &workbench)
 {
-    return workbench.editor().toPlainText().toUtf8().replace("\n", "\r\n");
+    return workbench.editor().toPlainText().toUtf8();
 }
 
 } // namespace
@@ -80,7 +81,8 @@ void WorkbenchMonkeyTest::randomUseNeverTearsASavedFile()
     const auto saveWith = [&](const QKeySequence &sequence) {
         const QByteArray text = Saved(*workbench);
         keys(sequence);
-        if (!workbench->hasUnsavedChanges())
+        // Unchanged at a path: the file there holds the text (a new file's save may be cancelled).
+        if (!workbench->hasUnsavedChanges() && !workbench->path().isEmpty())
             written[workbench->path()] = text;
     };
 
@@ -129,12 +131,13 @@ void WorkbenchMonkeyTest::randomUseNeverTearsASavedFile()
             break;
         case 10: { // closing, the question answered any way
             const auto answer = static_cast<platform::UnsavedChanges>(random.bounded(3));
-            fixture.messages.queueAnswer(answer);
             const bool changed = workbench->hasUnsavedChanges();
+            if (changed) // asked only then: an answer left over would answer a later question
+                fixture.messages.queueAnswer(answer);
             const QByteArray text = Saved(*workbench);
             workbench->close();
             if (changed && answer == platform::UnsavedChanges::Save &&
-                !workbench->hasUnsavedChanges())
+                !workbench->hasUnsavedChanges() && !workbench->path().isEmpty())
                 written[workbench->path()] = text;
             break;
         }
@@ -146,7 +149,8 @@ void WorkbenchMonkeyTest::randomUseNeverTearsASavedFile()
         for (auto file = written.cbegin(); file != written.cend(); ++file) {
             QFile saved(file.key());
             QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(trace + u' ' + file.key()));
-            QVERIFY2(saved.readAll() == file.value(), qPrintable(trace + u' ' + file.key()));
+            const QByteArray got = saved.readAll().replace("\r\n", "\n");
+            QVERIFY2(got == file.value(), qPrintable(trace + u' ' + file.key()));
         }
     }
     // Nothing but the data files: no half-written file left behind.
