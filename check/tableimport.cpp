@@ -10,6 +10,8 @@
 #include "street/table.h"
 #include "tablereach.h"
 
+#include <algorithm>
+
 namespace street::check {
 
 namespace {
@@ -42,6 +44,23 @@ std::vector<double> ChancesOf(const std::string &section, const std::string &hea
     return chances;
 }
 
+// "; [Gems] from gems.txt, a list for 1d8; shares asked: 12.50% 25.00% ...": the shares of the
+// first rows, as many as a line holds readably.
+std::string CommentOn(const std::string &header, const std::string &origin, const std::string &form,
+                      const std::vector<ImportedRow> &rows)
+{
+    constexpr std::size_t kMostShares = 12;
+    std::string from = origin; // a file's name may hold a line end, which would end the comment
+    std::replace_if(
+        from.begin(), from.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+    std::string comment = "; " + header + " from " + from + ", " + form + "; shares asked:";
+    for (std::size_t row = 0; row < std::min(rows.size(), kMostShares); ++row)
+        comment += " " + FormatPercent(rows[row].asked);
+    if (rows.size() > kMostShares)
+        comment += " and " + std::to_string(rows.size() - kMostShares) + " more";
+    return comment + "\n";
+}
+
 } // namespace
 
 std::optional<std::string> ImportHeaderProblem(std::string_view header)
@@ -56,7 +75,8 @@ std::optional<std::string> ImportHeaderProblem(std::string_view header)
     return std::nullopt;
 }
 
-TableImport ImportTable(std::string_view source, const std::string &header)
+TableImport ImportTable(std::string_view source, const std::string &header,
+                        const std::string &origin)
 {
     TableImport result;
     if (const std::optional<std::string> problem = ImportHeaderProblem(header)) {
@@ -65,6 +85,7 @@ TableImport ImportTable(std::string_view source, const std::string &header)
     }
     ImportSource read = ReadImportSource(source);
     result.problems = std::move(read.problems);
+    result.notes = std::move(read.notes);
     std::vector<std::string> items;
     for (const SourceEntry &entry : read.entries) {
         if (const std::optional<std::string> item = RowItem(entry.text))
@@ -78,8 +99,10 @@ TableImport ImportTable(std::string_view source, const std::string &header)
     if (read.entries.size() > kMostRows)
         result.problems.push_back({read.entries[kMostRows].line, Finding::Severity::Error,
                                    "a table holds at most 32767 rows"});
-    if (!result.problems.empty())
+    if (!result.problems.empty()) {
+        result.notes.clear();
         return result;
+    }
 
     std::vector<double> shares;
     for (const SourceEntry &entry : read.entries)
@@ -99,6 +122,7 @@ TableImport ImportTable(std::string_view source, const std::string &header)
         result.rows.push_back(
             {std::move(read.entries[row].text), read.entries[row].asked, chances[row]});
     result.section = std::move(section);
+    result.comment = CommentOn(header, origin, read.form, result.rows);
     return result;
 }
 

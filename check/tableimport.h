@@ -22,13 +22,19 @@ struct TableImport {
     std::vector<ImportedRow> rows; // in source order
     std::vector<Finding> problems; // lines of the source that cannot be read: Finding::line is the
                                    // source's 1-based line; nothing is imported when there is any
+    std::vector<Finding> notes;    // warnings on lines of the source: the section is made
+    // A comment line for above the section ("; [Gems] from gems.txt, a list for 1d8: ..."), saying
+    // where the rows came from and the shares they asked; ends in "\n", empty with the section.
+    std::string comment;
 };
 
 // Why `header` cannot head a table section of one text a row, or nothing when it can.
 std::optional<std::string> ImportHeaderProblem(std::string_view header);
 
 // Reads `source` (any of the three forms, told apart by their shape) and makes a table section
-// `header` of it. A header that ImportHeaderProblem refuses is a problem on line 0.
-TableImport ImportTable(std::string_view source, const std::string &header);
+// `header` of it. A header that ImportHeaderProblem refuses is a problem on line 0. `origin` names
+// the source in the comment: a file's name, or "rows pasted".
+TableImport ImportTable(std::string_view source, const std::string &header,
+                        const std::string &origin = "rows pasted");
 
 } // namespace street::check

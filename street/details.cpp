@@ -206,6 +206,33 @@ bool NamesDetail(DetailTables &tables, std::string_view buildingType, const Deta
            line != tables.lines().end() && tables.tableNamesLabel(line->header, name.label);
 }
 
+// The details of the lines that apply to a building of `buildingType`, in their order, up to and
+// with `last` (every line when none).
+DetailDraw DrawDetailsUpTo(DetailTables &tables, std::string_view buildingType,
+                           std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports,
+                           DrawnRows *drawnRows, const DetailLine *last)
+{
+    tables.showReadFailure(reports);
+    DetailDraw drawn;
+    // Room for all at once: grown one detail at a time, the lists of a street left behind as
+    // much memory again as they hold.
+    drawn.details.reserve(static_cast<std::size_t>(
+        std::count_if(tables.lines().begin(), tables.lines().end(), [&](const DetailLine &line) {
+            return DetailAppliesTo(line, buildingType);
+        })));
+    for (const DetailLine &line : tables.lines()) {
+        if (!DetailAppliesTo(line, buildingType))
+            continue;
+        DetailText text = DrawDetailText(tables, line, drawn.details, streetNumber, buildingNumber,
+                                         reports, drawnRows);
+        drawn.details.push_back({line.label, std::move(text.text)});
+        drawn.limitReached = drawn.limitReached || text.cut;
+        if (&line == last)
+            break;
+    }
+    return drawn;
+}
+
 } // namespace
 
 std::size_t PlainDetailCharacters(std::string_view text)
@@ -231,23 +258,21 @@ DetailDraw DrawDetails(DetailTables &tables, std::string_view buildingType,
                        std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports,
                        DrawnRows *drawnRows)
 {
-    tables.showReadFailure(reports);
-    DetailDraw drawn;
-    // Room for all at once: grown one detail at a time, the lists of a street left behind as
-    // much memory again as they hold.
-    drawn.details.reserve(static_cast<std::size_t>(
-        std::count_if(tables.lines().begin(), tables.lines().end(), [&](const DetailLine &line) {
-            return DetailAppliesTo(line, buildingType);
-        })));
-    for (const DetailLine &line : tables.lines()) {
-        if (!DetailAppliesTo(line, buildingType))
-            continue;
-        DetailText text = DrawDetailText(tables, line, drawn.details, streetNumber, buildingNumber,
-                                         reports, drawnRows);
-        drawn.details.push_back({line.label, std::move(text.text)});
-        drawn.limitReached = drawn.limitReached || text.cut;
-    }
-    return drawn;
+    return DrawDetailsUpTo(tables, buildingType, streetNumber, buildingNumber, reports, drawnRows,
+                           nullptr);
+}
+
+std::string DrawDetailOfLine(DetailTables &tables, const DetailLine &line,
+                             std::uint32_t streetNumber, ErrorReporter &reports)
+{
+    // A building of the line's first named type; a line for every building takes one of a type
+    // no other line names, so only the lines for every building come before it.
+    const auto named = std::find_if(line.types.begin(), line.types.end(),
+                                    [](const std::string &type) { return type != "*"; });
+    const std::string buildingType = named == line.types.end() ? std::string() : *named;
+    DetailDraw drawn =
+        DrawDetailsUpTo(tables, buildingType, streetNumber, 1, reports, nullptr, &line);
+    return drawn.details.empty() ? std::string() : std::move(drawn.details.back().text);
 }
 
 std::string DrawDetailFromTable(DetailTables &tables, const std::string &header,

@@ -10,6 +10,7 @@
 
 namespace street {
 
+struct DetailLine;
 class DetailTables;
 class DrawnRows;
 class RandomGenerator;
@@ -44,6 +45,12 @@ std::string DetailCutDescription(int buildingNumber);
 DetailDraw DrawDetails(DetailTables &tables, std::string_view buildingType,
                        std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports,
                        DrawnRows *drawnRows = nullptr);
+
+// The detail of `line`, one of `tables.lines()`, as a building of its first named type gets it:
+// the details of the lines before it that apply drawn first, so that its "{Label}" forms read
+// them, each from its stream for street `streetNumber`, building 1.
+std::string DrawDetailOfLine(DetailTables &tables, const DetailLine &line,
+                             std::uint32_t streetNumber, ErrorReporter &reports);
 
 // The building's `details` with the first one of `label` drawn anew from the first line of that
 // label that applies to the building, its "{Label}" forms reading the details before it; then

@@ -89,19 +89,30 @@ SampleDraws DrawSamples(std::string_view bytes, const std::string &path, int lin
             return samples;
         }
         DetailTables tables(text);
-        std::string drawnFrom = header->first;
+        const DetailLine *detail = nullptr;
         if (header->first == kDetailsHeader) {
             tables.showReadFailure(reports);
-            const auto detail =
-                std::find_if(tables.lines().begin(), tables.lines().end(),
-                             [&](const DetailLine &each) { return each.line == line; });
-            if (detail == tables.lines().end())
+            const auto at = std::find_if(tables.lines().begin(), tables.lines().end(),
+                                         [&](const DetailLine &each) { return each.line == line; });
+            if (at == tables.lines().end())
                 return samples;
-            samples.title = detail->label;
-            drawnFrom = detail->header;
+            samples.title = at->label;
+            detail = &*at;
+        } else {
+            // A table a detail line draws from is drawn as that detail, so its "{Label}" forms
+            // read the details before it as on a street.
+            const auto at =
+                std::find_if(tables.lines().begin(), tables.lines().end(),
+                             [&](const DetailLine &each) { return each.header == header->first; });
+            if (at != tables.lines().end())
+                detail = &*at;
         }
+        // Each draw is a building of a street of its own, numbered from the seed.
+        auto streetNumber = static_cast<std::uint32_t>(seed);
         for (int draw = 0; draw < count; ++draw)
-            samples.draws.push_back(DrawDetailFromTable(tables, drawnFrom, random, reports));
+            samples.draws.push_back(
+                detail ? DrawDetailOfLine(tables, *detail, streetNumber++, reports)
+                       : DrawDetailFromTable(tables, header->first, random, reports));
     } catch (const Failure &failure) {
         reports.showErrorReport(ErrorReport(failure.description()));
     }

@@ -23,9 +23,11 @@ struct SampleDraws {
 
 // `count` draws from the data file held in `bytes` (as the file at `path` would hold them) for
 // line `line` (1-based): on a line of "[Details]" that line's detail, elsewhere the section whose
-// header is the nearest at or above the line. A detail's forms and a detail table's are expanded
-// as a street's details are; the tables generation reads are drawn as it draws them. The draws
-// come from a stream of their own seeded by `seed`, so Random() never moves.
+// header is the nearest at or above the line. A detail line, and a table the first detail line
+// of its header draws from, are drawn as a building's detail: the details of the lines before it
+// first, so that "{Label}" reads them. Other detail tables are expanded as a street's details
+// are; the tables generation reads are drawn as it draws them. The draws come from streams of
+// their own seeded by `seed`, so Random() never moves.
 SampleDraws DrawSamples(std::string_view bytes, const std::string &path, int line, int count,
                         std::uint64_t seed);
 

@@ -195,7 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"plain weight not a number", "Ruby\nPearl ^x\n", 2, "weight \"x\""},
         BadSource{"plain list mixed with csv rows", "Ruby\nGoblins,3\n", 2, "CSV"},
         BadSource{"quote with a comma", "Say \"hi\", Bob\nNo\n", 1, "double quote"},
-        BadSource{"text opening with a quote", "\"Hi\" she said\nNo\n", 1, "double quote"}),
+        BadSource{"text opening with a quote", "\"Hi\" she said\nNo\n", 1, "double quote"},
+        BadSource{"book range spelt in words", "d8\n1-3 Lever\n4 to 8 - Pulley\n", 3,
+                  "write it with a dash, as 4-8"},
+        BadSource{"book range spelt with through", "d20\n1 through 19 Miss\n20 Hit\n", 2,
+                  "as 1-19"},
+        BadSource{"NUL byte", std::string("Ruby\nPe\0arl\n", 12), 2, "0x00 (NUL)"},
+        BadSource{"escape byte", "Ruby\n\x1B]0;owned\x07Pearl\n", 2, "0x1B"}),
     [](const ::testing::TestParamInfo<BadSource> &info) {
         return street_test::ParamName(info.param.name);
     });
@@ -224,6 +230,102 @@ TEST(ImportTable, WritesTheSectionAsTheFilesRowsStand)
     const TableImport imported = ImportTable("Ruby\nPearl\n", "[Gems]");
     EXPECT_EQ(imported.dice, "1d1");
     EXPECT_EQ(imported.section, "[Gems]\n1d1\n2\n0,0,\"Ruby\"\n1,1,\"Pearl\"\n");
+}
+
+struct NotedSource {
+    std::string name;
+    std::string source;
+    std::vector<std::pair<int, std::string>> notes; // line and a piece of the message
+};
+
+void PrintTo(const NotedSource &item, std::ostream *out)
+{
+    *out << item.name;
+}
+
+class NotedImport : public ::testing::TestWithParam<NotedSource> {};
+
+// What the section leaves out of its source, or reads otherwise than the source is written, is a
+// warning on its line; the section is made all the same.
+TEST_P(NotedImport, MakesTheSectionAndNotesWhatItLeavesOut)
+{
+    const NotedSource &item = GetParam();
+    const TableImport imported = ImportTable(item.source, kHeader);
+    EXPECT_EQ(imported.problems, std::vector<Finding>{});
+    EXPECT_NE(imported.section, "");
+    ASSERT_EQ(imported.notes.size(), item.notes.size());
+    for (std::size_t note = 0; note < item.notes.size(); ++note) {
+        EXPECT_EQ(imported.notes[note].severity, Finding::Severity::Warning);
+        EXPECT_EQ(imported.notes[note].line, item.notes[note].first);
+        EXPECT_NE(imported.notes[note].message.find(item.notes[note].second), std::string::npos)
+            << imported.notes[note].message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NotedImport,
+    ::testing::Values(
+        NotedSource{"book covering every roll", "d8\n1-3 A\n4-8 B\n", {}},
+        NotedSource{"book missing its last roll",
+                    "d8 Device\n1-3 Lever\n4-7 Wheel\n",
+                    {{3, "roll 8 is in no row: its share goes to the others"}}},
+        NotedSource{"book missing rolls between rows",
+                    "d6\n1-2 A\n5-6 B\n",
+                    {{3, "rolls 3 to 4 are in no row: their share goes to the others"}}},
+        NotedSource{"book missing its first rolls", "2d6\n4-12 A\n", {{2, "rolls 2 to 3 are"}}},
+        NotedSource{"book d100 whose 00 is missing", "d100\n01-99 A\n", {{2, "roll 100 is"}}},
+        NotedSource{"csv ranges with a gap", "1-3,A\n5-6,B\n", {{2, "roll 4 is"}}},
+        NotedSource{"line in windows-1252",
+                    "Tea\nCaf\xE9\n",
+                    {{2, "not UTF-8: its bytes are read as Windows-1252, \"Caf\xC3\xA9\""}}}),
+    [](const ::testing::TestParamInfo<NotedSource> &info) {
+        return street_test::ParamName(info.param.name);
+    });
+
+TEST(ImportTable, CommentsWhereTheRowsCameFromAndTheSharesAsked)
+{
+    EXPECT_EQ(ImportTable("d8 Device\n1 Lever\n2-8 Gear\n", "[Device]", "devices.txt").comment,
+              "; [Device] from devices.txt, a list for 1d8; shares asked: 12.50% 87.50%\n");
+    EXPECT_EQ(ImportTable("A\nB\n", "[Gems]").comment,
+              "; [Gems] from rows pasted, a list of entries; shares asked: 50.00% 50.00%\n");
+    // A name holding a line end stays on the comment's line.
+    const TableImport named = ImportTable("1-3,A\n", "[Gems]", "gems\n[Gems].csv");
+    EXPECT_EQ(named.comment, "; [Gems] from gems?[Gems].csv, a CSV of ranges; shares asked: "
+                             "100.00%\n");
+    EXPECT_EQ(ImportTable("1-3,A\n1,B\n", "[Gems]").comment, "");
+}
+
+// A file that is no table, such as a picture, is told in a few short lines that quote no raw
+// byte: a message must not drive the terminal it is printed on.
+TEST(ImportTable, ABinaryFileIsToldInShortPrintableLines)
+{
+    std::string binary;
+    for (int line = 0; line < 3000; ++line)
+        binary += "\x89PNG\x1B[31m" + std::string(400, static_cast<char>(0x80 + line % 64)) + "\n";
+    const TableImport imported = ImportTable(binary, kHeader);
+    EXPECT_EQ(imported.section, "");
+    ASSERT_FALSE(imported.problems.empty());
+    EXPECT_LE(imported.problems.size(), 21u);
+    EXPECT_NE(imported.problems.back().message.find("more lines"), std::string::npos);
+    for (const Finding &problem : imported.problems) {
+        EXPECT_LE(problem.message.size(), 200u) << problem.message;
+        EXPECT_TRUE(std::none_of(problem.message.begin(), problem.message.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20;
+        })) << problem.message;
+    }
+}
+
+// Reading stops where the table must: the row one past the most a table holds is the problem,
+// however much follows it.
+TEST(ImportTable, StopsAtTheRowOnePastTheMost)
+{
+    std::string source;
+    for (int line = 1; line <= 40000; ++line)
+        source += "Entry " + std::to_string(line) + "\n";
+    const TableImport imported = ImportTable(source, kHeader);
+    ASSERT_EQ(imported.problems.size(), 1u);
+    EXPECT_EQ(imported.problems[0].line, 32768);
+    EXPECT_NE(imported.problems[0].message.find("32767"), std::string::npos);
 }
 
 } // namespace

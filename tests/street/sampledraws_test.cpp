@@ -94,4 +94,31 @@ TEST(SampleDraws, ATableThatCannotBeReadIsReported)
     EXPECT_NE(drawn.reports[0].find("town.dat"), std::string::npos) << drawn.reports[0];
 }
 
+// A detail is tried as a building gets it: the details of the lines before it that apply to the
+// building are drawn first, so "{Owner}" reads the owner's name; a line for other buildings does
+// not come before it.
+TEST(SampleDraws, ADetailReadsTheDetailsBeforeItAsOnAStreet)
+{
+    const std::string data = "[Details]\n"                      // 1
+                             "(not read)\n"                     // 2
+                             "3\n"                              // 3
+                             "Owner,*,[Owner]\n"                // 4
+                             "Greeting,Inn,[Greeting]\n"        // 5
+                             "Sign,Shop,[Sign]\n"               // 6
+                             "[Owner]\n0d1+1\n1\n0,9,Ada\n"     // 7-10
+                             "[Greeting]\n0d1+1\n1\n0,9,Hail\n" // 11-14
+                             "[Sign]\n"                         // 15
+                             "0d1+1\n1\n0,9,{Owner}'s Goods{Greeting}\n";
+    struct Case {
+        int line;
+        std::string title;
+    };
+    for (const Case &tried : {Case{6, "Sign"}, Case{15, "[Sign]"}, Case{18, "[Sign]"}}) {
+        const street::SampleDraws drawn = DrawSamples(data, "/town/town.dat", tried.line, 10, 3);
+        EXPECT_EQ(drawn.title, tried.title) << tried.line;
+        EXPECT_EQ(drawn.draws, std::vector<std::string>(10, "Ada's Goods{Greeting}")) << tried.line;
+        EXPECT_TRUE(drawn.reports.empty()) << tried.line;
+    }
+}
+
 } // namespace

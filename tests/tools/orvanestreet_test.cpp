@@ -211,6 +211,7 @@ private slots:
     void oddsIncludeTheTablesDetailsDrawFrom();
     void tableFromPrintsASectionWithTheBooksOdds();
     void tableFromNamesTheLinesItCannotRead();
+    void tableFromWarnsOfMissingRollsAndQuotesNoRawByte();
     void rollCountsFollowTheDice_data();
     void rollCountsFollowTheDice();
     void badRollIsReported();
@@ -680,6 +681,36 @@ void OrvaneStreetTest::tableFromNamesTheLinesItCannotRead()
     QVERIFY2(errors[0].startsWith(book + QStringLiteral(":3: error: ")), qPrintable(errors[0]));
     QVERIFY2(errors[1].startsWith(book + QStringLiteral(":4: error: ")), qPrintable(errors[1]));
     QVERIFY(!QFile::exists(output));
+}
+
+// A roll the list leaves out is a warning on its line and the section is printed all the same; a
+// file that is no table is told in a few short lines in which no byte of it can drive the
+// terminal.
+void OrvaneStreetTest::tableFromWarnsOfMissingRollsAndQuotesNoRawByte()
+{
+    QTemporaryDir folder;
+    const QString book =
+        WriteFile(folder, QStringLiteral("device.txt"), "d8 Device\n1-3 Lever\n4-7 Wheel\n");
+    const ToolResult noted = RunTool({QStringLiteral("--table-from"), book,
+                                      QStringLiteral("--header"), QStringLiteral("[Goods]")});
+    QCOMPARE(noted.exitCode, 0);
+    QVERIFY(noted.out.startsWith("[Goods]\n"));
+    QCOMPARE(noted.errorLines(),
+             QStringList{book + QStringLiteral(":3: warning: roll 8 is in no row: its share goes "
+                                               "to the others")});
+
+    QByteArray picture;
+    for (int line = 0; line < 2000; ++line)
+        picture +=
+            "\x89PNG\x1B]0;owned\x07" + QByteArray(300, static_cast<char>(0xC0 + line % 32)) + "\n";
+    const QString binary = WriteFile(folder, QStringLiteral("picture.png"), picture);
+    const ToolResult refused = RunTool({QStringLiteral("--table-from"), binary,
+                                        QStringLiteral("--header"), QStringLiteral("[Goods]")});
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.out, QByteArray());
+    QVERIFY2(refused.err.size() < 4000, qPrintable(QString::number(refused.err.size())));
+    for (const char byte : refused.err)
+        QVERIFY(byte == '\n' || static_cast<unsigned char>(byte) >= 0x20);
 }
 
 void OrvaneStreetTest::rollCountsFollowTheDice_data()

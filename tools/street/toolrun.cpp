@@ -172,10 +172,12 @@ int RunTableImport(const ToolOptions &options)
     }
     const street::check::TableImport imported =
         street::check::ImportTable(source, options.tableHeader.toStdString());
-    for (const street::check::Finding &problem : imported.problems)
-        std::fprintf(
-            stderr, "%s\n",
-            street::check::FormatFinding(options.tableSource.toStdString(), problem).c_str());
+    // The problems, or what the section leaves out of the source: each on its line.
+    for (const auto *findings : {&imported.problems, &imported.notes})
+        for (const street::check::Finding &finding : *findings)
+            std::fprintf(
+                stderr, "%s\n",
+                street::check::FormatFinding(options.tableSource.toStdString(), finding).c_str());
     if (!imported.problems.empty())
         return 1;
     ReportLog reports;

@@ -3,6 +3,11 @@
 #include "street/detailforms.h"
 #include "street/sections.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+#include <vector>
+
 namespace ui {
 
 namespace {
@@ -19,13 +24,35 @@ QTextCharFormat Format(QColor colour, bool bold = false, bool italic = false)
     return format;
 }
 
-// The length in UTF-16 units of the first `bytes` bytes of `utf8`.
-int Utf16Length(const QByteArray &utf8, std::size_t bytes)
-{
-    return static_cast<int>(QString::fromUtf8(utf8.left(static_cast<qsizetype>(bytes))).size());
-}
-
 } // namespace
+
+// Turns byte offsets of a line's UTF-8 into offsets of its UTF-16, walking forward only: offsets
+// asked in rising order cost one pass over the line in all, however many forms it holds.
+class Utf16Offsets {
+public:
+    explicit Utf16Offsets(const QByteArray &utf8) : m_utf8(utf8) {}
+
+    int at(std::size_t bytes)
+    {
+        if (bytes < m_bytes) { // asked out of order: start again
+            m_bytes = 0;
+            m_units = 0;
+        }
+        const auto end = std::min(bytes, static_cast<std::size_t>(m_utf8.size()));
+        for (; m_bytes < end; ++m_bytes) {
+            const auto byte = static_cast<unsigned char>(m_utf8[static_cast<qsizetype>(m_bytes)]);
+            // A lead byte starts a character: one unit, two for a four-byte one.
+            if ((byte & 0xC0u) != 0x80u)
+                m_units += byte >= 0xF0u ? 2 : 1;
+        }
+        return m_units;
+    }
+
+private:
+    const QByteArray &m_utf8;
+    std::size_t m_bytes = 0;
+    int m_units = 0;
+};
 
 DataHighlighter::DataHighlighter(QTextDocument *document)
     : QSyntaxHighlighter(document), m_header(Format({0x1A, 0x4F, 0x9C}, true)),
@@ -37,9 +64,29 @@ DataHighlighter::DataHighlighter(QTextDocument *document)
 
 void DataHighlighter::setReading(std::map<int, street::check::LineReading> lines)
 {
+    if (!m_checked) {
+        m_lines = std::move(lines);
+        m_checked = true;
+        return rehighlight();
+    }
+    // Only the lines read otherwise than before: a check after each pause in typing must not
+    // colour a long file, or a long line, all over again.
+    std::vector<int> changed;
+    const auto same = [](const street::check::LineReading &a, const street::check::LineReading &b) {
+        return a.role == b.role && a.numbersEnd == b.numbersEnd;
+    };
+    for (const auto &[line, reading] : lines) {
+        const auto before = m_lines.find(line);
+        if (before == m_lines.end() || !same(before->second, reading))
+            changed.push_back(line);
+    }
+    for (const auto &[line, reading] : m_lines)
+        if (!lines.contains(line))
+            changed.push_back(line);
     m_lines = std::move(lines);
-    m_checked = true;
-    rehighlight();
+    for (const int line : changed)
+        if (const QTextBlock block = document()->findBlockByNumber(line - 1); block.isValid())
+            rehighlightBlock(block);
 }
 
 void DataHighlighter::highlightBlock(const QString &text)
@@ -74,26 +121,32 @@ void DataHighlighter::highlightBlock(const QString &text)
         return;
     case LineRole::Row:
     case LineRole::DetailRow: {
-        const int numbers =
-            std::min(length, Utf16Length(text.toUtf8(), reading->second.numbersEnd));
+        const QByteArray utf8 = text.toUtf8();
+        Utf16Offsets offsets(utf8);
+        const int numbers = std::min(length, offsets.at(reading->second.numbersEnd));
         setFormat(0, numbers, m_numbers);
         setFormat(numbers, length - numbers, m_text);
         if (reading->second.role == LineRole::DetailRow)
-            highlightForms(text);
+            highlightForms(utf8, offsets);
         return;
     }
     }
 }
 
-void DataHighlighter::highlightForms(const QString &text)
+void DataHighlighter::highlightForms(const QByteArray &utf8, Utf16Offsets &offsets)
 {
-    const QByteArray utf8 = text.toUtf8();
-    for (const street::DetailForm &form : street::DetailForms(
-             std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
-        if (form.kind == street::DetailFormKind::Stray)
+    // Each form coloured is a piece of its own for the line's layout to shape on every key:
+    // past the first kMostColouredBytes of a line, its forms keep the text's colour.
+    const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    std::size_t at = 0;
+    while (const std::optional<street::DetailForm> form = street::NextDetailForm(text, at)) {
+        if (form->offset >= kMostColouredBytes)
+            return;
+        at = form->offset + form->length;
+        if (form->kind == street::DetailFormKind::Stray)
             continue;
-        const int start = Utf16Length(utf8, form.offset);
-        setFormat(start, Utf16Length(utf8, form.offset + form.length) - start, m_form);
+        const int start = offsets.at(form->offset);
+        setFormat(start, offsets.at(at) - start, m_form);
     }
 }
 

@@ -1,10 +1,13 @@
 #include "inserttabledialog.h"
 
 #include "check/datafiletext.h"
+#include "check/detaillineinsert.h"
 #include "check/tablereach.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTimer>
@@ -101,6 +105,50 @@ InsertTableDialog::InsertTableDialog(QWidget *parent) : QDialog(parent)
     m_problems->setToolTip(QStringLiteral("Enter or a double-click goes to the problem's line."));
     connect(m_problems, &QListWidget::itemActivated, this, &InsertTableDialog::showProblemLine);
 
+    // Offers beyond the section, reached by their mnemonics and the mouse: Tab keeps to the
+    // controls every insert goes through.
+    m_comment = new QCheckBox(
+        QStringLiteral("Put a co&mment above it: where the rows came from, the shares asked"),
+        this);
+    m_comment->setObjectName(QStringLiteral("chkImportComment"));
+    m_addDetail =
+        new QCheckBox(QStringLiteral("Also add a &detail line that draws from it:"), this);
+    m_addDetail->setObjectName(QStringLiteral("chkImportDetail"));
+    m_detailLabel = new QLineEdit(this);
+    m_detailLabel->setObjectName(QStringLiteral("txtImportDetailLabel"));
+    m_detailLabel->setAccessibleName(QStringLiteral("Label of the detail line"));
+    m_detailLabel->setPlaceholderText(QStringLiteral("Gem"));
+    m_detailTypes = new QLineEdit(QStringLiteral("*"), this);
+    m_detailTypes->setObjectName(QStringLiteral("txtImportDetailTypes"));
+    m_detailTypes->setAccessibleName(QStringLiteral("Types of the detail line"));
+    m_detailTypes->setToolTip(
+        QStringLiteral("* for every building, or types parted by ; (Shop takes in \"Shop, "
+                       "Pawnbroker\")"));
+    for (QWidget *offer :
+         std::initializer_list<QWidget *>{m_comment, m_addDetail, m_detailLabel, m_detailTypes})
+        offer->setFocusPolicy(Qt::ClickFocus);
+    m_detailLabel->setEnabled(false);
+    m_detailTypes->setEnabled(false);
+    connect(m_addDetail, &QCheckBox::toggled, this, [this](bool on) {
+        m_detailLabel->setEnabled(on);
+        m_detailTypes->setEnabled(on);
+        if (on && m_detailLabel->text().isEmpty()) // the table's name, as a first guess
+            m_detailLabel->setText(m_header->text().remove(u'[').remove(u']'));
+        showImport();
+    });
+    connect(m_detailLabel, &QLineEdit::textChanged, this, &InsertTableDialog::showImport);
+    connect(m_detailTypes, &QLineEdit::textChanged, this, &InsertTableDialog::showImport);
+    auto *labelName = new QLabel(QStringLiteral("La&bel:"), this);
+    labelName->setBuddy(m_detailLabel);
+    auto *typesName = new QLabel(QStringLiteral("&Types:"), this);
+    typesName->setBuddy(m_detailTypes);
+    auto *detailRow = new QHBoxLayout;
+    detailRow->addWidget(m_addDetail);
+    detailRow->addWidget(labelName);
+    detailRow->addWidget(m_detailLabel, 1);
+    detailRow->addWidget(typesName);
+    detailRow->addWidget(m_detailTypes, 1);
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     m_insert = buttons->addButton(QStringLiteral("&Insert"), QDialogButtonBox::AcceptRole);
     m_insert->setObjectName(QStringLiteral("btnInsert"));
@@ -145,6 +193,8 @@ InsertTableDialog::InsertTableDialog(QWidget *parent) : QDialog(parent)
     layout->addLayout(columns, 1);
     layout->addWidget(problemsLabel);
     layout->addWidget(m_problems);
+    layout->addWidget(m_comment);
+    layout->addLayout(detailRow);
     layout->addWidget(buttons);
 
     setTabOrder(m_header, m_source);
@@ -166,7 +216,28 @@ InsertTableDialog::InsertTableDialog(QWidget *parent) : QDialog(parent)
 
 QString InsertTableDialog::sectionText() const
 {
-    return QString::fromStdString(m_import.section);
+    return QString::fromStdString((m_comment->isChecked() ? m_import.comment : std::string()) +
+                                  m_import.section);
+}
+
+std::optional<InsertTableDialog::DetailLineAsked> InsertTableDialog::detailLine() const
+{
+    if (!m_addDetail->isChecked())
+        return std::nullopt;
+    return DetailLineAsked{m_detailLabel->text(), m_detailTypes->text(), m_header->text()};
+}
+
+std::optional<QString> InsertTableDialog::detailLineProblem() const
+{
+    if (!m_addDetail->isChecked() || m_import.section.empty())
+        return std::nullopt;
+    // Planned into no text: only the label and types are weighed here.
+    const auto planned = street::check::PlanDetailLine({}, m_detailLabel->text().toStdString(),
+                                                       m_detailTypes->text().toStdString(),
+                                                       m_header->text().toStdString());
+    if (const auto *why = std::get_if<std::string>(&planned))
+        return QString::fromStdString(*why);
+    return std::nullopt;
 }
 
 void InsertTableDialog::refreshPreview()
@@ -174,10 +245,11 @@ void InsertTableDialog::refreshPreview()
     m_pause->stop();
     const QString source = m_source->toPlainText();
     // Nothing pasted yet is nothing to complain of.
-    m_import =
-        source.trimmed().isEmpty()
-            ? street::check::TableImport{}
-            : street::check::ImportTable(source.toStdString(), m_header->text().toStdString());
+    m_import = source.trimmed().isEmpty()
+                   ? street::check::TableImport{}
+                   : street::check::ImportTable(
+                         source.toStdString(), m_header->text().toStdString(),
+                         m_origin.isEmpty() ? std::string("rows pasted") : m_origin.toStdString());
     showImport();
 }
 
@@ -196,15 +268,23 @@ void InsertTableDialog::showImport()
     m_section->setPlainText(QString::fromStdString(m_import.section));
 
     m_problems->clear();
-    for (const street::check::Finding &problem : m_import.problems) {
-        const QString message = QString::fromStdString(problem.message);
-        auto *item = new QListWidgetItem(
-            problem.line > 0 ? QStringLiteral("Line %1: %2").arg(problem.line).arg(message)
-                             : message,
-            m_problems);
-        item->setData(Qt::UserRole, problem.line);
+    // The problems, then what the section leaves out: the notes do not hold Insert back.
+    for (const auto *findings : {&m_import.problems, &m_import.notes}) {
+        for (const street::check::Finding &problem : *findings) {
+            const QString message = QString::fromStdString(problem.message);
+            auto *item = new QListWidgetItem(
+                problem.line > 0 ? QStringLiteral("Line %1: %2").arg(problem.line).arg(message)
+                                 : message,
+                m_problems);
+            item->setData(Qt::UserRole, problem.line);
+            if (findings == &m_import.notes)
+                item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        }
     }
-    m_insert->setEnabled(m_import.problems.empty() && !m_import.section.empty());
+    const std::optional<QString> detailProblem = detailLineProblem();
+    if (detailProblem)
+        m_problems->addItem(*detailProblem);
+    m_insert->setEnabled(m_import.problems.empty() && !m_import.section.empty() && !detailProblem);
 }
 
 void InsertTableDialog::insert()
@@ -240,6 +320,7 @@ void InsertTableDialog::loadFile()
         return;
     }
     const QByteArray bytes = file.readAll();
+    m_origin = QFileInfo(*path).fileName();
     // Each line as the importer reads it: a file may hold lines of UTF-8 and of Windows-1252.
     m_source->setPlainText(QString::fromStdString(
         street::check::DecodeDataFile(

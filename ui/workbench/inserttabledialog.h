@@ -4,7 +4,9 @@
 #include "platform/filedialogs.h"
 
 #include <QDialog>
+#include <optional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -27,8 +29,17 @@ public:
     explicit InsertTableDialog(QWidget *parent = nullptr);
     InsertTableDialog(platform::FileDialogs &files, QWidget *parent = nullptr);
 
-    // After accept(): the section to insert, lines ending "\n".
+    // After accept(): the section to insert, lines ending "\n", under a comment saying where its
+    // rows came from when the user asked for one.
     QString sectionText() const;
+    // After accept(): the label and types of a detail line that draws from the section, when the
+    // user asked for one.
+    struct DetailLineAsked {
+        QString label;
+        QString types;
+        QString header; // of the section
+    };
+    std::optional<DetailLineAsked> detailLine() const;
 
 private:
     void refreshPreview();
@@ -36,6 +47,8 @@ private:
     void insert();
     void loadFile();
     void showProblemLine(QListWidgetItem *item);
+    // Why the detail line asked for cannot be written, or nothing.
+    std::optional<QString> detailLineProblem() const;
 
     platform::FileDialogs *m_files = nullptr; // none: Qt's own
     street::check::TableImport m_import;
@@ -47,6 +60,11 @@ private:
     QPlainTextEdit *m_section = nullptr;
     QListWidget *m_problems = nullptr;
     QPushButton *m_insert = nullptr;
+    QString m_origin; // where the rows came from, for the comment
+    QCheckBox *m_comment = nullptr;
+    QCheckBox *m_addDetail = nullptr;
+    QLineEdit *m_detailLabel = nullptr;
+    QLineEdit *m_detailTypes = nullptr;
 };
 
 } // namespace ui

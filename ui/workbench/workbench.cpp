@@ -1,9 +1,11 @@
 #include "workbench.h"
 
+#include "check/detaillineinsert.h"
 #include "check/tablereach.h"
 #include "dataeditor.h"
 #include "datahighlighter.h"
 #include "findbar.h"
+#include "findingslist.h"
 #include "inserttabledialog.h"
 #include "street/newdatafile.h"
 #include "trypane.h"
@@ -19,7 +21,6 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QThreadPool>
@@ -89,7 +90,7 @@ Workbench::Workbench(platform::FileDialogs &files, platform::MessageBoxes &messa
 QWidget *Workbench::buildPanes()
 {
     m_tabs = new QTabWidget(this);
-    m_findings = new QListWidget(m_tabs);
+    m_findings = new FindingsList(m_tabs);
     m_findings->setObjectName(QStringLiteral("lstFindings"));
     m_findings->setAccessibleName(QStringLiteral("Findings"));
     connect(m_findings, &QListWidget::itemActivated, this, &Workbench::goToFinding);
@@ -196,7 +197,7 @@ void Workbench::showText(const std::string &text, street::check::DataFileForm fo
     m_editor->document()->setModified(false);
     m_editor->setMarks({});
     m_editor->setOdds({});
-    m_findings->clear();
+    m_findings->clearFindings();
     m_tryPane->clear();
     updateTitle();
 }
@@ -244,21 +245,18 @@ void Workbench::takeCheck(quint64 revision, const street::check::TextCheck &chec
     if (revision != m_revision)
         return; // the text was edited since: its own check is on the way
     std::map<int, DataEditor::Mark> marks;
-    m_findings->clear();
     std::size_t errors = 0;
     for (const Finding &finding : check.findings) {
         const bool error = finding.severity == Finding::Severity::Error;
         errors += error;
-        const QString message = QString::fromStdString(finding.message);
         DataEditor::Mark &mark = marks[finding.line];
         mark.error = mark.error || error;
-        mark.message += (mark.message.isEmpty() ? QString() : QStringLiteral("\n")) + message;
-        auto *item = new QListWidgetItem(
-            style()->standardIcon(error ? QStyle::SP_MessageBoxCritical
-                                        : QStyle::SP_MessageBoxWarning),
-            QStringLiteral("Line %1: %2").arg(finding.line).arg(message), m_findings);
-        item->setData(Qt::UserRole, finding.line);
+        mark.message += (mark.message.isEmpty() ? QString() : QStringLiteral("\n")) +
+                        QString::fromStdString(finding.message);
     }
+    // A new error is news: the list comes forward, though the text keeps the keyboard.
+    if (m_findings->showFindings(check.findings))
+        m_tabs->setCurrentWidget(m_findings);
     m_editor->setMarks(std::move(marks));
 
     std::map<int, DataEditor::Odds> odds;
@@ -319,6 +317,20 @@ void Workbench::insertTable()
     InsertTableDialog dialog(m_files, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const QString section = dialog.sectionText();
+    std::optional<street::check::DetailLineInsert> detail;
+    if (const std::optional<InsertTableDialog::DetailLineAsked> asked = dialog.detailLine()) {
+        auto planned = street::check::PlanDetailLine(
+            m_editor->toPlainText().toStdString(), asked->label.toStdString(),
+            asked->types.toStdString(), asked->header.toStdString());
+        if (auto *insert = std::get_if<street::check::DetailLineInsert>(&planned))
+            detail = std::move(*insert);
+        else
+            statusBar()->showMessage(
+                QStringLiteral("The table is in, but not its detail line: %1")
+                    .arg(QString::fromStdString(std::get<std::string>(planned))),
+                10000);
+    }
     // At the start of the cursor's line, a blank line on each side keeps the section apart from
     // its neighbours, without doubling a blank line that is already there.
     QTextCursor cursor = m_editor->textCursor();
@@ -326,14 +338,37 @@ void Workbench::insertTable()
     const QTextBlock line = cursor.block();
     const bool blankBefore = !line.previous().isValid() || line.previous().text().isEmpty();
     const bool blankAfter = line.text().isEmpty();
-    const QString section = dialog.sectionText();
     cursor.beginEditBlock();
+    // The detail line first, where the text stands as it was read: one step of undo with the
+    // section.
+    if (detail)
+        addDetailLine(*detail);
     cursor.insertText((blankBefore ? QString() : QStringLiteral("\n")) + section +
                       (blankAfter ? QString() : QStringLiteral("\n")));
     cursor.endEditBlock();
     cursor.movePosition(QTextCursor::PreviousBlock, QTextCursor::MoveAnchor,
                         static_cast<int>(section.count(u'\n')) + !blankAfter);
     m_editor->setTextCursor(cursor);
+}
+
+void Workbench::addDetailLine(const street::check::DetailLineInsert &detail)
+{
+    QTextDocument &text = *m_editor->document();
+    const QString row = QString::fromStdString(detail.row);
+    if (detail.countLine == 0) { // a "[Details]" of its own, at the end
+        QTextCursor end(&text);
+        end.movePosition(QTextCursor::End);
+        const QString before = end.block().text().isEmpty() ? QString() : QStringLiteral("\n");
+        end.insertText(before + QStringLiteral("\n[Details]\n(this line is not read)\n1\n") + row +
+                       QStringLiteral("\n"));
+        return;
+    }
+    QTextCursor after(text.findBlockByNumber(detail.afterLine - 1));
+    after.movePosition(QTextCursor::EndOfBlock);
+    after.insertText(QStringLiteral("\n") + row);
+    QTextCursor count(text.findBlockByNumber(detail.countLine - 1));
+    count.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    count.insertText(QString::number(detail.count));
 }
 
 } // namespace ui

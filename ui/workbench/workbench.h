@@ -1,12 +1,12 @@
 #pragma once
 
+#include "check/detaillineinsert.h"
 #include "check/textcheck.h"
 #include "workbenchfile.h"
 
 #include <QMainWindow>
 
 class QLabel;
-class QListWidget;
 class QListWidgetItem;
 class QTabWidget;
 class QTimer;
@@ -20,6 +20,7 @@ namespace ui {
 class DataEditor;
 class DataHighlighter;
 class FindBar;
+class FindingsList;
 class TryPane;
 
 // A window of its own for writing a data file: its text in colour with line numbers, the
@@ -63,6 +64,8 @@ private:
     void nextFinding();
     void goToLine();
     void insertTable();
+    // Adds the detail line to the text's "[Details]", raising its count.
+    void addDetailLine(const street::check::DetailLineInsert &detail);
 
     platform::FileDialogs &m_files;
     quint64 m_revision = 0; // of the text: a check of an older one is dropped
@@ -72,7 +75,7 @@ private:
     FindBar *m_findBar = nullptr;
     WorkbenchFile *m_file = nullptr;
     QTabWidget *m_tabs = nullptr;
-    QListWidget *m_findings = nullptr;
+    FindingsList *m_findings = nullptr;
     TryPane *m_tryPane = nullptr;
     QLabel *m_summary = nullptr;
     QTimer *m_checkTimer = nullptr;

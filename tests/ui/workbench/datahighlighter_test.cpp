@@ -42,6 +42,8 @@ class DataHighlighterTest : public QObject {
 private slots:
     void aRowsNumbersAreColouredApartFromItsTexts_data();
     void aRowsNumbersAreColouredApartFromItsTexts();
+    void theFormsOfADetailRowStandOut_data();
+    void theFormsOfADetailRowStandOut();
 };
 
 void DataHighlighterTest::aRowsNumbersAreColouredApartFromItsTexts_data()
@@ -72,6 +74,46 @@ void DataHighlighterTest::aRowsNumbersAreColouredApartFromItsTexts()
     const QTextBlock wellFormed = document.findBlockByNumber(3);
     QCOMPARE(block.layout()->formats().first().format,
              wellFormed.layout()->formats().first().format);
+}
+
+void DataHighlighterTest::theFormsOfADetailRowStandOut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("forms");
+    QTest::newRow("plain") << QStringLiteral("A {[Names]} of {1d6} years, {Owner}'s")
+                           << QStringList{"{[Names]}", "{1d6}", "{Owner}"};
+    // Characters of two and four bytes before a form: its place counts UTF-16 units, not bytes.
+    QTest::newRow("wide characters")
+        << QStringLiteral("Caf\u00e9 \U0001F37A {1d6} na\u00efve {Owner}")
+        << QStringList{"{1d6}", "{Owner}"};
+    QTest::newRow("braces and a stray one")
+        << QStringLiteral("{{x}} } {1d2}") << QStringList{"{{", "}}", "{1d2}"};
+    // A row of any length costs a key the same colouring: forms past the first bytes keep the
+    // text's colour.
+    QTest::newRow("a very long row")
+        << QStringLiteral("{1d6}") + QString(ui::DataHighlighter::kMostColouredBytes, u'x') +
+               QStringLiteral("{1d8}")
+        << QStringList{"{1d6}"};
+}
+
+void DataHighlighterTest::theFormsOfADetailRowStandOut()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, forms);
+    const QString file = QStringLiteral("[Details]\nx\n1\nOwner,*,[Owner]\n[Owner]\n1d1\n1\n0,1,") +
+                         text + QStringLiteral("\n[Names]\n1d1\n1\n0,1,Ada\n");
+    const street::check::TextCheck check = street::check::CheckText(file.toStdString(), "town.dat");
+    QTextDocument document(file);
+    ui::DataHighlighter highlighter(&document);
+    highlighter.setReading(check.lines);
+
+    const QTextBlock row = document.findBlockByNumber(7);
+    const QList<QTextLayout::FormatRange> ranges = row.layout()->formats();
+    QStringList coloured; // the forms are bold, the numbers and the text not
+    for (const QTextLayout::FormatRange &range : ranges)
+        if (range.format.fontWeight() == QFont::Bold)
+            coloured << row.text().mid(range.start, range.length);
+    QCOMPARE(coloured, forms);
 }
 
 QTEST_MAIN(DataHighlighterTest)
