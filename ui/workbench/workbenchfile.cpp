@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <optional>
+#include <utility>
 
 namespace ui {
 
@@ -106,6 +108,11 @@ bool WorkbenchFile::isBundled(const QString &path) const
 
 bool WorkbenchFile::save()
 {
+    if (isBundled(m_path))
+        m_messages.show(&m_window,
+                        QStringLiteral("The bundled %1 is not changed: your copy goes to %2.")
+                            .arg(name(), QDir::toNativeSeparators(userDataFolder())),
+                        platform::MessageIcon::None);
     if (m_path.isEmpty() || isBundled(m_path))
         return saveAs(userDataFolder(), name());
     return writeTo(m_path);
@@ -131,11 +138,12 @@ bool WorkbenchFile::writeTo(const QString &path)
     const street::check::DataFileBytes encoded =
         street::check::EncodeDataFile(editorText(), m_form);
     const std::string file = QFile::encodeName(path).toStdString();
-    std::vector<std::string> before;
-    const bool samePath = path == m_path;
-    if (samePath) {
+    // What a load of the file the text came from gave before this save.
+    std::optional<std::vector<std::string>> before;
+    if (!m_path.isEmpty()) {
+        const std::string from = QFile::encodeName(m_path).toStdString();
         try {
-            before = StreetDataOf(street::DataFileReader::ReadAll(file), file);
+            before = StreetDataOf(street::DataFileReader::ReadAll(from), from);
         } catch (const street::Failure &) {
             // a file gone since it was opened: written anew
         }
@@ -150,14 +158,14 @@ bool WorkbenchFile::writeTo(const QString &path)
     }
     if (encoded.madeUtf8)
         m_form.encoding = street::TextEncoding::Utf8;
-    m_path = path;
+    const QString from = std::exchange(m_path, path);
     m_editor.document()->setModified(false);
     emit written(
         encoded.madeUtf8
             ? QStringLiteral("Saved %1 as UTF-8: the text holds characters Windows-1252 has not")
                   .arg(path)
             : QStringLiteral("Saved %1").arg(path));
-    m_saved(path, !samePath || StreetDataOf(encoded.bytes, file) != before);
+    m_saved(path, from, !before || StreetDataOf(encoded.bytes, file) != *before);
     return true;
 }
 
