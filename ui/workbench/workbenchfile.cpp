@@ -108,12 +108,13 @@ bool WorkbenchFile::isBundled(const QString &path) const
 
 bool WorkbenchFile::save()
 {
+    // The dialog's title says why a save asks where.
     if (isBundled(m_path))
-        m_messages.show(&m_window,
-                        QStringLiteral("The bundled %1 is not changed: your copy goes to %2.")
-                            .arg(name(), QDir::toNativeSeparators(userDataFolder())),
-                        platform::MessageIcon::None);
-    if (m_path.isEmpty() || isBundled(m_path))
+        return saveAs(userDataFolder(), name(),
+                      QStringLiteral("Save Data File As \u2013 the bundled %1 is not changed: your "
+                                     "copy goes to %2")
+                          .arg(name(), QDir::toNativeSeparators(userDataFolder())));
+    if (m_path.isEmpty())
         return saveAs(userDataFolder(), name());
     return writeTo(m_path);
 }
@@ -124,12 +125,12 @@ bool WorkbenchFile::saveAs()
     return saveAs(isBundled(m_path) ? userDataFolder() : at.absolutePath(), at.fileName());
 }
 
-bool WorkbenchFile::saveAs(const QString &folder, const QString &name)
+bool WorkbenchFile::saveAs(const QString &folder, const QString &name, const QString &title)
 {
     QDir().mkpath(folder);
-    const std::optional<QString> chosen = m_files.saveFile(
-        &m_window, {QStringLiteral("Save Data File As"), name, QStringLiteral("Text Files (*.dat)"),
-                    QStringLiteral("*.dat"), folder, QStringLiteral("dat")});
+    const std::optional<QString> chosen =
+        m_files.saveFile(&m_window, {title, name, QStringLiteral("Text Files (*.dat)"),
+                                     QStringLiteral("*.dat"), folder, QStringLiteral("dat")});
     return chosen && writeTo(*chosen);
 }
 
@@ -158,7 +159,9 @@ bool WorkbenchFile::writeTo(const QString &path)
     }
     if (encoded.madeUtf8)
         m_form.encoding = street::TextEncoding::Utf8;
-    const QString from = std::exchange(m_path, path);
+    // `path` may be m_path itself: the file the text came from is taken before it changes.
+    const QString from = m_path;
+    m_path = path;
     m_editor.document()->setModified(false);
     emit written(
         encoded.madeUtf8

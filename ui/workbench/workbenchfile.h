@@ -50,7 +50,8 @@ public:
     std::string bytes() const;
 
     // Writes the file, or asks where first: for a new file, and for one that came with the
-    // program, saying first that the bundled file stays as it is. False when nothing was written.
+    // program, whose dialog says that the bundled file stays as it is. False when nothing was
+    // written.
     bool save();
     // Asks where to write the text, then writes it there.
     bool saveAs();
@@ -65,7 +66,8 @@ signals:
     void written(const QString &report);
 
 private:
-    bool saveAs(const QString &folder, const QString &name);
+    bool saveAs(const QString &folder, const QString &name,
+                const QString &title = QStringLiteral("Save Data File As"));
     bool writeTo(const QString &path);
     bool isBundled(const QString &path) const;
     // path(), or where a new file is first proposed to go.

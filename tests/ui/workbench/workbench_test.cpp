@@ -299,7 +299,7 @@ void WorkbenchTest::theBundledFileIsSavedAsACopyInTheUsersDataFolder()
 
 // A save that leaves the ward names and the map as they were keeps the street on the screen,
 // though the copy of the bundled file and a Save As put it on another path, which the window
-// draws from from then on; Ctrl+S on the bundled file first says why it asks where.
+// draws from from then on; the dialog of Ctrl+S on the bundled file says why it asks where.
 void WorkbenchTest::aSaveKeepingTheWardsAndMapKeepsTheStreetOnItsNewPath()
 {
     WindowFixture fixture;
@@ -311,10 +311,9 @@ void WorkbenchTest::aSaveKeepingTheWardsAndMapKeepsTheStreetOnItsNewPath()
     fixture.files.queuePath(copy);
     QTest::keyClick(&workbench.editor(), Qt::Key_S, Qt::ControlModifier);
 
-    QCOMPARE(fixture.messages.shown().size(), 1);
-    const QString told = fixture.messages.shown().first().text;
+    const QString told = fixture.files.requests().last().request.title;
     QVERIFY2(
-        told.contains(QStringLiteral("The bundled city.dat is not changed: your copy goes to ") +
+        told.endsWith(QStringLiteral("the bundled city.dat is not changed: your copy goes to ") +
                       m_dataHome.filePath(QStringLiteral("orvane"))),
         qPrintable(told));
     QCOMPARE(QString::fromStdString(fixture.street().dataFilePath()), copy);
@@ -343,7 +342,8 @@ void WorkbenchTest::aSaveKeepingTheWardsAndMapKeepsTheStreetOnItsNewPath()
     QVERIFY(std::any_of(drawn.begin(), drawn.end(), [](const street::BuildingRecord &building) {
         return building.Description.starts_with("Lowly ");
     }));
-    QCOMPARE(fixture.messages.shown().size(), 1);
+    QCOMPARE(fixture.files.requests().last().request.title, QStringLiteral("Save Data File As"));
+    QVERIFY(fixture.messages.shown().isEmpty());
     const QStringList recent = [&] {
         QStringList texts;
         for (const QAction *item :
