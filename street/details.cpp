@@ -281,6 +281,22 @@ std::string DrawDetailFromTable(DetailTables &tables, const std::string &header,
     return Expansion(tables, {}, random, reports).detail(header).text;
 }
 
+std::vector<std::string> RedrawableLabels(const DetailTables &tables, std::string_view buildingType,
+                                          const DetailList &details)
+{
+    std::vector<std::string> labels;
+    for (const BuildingDetail &detail : details) {
+        const bool drawable =
+            std::any_of(tables.lines().begin(), tables.lines().end(), [&](const DetailLine &l) {
+                return l.label == detail.label && DetailAppliesTo(l, buildingType);
+            });
+        if (!detail.label.empty() && drawable &&
+            std::find(labels.begin(), labels.end(), detail.label) == labels.end())
+            labels.push_back(detail.label);
+    }
+    return labels;
+}
+
 DetailDraw RedrawDetail(DetailTables &tables, std::string_view buildingType,
                         const DetailList &details, std::string_view label,
                         std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports,

@@ -63,6 +63,12 @@ DetailDraw RedrawDetail(DetailTables &tables, std::string_view buildingType,
                         std::uint32_t streetNumber, int buildingNumber, ErrorReporter &reports,
                         DrawnRows *drawnRows = nullptr);
 
+// The labels of `details` that RedrawDetail draws anew for a building of `buildingType`: those a
+// line of the tables applies to. In the order of the details, each once; a detail without a
+// label is none.
+std::vector<std::string> RedrawableLabels(const DetailTables &tables, std::string_view buildingType,
+                                          const DetailList &details);
+
 // One draw from section `header` with its forms expanded as a building's detail is: nested
 // tables drawn, dice rolled; a "{Label}" form stays as written, as no detail comes before it.
 std::string DrawDetailFromTable(DetailTables &tables, const std::string &header,

@@ -51,7 +51,13 @@ MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidg
       m_mapEditing(m_form, m_street, m_details, m_streetMenu, m_session,
                    [this] { picStreetMap_Click(); }),
       m_files(*this, services, m_form, m_street, m_host, m_details, m_session,
-              [this] { return wardCaption(); })
+              [this] { return wardCaption(); }),
+      m_recentFiles(*this, services.messages, [this](const QString &path) {
+          if (!m_session.isBusy()) {
+              storeTypedNotes();
+              loadDataFile(path);
+          }
+      })
 {
     setFont(WindowFont());
     QPalette grey = palette();
@@ -186,6 +192,7 @@ void MainWindow::Form_Load()
     recordProgramInProfile();
     m_session.setUp(m_settings.seed ? *m_settings.seed : street::SeedRandomFromClock(),
                     m_settings.stateFolder);
+    m_recentFiles.setUp(*m_streetMenu.recentDataFiles, m_settings.stateFolder);
     m_street.setDataFilePath(
         QFile::encodeName(QDir(m_settings.programFolder).filePath(QStringLiteral("city.dat")))
             .toStdString());
@@ -281,14 +288,16 @@ void MainWindow::cmdPrint_Click()
 void MainWindow::mnuFileLoad_Click()
 {
     storeTypedNotes();
-    if (const std::optional<QString> chosen = m_files.chooseDataFile())
+    if (const std::optional<QString> chosen = m_files.chooseDataFile(m_recentFiles.lastFolder()))
         loadDataFile(*chosen);
 }
 
 void MainWindow::loadDataFile(const QString &path)
 {
     m_street.setDataFilePath(QFile::encodeName(path).toStdString());
-    runGeneration("Load Data", [this] { m_street.LoadStreetData(); });
+    runGeneration("Load Data",
+                  [this] { m_host.readingWardNames([this] { m_street.LoadStreetData(); }); });
+    m_recentFiles.add(path);
 }
 
 void MainWindow::mnuHelpContents_Click()
@@ -311,7 +320,10 @@ void MainWindow::mnuStreetOpen_Click()
 void MainWindow::mnuStreetReopenLast_Click()
 {
     storeTypedNotes();
+    const std::string inUse = m_street.dataFilePath();
     m_files.reopenLastStreet();
+    if (m_street.dataFilePath() != inUse)
+        m_recentFiles.add(QFile::decodeName(m_street.dataFilePath().c_str()));
 }
 
 void MainWindow::mnuStreetNumber_Click()
@@ -339,19 +351,33 @@ void MainWindow::mnuStreetEditDataFile_Click()
     if (!m_workbench)
         m_workbench = new Workbench(
             m_services.files, m_services.messages, m_settings.programFolder,
-            [this](const QString &path, bool changed) { dataFileSaved(path, changed); }, this);
+            [this](const QString &path, const QString &from, bool changed) {
+                dataFileSaved(path, from, changed);
+            },
+            this);
     m_workbench->openFile(QFile::decodeName(m_street.dataFilePath().c_str()));
     m_workbench->show();
     m_workbench->raise();
     m_workbench->activateWindow();
 }
 
-void MainWindow::dataFileSaved(const QString &path, bool streetDataChanged)
+void MainWindow::dataFileSaved(const QString &path, const QString &from, bool streetDataChanged)
 {
-    if (streetDataChanged || QFile::encodeName(path).toStdString() != m_street.dataFilePath()) {
-        storeTypedNotes();
-        loadDataFile(path);
+    const std::string saved = QFile::encodeName(path).toStdString();
+    const std::string inUse = m_street.dataFilePath();
+    // The text of the data file in use saved with the same ward names and map: the street on the
+    // screen stands as it is, on the file saved.
+    if (!streetDataChanged && QFile::encodeName(from).toStdString() == inUse) {
+        if (saved != inUse)
+            m_session.run("Save Data File As", [this, &saved] {
+                m_street.setDataFilePath(saved);
+                m_host.setFileCaption(saved);
+            });
+        m_recentFiles.add(path);
+        return;
     }
+    storeTypedNotes();
+    loadDataFile(path);
 }
 
 void MainWindow::picStreetMap_Click()

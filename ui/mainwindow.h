@@ -5,6 +5,7 @@
 #include "mainwindowform.h"
 #include "map/mapimage.h"
 #include "mapediting.h"
+#include "recentdatafilesmenu.h"
 #include "street/street.h"
 #include "streetexports.h"
 #include "streetfiles.h"
@@ -64,9 +65,10 @@ private:
     void mnuStreetEditDataFile_Click();
     // Makes `path` the data file, read as Load Data reads one: one step of undo.
     void loadDataFile(const QString &path);
-    // After the workbench saved `path`: loads it when it is another file or its ward names or map
-    // changed; every draw reads the file, so nothing else needs loading.
-    void dataFileSaved(const QString &path, bool streetDataChanged);
+    // After the workbench saved `path`, its text read from `from`: loads it when its ward names or
+    // map differ from those of the street shown; else the street stays, drawn from now on from
+    // `path`, as every draw reads the file.
+    void dataFileSaved(const QString &path, const QString &from, bool streetDataChanged);
     void picStreetMap_Click();
     void picStreetMap_CellFocused(int column, int row);
 
@@ -96,6 +98,7 @@ private:
     StreetSession m_session;
     MapEditing m_mapEditing;
     StreetFiles m_files;
+    RecentDataFilesMenu m_recentFiles;
     DataFileCheckWindow *m_checkWindow = nullptr; // made when first asked for, owned as a child
     Workbench *m_workbench = nullptr;             // the same
 };

@@ -3,6 +3,8 @@
 #include "buildingdetails.h"
 #include "mainwindowform.h"
 #include "street/buildingat.h"
+#include "street/details.h"
+#include "street/detailtables.h"
 #include "street/failure.h"
 #include "street/locationcell.h"
 #include "street/street.h"
@@ -88,14 +90,7 @@ void MapEditing::updateBuildingItems()
 void MapEditing::updateDetailItems(const std::optional<int> &index, bool usable)
 {
     m_menu.showDetailItems(m_details.showsDetailsArea());
-    QStringList labels;
-    if (index) {
-        for (const street::BuildingDetail &detail : m_street.buildings()[*index].Details) {
-            const QString label = QString::fromStdString(detail.label);
-            if (!label.isEmpty() && !labels.contains(label)) // a list's line without a label
-                labels << label;
-        }
-    }
+    const QStringList labels = index ? redrawableLabels(*index) : QStringList();
     if (labels != m_menu.detailLabels()) {
         const std::vector<QAction *> items = m_menu.setDetailLabels(labels);
         for (std::size_t at = 0; at < items.size(); ++at)
@@ -104,6 +99,19 @@ void MapEditing::updateDetailItems(const std::optional<int> &index, bool usable)
     }
     m_menu.rerollDetails->setEnabled(usable && !labels.isEmpty());
     m_menu.rerollDetail->setEnabled(usable && !labels.isEmpty());
+}
+
+QStringList MapEditing::redrawableLabels(int index) const
+{
+    // Only the labels the data file in use draws: a street opened on another data file keeps
+    // details no line of this one draws again.
+    const street::BuildingRecord &building = m_street.buildings()[index];
+    const street::DetailTables tables(m_street.dataFilePath());
+    QStringList labels;
+    for (const std::string &label :
+         street::RedrawableLabels(tables, building.Type, building.Details))
+        labels << QString::fromStdString(label);
+    return labels;
 }
 
 template <typename Reroll> void MapEditing::rerollShown(const std::string &step, Reroll &&reroll)
@@ -131,6 +139,10 @@ void MapEditing::mnuStreetRerollDetails_Click()
 
 void MapEditing::mnuStreetRerollDetail_Click(const QString &label)
 {
+    // The data file may have lost the label since the menu offered it: nothing to draw, no step.
+    const std::optional<int> index = m_details.shownBuilding();
+    if (!index || !redrawableLabels(*index).contains(label))
+        return;
     const std::string chosen = label.toStdString();
     rerollShown("Reroll " + chosen,
                 [this, &chosen](int index) { m_street.rerollDetail(index, chosen); });

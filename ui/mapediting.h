@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,12 +34,14 @@ public:
     void mnuStreetReroll_Click();
     void mnuStreetKeep_Click();
     void mnuStreetRerollDetails_Click();
-    // Rerolls the shown building's detail of `label`, the step named after it ("Reroll Owner").
+    // Rerolls the shown building's detail of `label`, the step named after it ("Reroll Owner");
+    // a label the data file in use does not draw is left alone, no step.
     void mnuStreetRerollDetail_Click(const QString &label);
     void picStreetMap_Dragged(std::optional<QPoint> from, std::optional<QPoint> to);
     void picStreetMap_Menu(QPoint cell, QPoint globalPos);
     // Enables the building items for the building the building details shows, ticks Keep, and
-    // offers a reroll of each of its details' labels when the street has details.
+    // offers a reroll of each label of its details that the data file in use draws, when the
+    // street has details.
     void updateBuildingItems();
 
     bool keepsBuildings() const;
@@ -53,6 +56,8 @@ private:
     // shows the building again.
     template <typename Reroll> void rerollShown(const std::string &step, Reroll &&reroll);
     void updateDetailItems(const std::optional<int> &index, bool usable);
+    // The labels of building `index`'s details that the data file in use draws anew.
+    QStringList redrawableLabels(int index) const;
 
     MainWindowForm &m_form;
     street::Street &m_street;

@@ -29,6 +29,19 @@
 
 namespace ui {
 
+namespace {
+
+// Whether two paths name one file: the same path, or the same file reached another way.
+bool SameFile(const QString &one, const QString &other)
+{
+    if (one == other)
+        return true;
+    const QString canonical = QFileInfo(one).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
+}
+
+} // namespace
+
 StreetFiles::StreetFiles(QWidget &window, DesktopServices services, MainWindowForm &form,
                          street::Street &street, WindowHost &host, BuildingDetails &details,
                          StreetSession &session, std::function<std::string()> wardCaption)
@@ -82,10 +95,12 @@ void StreetFiles::print()
     }
 }
 
-std::optional<QString> StreetFiles::chooseDataFile()
+std::optional<QString> StreetFiles::chooseDataFile(const QString &startFolder)
 {
     const QString dataFolder =
-        QFileInfo(QFile::decodeName(m_street.dataFilePath().c_str())).absolutePath();
+        startFolder.isEmpty()
+            ? QFileInfo(QFile::decodeName(m_street.dataFilePath().c_str())).absolutePath()
+            : startFolder;
     return m_services.files.openFile(&m_window, {QStringLiteral("Load Street Data"),
                                                  QStringLiteral("city.dat"),
                                                  QStringLiteral("Text Files (*.dat)"),
@@ -112,11 +127,23 @@ void StreetFiles::reopenLastStreet()
     const std::optional<StreetSession::PreviousRun> previous = m_session.previousRun();
     if (!previous)
         return showError("There is no street of an earlier run to reopen.");
-    openStreetList(previous->path, "Reopen Last Street", previous->number);
+    const QString inUse = QFile::decodeName(m_street.dataFilePath().c_str());
+    if (!previous->dataFile || SameFile(*previous->dataFile, inUse))
+        return openStreetList(previous->path, "Reopen Last Street", previous->number);
+    if (QFileInfo(*previous->dataFile).isFile())
+        return openStreetList(previous->path, "Reopen Last Street", previous->number,
+                              *previous->dataFile);
+    openStreetList(
+        previous->path, "Reopen Last Street", previous->number, {},
+        QStringLiteral("The street was made with the data file %1, which is no longer "
+                       "there: it is opened on the data file in use, %2.")
+            .arg(QDir::toNativeSeparators(*previous->dataFile), QDir::toNativeSeparators(inUse))
+            .toStdString());
 }
 
 void StreetFiles::openStreetList(const QString &path, const char *step,
-                                 std::optional<std::uint32_t> number)
+                                 std::optional<std::uint32_t> number, const QString &dataFile,
+                                 const std::string &note)
 {
     street::StreetList list;
     try {
@@ -124,12 +151,18 @@ void StreetFiles::openStreetList(const QString &path, const char *step,
     } catch (const street::Failure &failure) {
         return showError(street::ErrorReport(failure.description()));
     }
-    std::vector<std::string> captions;
-    for (const QRadioButton *option : m_form.optWard)
-        captions.push_back(option->text().toStdString());
 
     std::vector<std::string> notes;
+    if (!note.empty())
+        notes.push_back(note);
     m_session.run(step, [&] {
+        if (!dataFile.isEmpty()) {
+            m_street.setDataFilePath(QFile::encodeName(dataFile).toStdString());
+            m_host.readingWardNames([this] { m_street.ReadStreetData(); });
+        }
+        std::vector<std::string> captions;
+        for (const QRadioButton *option : m_form.optWard)
+            captions.push_back(option->text().toStdString());
         m_details.forgetShownBuilding();
         {
             const QSignalBlocker quiet(m_form.txtShops);
@@ -137,9 +170,11 @@ void StreetFiles::openStreetList(const QString &path, const char *step,
         }
         m_session.setNumber(number);
         try {
-            notes = street::OpenStreetListInWard(m_street, list, captions,
-                                                 QFileInfo(path).fileName().toStdString())
-                        .notes;
+            for (std::string &told :
+                 street::OpenStreetListInWard(m_street, list, captions,
+                                              QFileInfo(path).fileName().toStdString())
+                     .notes)
+                notes.push_back(std::move(told));
             m_host.showSelectedWard(m_street.currentWard());
         } catch (const street::Failure &failure) {
             m_session.showCurrent();

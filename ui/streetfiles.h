@@ -33,13 +33,16 @@ public:
     void print();
     void openStreet();
     void reopenLastStreet();
-    // The data file Load Data reads next, or nothing when the dialog was cancelled.
-    std::optional<QString> chooseDataFile();
+    // The data file Load Data reads next, or nothing when the dialog was cancelled. The dialog
+    // starts in `startFolder`, or the data file's own when it is empty.
+    std::optional<QString> chooseDataFile(const QString &startFolder);
 
 private:
     // Makes the street the one of a saved street list, whose number is `number`, as step `step`;
-    // a bad file changes nothing.
-    void openStreetList(const QString &path, const char *step, std::optional<std::uint32_t> number);
+    // a bad file changes nothing. With a `dataFile`, the street is opened on that data file, its
+    // ward names and map read first; `note` is told with what the opening tells.
+    void openStreetList(const QString &path, const char *step, std::optional<std::uint32_t> number,
+                        const QString &dataFile = {}, const std::string &note = {});
     QString startFolder() const;
     void showError(const std::string &report);
 

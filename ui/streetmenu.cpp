@@ -59,6 +59,8 @@ void StreetMenu::setupUi(QMainWindow &window, QMenu &before)
         AddMenuItem(*menu, QStringLiteral("&Check Data File..."), "mnuStreetCheckDataFile");
     editDataFile =
         AddMenuItem(*menu, QStringLiteral("&Edit Data File..."), "mnuStreetEditDataFile");
+    recentDataFiles = menu->addMenu(QStringLiteral("Recent Data &Files"));
+    recentDataFiles->setObjectName(QStringLiteral("mnuStreetRecentDataFiles"));
 
     buildingMenu = new QMenu(&window);
     buildingMenu->setObjectName(QStringLiteral("mnuBuilding"));

@@ -33,7 +33,8 @@ struct StreetMenu {
     QAction *exportForTabletop = nullptr;
     QAction *checkDataFile = nullptr;
     QAction *editDataFile = nullptr;
-    QMenu *buildingMenu = nullptr; // the map's menu of a building: Reroll and Keep, and details
+    QMenu *recentDataFiles = nullptr; // one item for each data file last loaded or saved
+    QMenu *buildingMenu = nullptr;    // the map's menu of a building: Reroll and Keep, and details
     QAction *buildingMenuDetails = nullptr; // the line before the details in the building's menu
 
     // Offers the detail items, which a street without details does not show at all.

@@ -11,6 +11,7 @@
 #include "windowhost.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,19 @@
 #include <utility>
 
 namespace ui {
+
+namespace {
+
+// `path` made absolute, so that a run started elsewhere finds it; empty when it cannot be.
+std::string AbsolutePath(const std::string &path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute =
+        path.empty() ? std::filesystem::path() : std::filesystem::absolute(path, error);
+    return error ? std::string() : absolute.string();
+}
+
+} // namespace
 
 StreetSession::StreetSession(Window window, platform::MessageBoxes &messages, StreetMenu &menu,
                              const bool &closing)
@@ -164,7 +178,9 @@ void StreetSession::keepLastStreet()
     if (!bytes)
         return; // a count box that Save would refuse: the street kept before stays
     std::string problem;
-    if (m_lastStreet->write(*bytes, m_number, problem) || m_lastStreetReported)
+    if (m_lastStreet->write(*bytes, m_number, AbsolutePath(m_window.street.dataFilePath()),
+                            problem) ||
+        m_lastStreetReported)
         return;
     m_lastStreetReported = true;
     m_messages.show(&m_window.widget,
@@ -188,7 +204,10 @@ std::optional<StreetSession::PreviousRun> StreetSession::previousRun()
     const QString path = QString::fromStdString(m_lastStreet->previousStreet().string());
     if (!QFileInfo::exists(path))
         return std::nullopt;
-    return PreviousRun{path, m_lastStreet->previousNumber()};
+    std::optional<QString> dataFile;
+    if (const std::optional<std::string> kept = m_lastStreet->previousDataFile())
+        dataFile = QFile::decodeName(kept->c_str());
+    return PreviousRun{path, m_lastStreet->previousNumber(), dataFile};
 }
 
 } // namespace ui

@@ -91,11 +91,12 @@ public:
     // closes first.
     void keepStartupStreetLater() { m_startupStreetUnkept = true; }
     void keepStartupStreet();
-    // The street shown when the last run ended and its number, moved aside for this run; nothing
-    // when there is none.
+    // The street shown when the last run ended, its number and the data file it was made with,
+    // moved aside for this run; nothing when there is none.
     struct PreviousRun {
         QString path;
         std::optional<std::uint32_t> number;
+        std::optional<QString> dataFile;
     };
     std::optional<PreviousRun> previousRun();
 

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -83,7 +84,29 @@ void WindowHost::setFileCaption(const std::string &path)
 
 void WindowHost::setWardCaption(int index, const std::string &caption)
 {
-    m_form.optWard.at(index)->setText(QString::fromStdString(caption));
+    QRadioButton *option = m_form.optWard.at(index);
+    option->setText(QString::fromStdString(caption));
+    // A load captions every ward it has: an option without one stands for no ward.
+    option->setEnabled(!caption.empty());
+    if (m_namingWards)
+        m_wardsNamed = std::max(m_wardsNamed, index + 1);
+}
+
+void WindowHost::readingWardNames(const std::function<void()> &read)
+{
+    m_namingWards = true;
+    m_wardsNamed = 0;
+    try {
+        read();
+    } catch (...) {
+        m_namingWards = false;
+        throw;
+    }
+    m_namingWards = false;
+    if (m_wardsNamed == 0)
+        return;
+    for (int index = m_wardsNamed; index < static_cast<int>(m_form.optWard.size()); ++index)
+        setWardCaption(index, {});
 }
 
 void WindowHost::showSelectedWard(int index)

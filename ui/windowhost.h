@@ -2,6 +2,8 @@
 
 #include "street/host.h"
 
+#include <functional>
+
 class MapImage;
 class QMainWindow;
 namespace platform {
@@ -38,6 +40,11 @@ public:
 
     street::StreetHost streetHost() { return {*this, *this, *this, *this, *this}; }
 
+    // Runs `read`, a reading of a data file's ward names: the ward options it names no ward for
+    // then show no caption and cannot be chosen. A reading that names no ward at all, as of a
+    // file that cannot be read, leaves them as they were.
+    void readingWardNames(const std::function<void()> &read);
+
     // While held, the map goes to the clipboard once, when the last holder lets go, instead of
     // at every publishMap: start-up makes two streets and shows only the second.
     void holdPublishing();
@@ -52,6 +59,8 @@ private:
     platform::MessageBoxes &m_messages;
     const bool &m_closing;
     int m_publishingHeld = 0;
+    bool m_namingWards = false;
+    int m_wardsNamed = 0;
     bool m_publishPending = false;
 };
 

@@ -60,7 +60,7 @@ void KeepLastStreet(benchmark::State &state)
     for (auto _ : state) {
         const std::string bytes = street::FormatStreetList(
             "Dock Ward", city.street.StreetBuildings(), city.street.dataEncoding());
-        if (!files.write(bytes, 2024, problem))
+        if (!files.write(bytes, 2024, "/usr/share/orvane/city.dat", problem))
             state.SkipWithError(problem.c_str());
     }
     std::filesystem::remove_all(folder);

@@ -570,11 +570,16 @@ QString WindowMonkey::clickWard(ActionFacts &facts)
     const int index = below(ui::MainWindowForm::kWardCount);
     QRadioButton *option = m_fixture.form().optWard[static_cast<std::size_t>(index)];
     log(QStringLiteral("click ward option %1 (%2)").arg(index).arg(option->text()));
-    facts.generations = option->isChecked() ? 0 : 1;
+    // An option for a ward the data file lacks cannot be chosen: its click changes nothing.
+    const bool usable = option->isEnabled();
+    const int ward = m_fixture.street().currentWard();
+    facts.generations = option->isChecked() || !usable ? 0 : 1;
     // On its round button: an option reacts only there and on its text, and a short name leaves
     // most of the option's width blank.
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    if (!option->isChecked() || m_fixture.street().currentWard() != index)
+    if (!usable && (option->isChecked() || m_fixture.street().currentWard() != ward))
+        return QStringLiteral("ward option %1 of no ward was chosen by its click").arg(index);
+    if (usable && (!option->isChecked() || m_fixture.street().currentWard() != index))
         return QStringLiteral("ward option %1 is not the chosen ward after its click").arg(index);
     return {};
 }

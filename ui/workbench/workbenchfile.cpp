@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <optional>
+#include <utility>
 
 namespace ui {
 
@@ -106,7 +108,13 @@ bool WorkbenchFile::isBundled(const QString &path) const
 
 bool WorkbenchFile::save()
 {
-    if (m_path.isEmpty() || isBundled(m_path))
+    // The dialog's title says why a save asks where.
+    if (isBundled(m_path))
+        return saveAs(userDataFolder(), name(),
+                      QStringLiteral("Save Data File As \u2013 the bundled %1 is not changed: your "
+                                     "copy goes to %2")
+                          .arg(name(), QDir::toNativeSeparators(userDataFolder())));
+    if (m_path.isEmpty())
         return saveAs(userDataFolder(), name());
     return writeTo(m_path);
 }
@@ -117,12 +125,12 @@ bool WorkbenchFile::saveAs()
     return saveAs(isBundled(m_path) ? userDataFolder() : at.absolutePath(), at.fileName());
 }
 
-bool WorkbenchFile::saveAs(const QString &folder, const QString &name)
+bool WorkbenchFile::saveAs(const QString &folder, const QString &name, const QString &title)
 {
     QDir().mkpath(folder);
-    const std::optional<QString> chosen = m_files.saveFile(
-        &m_window, {QStringLiteral("Save Data File As"), name, QStringLiteral("Text Files (*.dat)"),
-                    QStringLiteral("*.dat"), folder, QStringLiteral("dat")});
+    const std::optional<QString> chosen =
+        m_files.saveFile(&m_window, {title, name, QStringLiteral("Text Files (*.dat)"),
+                                     QStringLiteral("*.dat"), folder, QStringLiteral("dat")});
     return chosen && writeTo(*chosen);
 }
 
@@ -131,11 +139,12 @@ bool WorkbenchFile::writeTo(const QString &path)
     const street::check::DataFileBytes encoded =
         street::check::EncodeDataFile(editorText(), m_form);
     const std::string file = QFile::encodeName(path).toStdString();
-    std::vector<std::string> before;
-    const bool samePath = path == m_path;
-    if (samePath) {
+    // What a load of the file the text came from gave before this save.
+    std::optional<std::vector<std::string>> before;
+    if (!m_path.isEmpty()) {
+        const std::string from = QFile::encodeName(m_path).toStdString();
         try {
-            before = StreetDataOf(street::DataFileReader::ReadAll(file), file);
+            before = StreetDataOf(street::DataFileReader::ReadAll(from), from);
         } catch (const street::Failure &) {
             // a file gone since it was opened: written anew
         }
@@ -150,6 +159,8 @@ bool WorkbenchFile::writeTo(const QString &path)
     }
     if (encoded.madeUtf8)
         m_form.encoding = street::TextEncoding::Utf8;
+    // `path` may be m_path itself: the file the text came from is taken before it changes.
+    const QString from = m_path;
     m_path = path;
     m_editor.document()->setModified(false);
     emit written(
@@ -157,7 +168,7 @@ bool WorkbenchFile::writeTo(const QString &path)
             ? QStringLiteral("Saved %1 as UTF-8: the text holds characters Windows-1252 has not")
                   .arg(path)
             : QStringLiteral("Saved %1").arg(path));
-    m_saved(path, !samePath || StreetDataOf(encoded.bytes, file) != before);
+    m_saved(path, from, !before || StreetDataOf(encoded.bytes, file) != *before);
     return true;
 }
 

@@ -24,9 +24,11 @@ namespace ui {
 class WorkbenchFile : public QObject {
     Q_OBJECT
 public:
-    // What the main window needs told after a save: the file written, and whether its ward names
-    // or map differ from those of the file it replaced (always for a file written anew).
-    using SavedHook = std::function<void(const QString &path, bool streetDataChanged)>;
+    // What the main window needs told after a save: the file written, the file the text was
+    // read from or last saved to (empty for a new text), and whether the ward names or map
+    // written differ from that file's as it was before the save (always for a new text).
+    using SavedHook =
+        std::function<void(const QString &path, const QString &from, bool streetDataChanged)>;
 
     // `window` is the parent of the dialogs and messages; `programFolder` holds the data files
     // that come with the program.
@@ -48,7 +50,8 @@ public:
     std::string bytes() const;
 
     // Writes the file, or asks where first: for a new file, and for one that came with the
-    // program. False when nothing was written.
+    // program, whose dialog says that the bundled file stays as it is. False when nothing was
+    // written.
     bool save();
     // Asks where to write the text, then writes it there.
     bool saveAs();
@@ -63,7 +66,8 @@ signals:
     void written(const QString &report);
 
 private:
-    bool saveAs(const QString &folder, const QString &name);
+    bool saveAs(const QString &folder, const QString &name,
+                const QString &title = QStringLiteral("Save Data File As"));
     bool writeTo(const QString &path);
     bool isBundled(const QString &path) const;
     // path(), or where a new file is first proposed to go.

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 using platform::UnsavedChanges;
@@ -115,6 +116,7 @@ private slots:
     void anUneditedSaveWritesTheSameBytes();
     void anEditedSaveKeepsTheFilesLineEnds();
     void theBundledFileIsSavedAsACopyInTheUsersDataFolder();
+    void aSaveKeepingTheWardsAndMapKeepsTheStreetOnItsNewPath();
     void closingWithChangesAsks_data();
     void closingWithChangesAsks();
     void aFailedSaveKeepsTheTextAndSaysWhy();
@@ -293,6 +295,64 @@ void WorkbenchTest::theBundledFileIsSavedAsACopyInTheUsersDataFolder()
     QTest::keyClick(&workbench.editor(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(fixture.files.requests().size(), 1);
     QCOMPARE(ReadFile(copy), QByteArray(kSmallCity).replace("Harbour", "Harboursides"));
+}
+
+// A save that leaves the ward names and the map as they were keeps the street on the screen,
+// though the copy of the bundled file and a Save As put it on another path, which the window
+// draws from from then on; the dialog of Ctrl+S on the bundled file says why it asks where.
+void WorkbenchTest::aSaveKeepingTheWardsAndMapKeepsTheStreetOnItsNewPath()
+{
+    WindowFixture fixture;
+    fixture.start();
+    const street::BuildingList street = fixture.street().buildings();
+    ui::Workbench &workbench = *OpenWorkbench(fixture);
+    TypeInLine(workbench, QStringLiteral("0,1,\"Rope\""), QStringLiteral(" and tar"), 1);
+    const QString copy = m_dataHome.filePath(QStringLiteral("orvane/city.dat"));
+    fixture.files.queuePath(copy);
+    QTest::keyClick(&workbench.editor(), Qt::Key_S, Qt::ControlModifier);
+
+    const QString told = fixture.files.requests().last().request.title;
+    QVERIFY2(
+        told.endsWith(QStringLiteral("the bundled city.dat is not changed: your copy goes to ") +
+                      m_dataHome.filePath(QStringLiteral("orvane"))),
+        qPrintable(told));
+    QCOMPARE(QString::fromStdString(fixture.street().dataFilePath()), copy);
+    QCOMPARE(fixture.form().lblFileName->text(), copy);
+    QVERIFY(fixture.street().buildings() == street);
+    const auto *undo = fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetUndo"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Save Data File As"));
+
+    QTemporaryDir elsewhere;
+    const QString other = elsewhere.filePath(QStringLiteral("town.dat"));
+    fixture.files.queuePath(other);
+    QTest::keyClick(&workbench.editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QString::fromStdString(fixture.street().dataFilePath()), other);
+    QVERIFY(fixture.street().buildings() == street);
+    // The next street is drawn from the file saved.
+    QFile saved(other);
+    QVERIFY(saved.open(QIODevice::ReadWrite));
+    const QByteArray bytes = saved.readAll().replace("\"Low\"", "\"Lowly\"");
+    saved.resize(0);
+    saved.seek(0);
+    saved.write(bytes);
+    saved.close();
+    fixture.form().txtShops->setText(QStringLiteral("30"));
+    fixture.form().cmdGenerate->click();
+    const auto &drawn = fixture.street().buildings();
+    QVERIFY(std::any_of(drawn.begin(), drawn.end(), [](const street::BuildingRecord &building) {
+        return building.Description.starts_with("Lowly ");
+    }));
+    QCOMPARE(fixture.files.requests().last().request.title, QStringLiteral("Save Data File As"));
+    QVERIFY(fixture.messages.shown().isEmpty());
+    const QStringList recent = [&] {
+        QStringList texts;
+        for (const QAction *item :
+             fixture.window->findChild<QMenu *>(QStringLiteral("mnuStreetRecentDataFiles"))
+                 ->actions())
+            texts << item->text();
+        return texts;
+    }();
+    QCOMPARE(recent, QStringList({QStringLiteral("&1 ") + other, QStringLiteral("&2 ") + copy}));
 }
 
 void WorkbenchTest::closingWithChangesAsks_data()
