@@ -24,7 +24,8 @@ QString WriteStreetMarkdown(const QString &path, const StreetDocument &document,
     PendingFile picture(picturePath);
     PendingFile text(path);
     picture.write(PngBytes(NumberedMapImage(document.map, document.records, mapScale)));
-    text.write(StreetMarkdown(document.wardCaption, document.records, pictureName.toStdString()));
+    text.write(StreetMarkdown(document.wardCaption, document.records, pictureName.toStdString(),
+                              document.whoLabels));
     picture.commit();
     text.commit();
     return picturePath;

@@ -33,6 +33,13 @@ QPageLayout LocalPdfLayout()
 void WriteStreetPdf(const QString &path, const StreetDocument &document, const QString &version,
                     const QPageLayout &layout)
 {
+    WritePagedPdf(path, QString::fromStdString(document.wardCaption), version, layout,
+                  [&](QPagedPaintDevice &device) { PaintStreetDocument(device, document); });
+}
+
+void WritePagedPdf(const QString &path, const QString &title, const QString &version,
+                   const QPageLayout &layout, const std::function<void(QPagedPaintDevice &)> &paint)
+{
     PendingFile file(path);
     // Painted in memory first: the PDF writer does not check what its device takes.
     QByteArray pdf;
@@ -40,12 +47,12 @@ void WriteStreetPdf(const QString &path, const StreetDocument &document, const Q
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(QString::fromStdString(document.wardCaption));
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("Orvane ") + version);
         writer.setResolution(kStreetPdfResolution);
         writer.setPageLayout(layout);
         try {
-            PaintStreetDocument(writer, document);
+            paint(writer);
         } catch (const street::Failure &failure) {
             throw SaveFailure(street::FailureKind::Platform, path,
                               QStringLiteral("could not be written"),

@@ -5,6 +5,9 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <functional>
+
+class QPagedPaintDevice;
 
 namespace output {
 
@@ -25,5 +28,12 @@ QPageLayout LocalPdfLayout();
 // file whole (or no file). Throws street::Failure naming the file (FileCannotBeOpened or Platform).
 void WriteStreetPdf(const QString &path, const StreetDocument &document, const QString &version,
                     const QPageLayout &layout = StreetPdfLayout());
+
+// Writes what `paint` paints on a PDF device at kStreetPdfResolution as a PDF at path, titled
+// `title` and made by "Orvane <version>", replaced in one step as WriteStreetPdf replaces it. A
+// failure of `paint` is thrown as the file's failure.
+void WritePagedPdf(const QString &path, const QString &title, const QString &version,
+                   const QPageLayout &layout,
+                   const std::function<void(QPagedPaintDevice &)> &paint);
 
 } // namespace output
