@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildingadding.h"
 #include "buildingdetails.h"
 #include "desktopservices.h"
 #include "mainwindowform.h"
@@ -90,6 +91,7 @@ private:
     StreetExports m_exports;
     StreetSession m_session;
     MapEditing m_mapEditing;
+    BuildingAdding m_adding;
     StreetFiles m_files;
     DataFileCheckWindow *m_checkWindow = nullptr; // made when first asked for, owned as a child
     Workbench *m_workbench = nullptr;             // the same

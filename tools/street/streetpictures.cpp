@@ -8,6 +8,7 @@
 #include "output/streetmarkdownfile.h"
 #include "output/streetpdffile.h"
 #include "output/uvttmap.h"
+#include "output/whoswhopage.h"
 #include "street/failure.h"
 
 #include <QGuiApplication>
@@ -68,9 +69,19 @@ public:
                                         const QString &version) override
     {
         return Failed([&] {
-            output::WriteStreetPdf(file,
-                                   {street.wardCaption, street.records, MapPicture(street.map)},
-                                   version, output::LocalPdfLayout());
+            output::WriteStreetPdf(
+                file,
+                {street.wardCaption, street.records, MapPicture(street.map), street.whoLabels},
+                version, output::LocalPdfLayout());
+        });
+    }
+
+    std::optional<std::string> writeWhosWho(const QString &file, const StreetPaper &street,
+                                            const QString &version) override
+    {
+        return Failed([&] {
+            output::WriteWhosWhoPdf(file, {street.wardCaption, street.records, street.whoLabels},
+                                    version, output::LocalPdfLayout());
         });
     }
 
@@ -78,8 +89,8 @@ public:
                                              const StreetPaper &street) override
     {
         return Failed([&] {
-            output::WriteStreetMarkdown(
-                file, {street.wardCaption, street.records, MapPicture(street.map)});
+            output::WriteStreetMarkdown(file, {street.wardCaption, street.records,
+                                               MapPicture(street.map), street.whoLabels});
         });
     }
 
@@ -99,7 +110,7 @@ public:
         return Failed([&] {
             output::WriteFoundryExport(
                 {folder, name, gridSize, numbers},
-                {street.wardCaption, street.records, MapPicture(street.map)});
+                {street.wardCaption, street.records, MapPicture(street.map), street.whoLabels});
         });
     }
 };

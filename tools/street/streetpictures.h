@@ -8,14 +8,17 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class QCoreApplication;
 
-// The street as the window's exports show it, with the map as the icon codes drawn.
+// The street as the window's exports show it, with the map as the icon codes drawn, and the
+// labels of the details every building has, which the who's who shows.
 struct StreetPaper {
     std::string wardCaption;
     std::span<const street::BuildingRecord> records;
     DrawnMap::Codes map;
+    std::vector<std::string> whoLabels;
 };
 
 // What the tool writes with Qt GUI: the map picture, the PDF, the Markdown note with its numbered
@@ -35,6 +38,9 @@ public:
     // The street document as a PDF on the page the user's locale uses, made by "Orvane <version>".
     virtual std::optional<std::string> writePdf(const QString &file, const StreetPaper &street,
                                                 const QString &version) = 0;
+    // The who's who as a one-page PDF on the page the user's locale uses.
+    virtual std::optional<std::string> writeWhosWho(const QString &file, const StreetPaper &street,
+                                                    const QString &version) = 0;
     // The Markdown note with its numbered map picture beside it.
     virtual std::optional<std::string> writeMarkdown(const QString &file,
                                                      const StreetPaper &street) = 0;

@@ -134,6 +134,14 @@ bool WritePdf(const QString &file, StreetRun &run, StreetPictures *pictures, Rep
     return paper && Written(pictures->writePdf(file, *paper, ApplicationVersion()), reports);
 }
 
+bool WriteWhosWho(const QString &file, StreetRun &run, StreetPictures *pictures, ReportLog &reports)
+{
+    if (file.isEmpty())
+        return true;
+    const std::optional<StreetPaper> paper = PaperOf(run, reports);
+    return paper && Written(pictures->writeWhosWho(file, *paper, ApplicationVersion()), reports);
+}
+
 // The note and its numbered map beside it; on standard output the note alone, linking the name
 // the window proposes for a note's picture.
 bool WriteMarkdown(const QString &file, StreetRun &run, StreetPictures *pictures,
@@ -144,7 +152,8 @@ bool WriteMarkdown(const QString &file, StreetRun &run, StreetPictures *pictures
         return false;
     if (file.isEmpty())
         return WriteResult(file,
-                           output::StreetMarkdown(paper->wardCaption, paper->records, "street.png"),
+                           output::StreetMarkdown(paper->wardCaption, paper->records, "street.png",
+                                                  paper->whoLabels),
                            reports);
     return Written(pictures->writeMarkdown(file, *paper), reports);
 }
@@ -187,14 +196,23 @@ int RunStreet(const ToolOptions &options, StreetPictures *pictures)
             run.reroll(*options.reroll, SeedRandom(options.seed));
         else if (!options.keep.empty())
             run.keepAndGenerate(options.keep, SeedRandom(options.seed));
-    } else
+    } else {
         run.run();
+        if (options.addKind) {
+            if (const street::BuildingAddition addition = run.addBuilding(*options.addKind);
+                addition.refusal) {
+                Complain(*addition.refusal);
+                return 1;
+            }
+        }
+    }
 
     bool written = options.format == StreetFormat::Markdown
                        ? WriteMarkdown(options.outputFile, run, pictures, reports)
                        : WriteStreet(options, run, reports);
     written = WriteMapFile(options, run, pictures, reports) && written;
     written = WritePdf(options.pdfFile, run, pictures, reports) && written;
+    written = WriteWhosWho(options.whoFile, run, pictures, reports) && written;
     if (!options.uvttFile.isEmpty())
         written = WriteUvttFile(options.uvttFile, options, run, *pictures, reports) && written;
     if (!options.foundryFolder.isEmpty())
@@ -275,7 +293,8 @@ bool WritesPictures(const ToolOptions &options)
 {
     return options.mode == ToolMode::Street &&
            (!options.mapFile.isEmpty() || !options.pdfFile.isEmpty() ||
-            !options.uvttFile.isEmpty() || !options.foundryFolder.isEmpty() ||
+            !options.whoFile.isEmpty() || !options.uvttFile.isEmpty() ||
+            !options.foundryFolder.isEmpty() ||
             (options.format == StreetFormat::Markdown && !options.outputFile.isEmpty()));
 }
 
