@@ -19,4 +19,24 @@ QRect NumberPlateRect(int number);
 QImage NumberedMapImage(const QImage &map, std::span<const street::BuildingRecord> records,
                         int factor);
 
+// How high a building's number stands on the printed map, at the least, in points: read at arm's
+// length.
+constexpr int kPrintedNumberPoints = 7;
+
+// How many dots each pixel of the digits takes on a printed map at `dotsPerInch`, so that their
+// seven rows reach kPrintedNumberPoints.
+int PrintedDigitScale(int dotsPerInch);
+
+// Where the printed plate showing `number` lies in its cell of the map enlarged `factor` times, in
+// the enlarged picture's pixels from the cell's top left corner, its digits `digitScale` pixels a
+// digit pixel.
+QRect PrintedNumberPlateRect(int number, int factor, int digitScale);
+
+// The map picture enlarged `factor` times (NearestScaled) with each placed building's number in
+// black digits on a white plate in its cell's top left corner, drawn after enlarging at
+// PrintedDigitScale(dotsPerInch), so it reads on paper whatever the map's factor.
+// Throws street::Failure(InvalidArgument) for a factor below 1.
+QImage PrintedMapImage(const QImage &map, std::span<const street::BuildingRecord> records,
+                       int factor, int dotsPerInch);
+
 } // namespace output

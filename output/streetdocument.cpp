@@ -3,6 +3,7 @@
 #include "numberedmap.h"
 #include "pageflow.h"
 #include "printedlines.h"
+#include "street/detailtext.h"
 #include "street/failure.h"
 #include "street/locationcell.h"
 #include "streetreportlines.h"
@@ -56,6 +57,8 @@ QString RowLetter(int row)
 struct PrintedLine {
     QString text;
     const QFont *font;
+    QString lead{}; // painted before the text, in leadFont: a detail's label
+    const QFont *leadFont = nullptr;
 };
 
 class DocumentPainter {
@@ -74,6 +77,27 @@ public:
         return lines;
     }
 
+    // A detail's lines: its label in bold, then its text. Wrapped in bold throughout, which is
+    // never narrower, so that no line runs past the page.
+    std::vector<PrintedLine> detailLinesOf(const street::BuildingDetail &detail, const Fonts &fonts)
+    {
+        if (detail.label.empty())
+            return linesOf(detail.text, fonts.body);
+        const QString label = QString::fromStdString(detail.label) + QLatin1Char(':');
+        std::vector<PrintedLine> lines;
+        for (const QString &line : PrintedLines(street::DetailLineText(detail), fonts.heading,
+                                                &m_device, m_flow.page().width()))
+            lines.push_back({line, &fonts.body});
+        if (lines.front().text.startsWith(label)) {
+            lines.front().lead = label;
+            lines.front().leadFont = &fonts.heading;
+            lines.front().text.remove(0, label.size());
+        } else {
+            lines.front().font = &fonts.heading; // a label longer than a line
+        }
+        return lines;
+    }
+
     int heightOf(const std::vector<PrintedLine> &lines) const
     {
         int height = 0;
@@ -87,11 +111,16 @@ public:
     {
         for (const PrintedLine &line : lines) {
             const QFontMetrics metrics(*line.font, &m_device);
-            if (!line.text.isEmpty()) {
+            if (!line.text.isEmpty() || !line.lead.isEmpty()) {
                 m_flow.makeRoomFor(metrics.height());
+                int left = m_flow.page().left();
+                if (line.leadFont != nullptr) {
+                    m_painter.setFont(*line.leadFont);
+                    m_painter.drawText(left, m_flow.top() + metrics.ascent(), line.lead);
+                    left += QFontMetrics(*line.leadFont, &m_device).horizontalAdvance(line.lead);
+                }
                 m_painter.setFont(*line.font);
-                m_painter.drawText(m_flow.page().left(), m_flow.top() + metrics.ascent(),
-                                   line.text);
+                m_painter.drawText(left, m_flow.top() + metrics.ascent(), line.text);
             }
             m_flow.advance(metrics.lineSpacing());
         }
@@ -119,16 +148,17 @@ public:
         const QRect page = m_flow.page();
         const QSize room(page.width() - gutter, m_flow.roomLeft() - letters.height());
         const int factor = WholeScaleToFit(document.map.size(), room);
-        const QImage map = NumberedMapImage(document.map, document.records, std::max(factor, 1));
+        const QImage map = PrintedMapImage(document.map, document.records, std::max(factor, 1),
+                                           m_device.logicalDpiY());
         // A page smaller than the picture itself: shrink it to fit rather than cut it off.
         const QSize shown = factor > 0 ? map.size() : map.size().scaled(room, Qt::KeepAspectRatio);
         const QRect mapRect(QPoint(page.left() + gutter + (room.width() - shown.width()) / 2,
                                    m_flow.top() + letters.height()),
                             shown);
         m_painter.drawImage(mapRect, map);
+        const qreal cellSize = qreal(shown.width()) / document.map.width() * street::kCellSize;
         m_painter.setFont(letterFont);
-        paintGridLetters(mapRect, qreal(shown.width()) / document.map.width() * street::kCellSize,
-                         letters, gutter);
+        paintGridLetters(mapRect, cellSize, letters, gutter);
         m_flow.advance(mapRect.bottom() + 1 - m_flow.top());
     }
 
@@ -179,10 +209,17 @@ void PaintPages(QPainter &painter, QPagedPaintDevice &device, const StreetDocume
     for (std::size_t i = 0; i < document.records.size(); ++i) {
         std::vector<PrintedLine> block =
             pages.linesOf(BlockHeading(static_cast<int>(i) + 1), fonts.heading);
-        for (const std::string &line : ShopLines(document.records[i])) {
-            const std::vector<PrintedLine> printed = pages.linesOf(line, fonts.body);
+        const street::BuildingRecord &record = document.records[i];
+        const auto add = [&block](const std::vector<PrintedLine> &printed) {
             block.insert(block.end(), printed.begin(), printed.end());
-        }
+        };
+        const std::vector<std::string> lines = ShopLines(record);
+        for (std::size_t line = 0; line < lines.size() - record.Details.size(); ++line)
+            add(pages.linesOf(lines[line], fonts.body));
+        if (!record.Details.empty())
+            add(pages.linesOf("Details", fonts.heading));
+        for (const street::BuildingDetail &detail : record.Details)
+            add(pages.detailLinesOf(detail, fonts));
         block.push_back(gap.front());
         pages.paintBlock(block);
     }

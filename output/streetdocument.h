@@ -6,17 +6,20 @@
 #include <QSize>
 #include <span>
 #include <string>
+#include <vector>
 
 class QPagedPaintDevice;
 
 namespace output {
 
 // What the street document shows: the ward, the street's records in report order (a building's
-// number is its 1-based place here) and the plain map picture as MapImage::image() gives it.
+// number is its 1-based place here) and the plain map picture as MapImage::image() gives it; the
+// labels of the details every building has, which the Markdown note's who's who shows.
 struct StreetDocument {
     std::string wardCaption;
     std::span<const street::BuildingRecord> records;
     QImage map;
+    std::vector<std::string> whoLabels{};
 };
 
 // A building's line in the key: "3  Inn  JG", or "3  Inn" for one not on the map.

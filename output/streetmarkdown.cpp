@@ -1,9 +1,9 @@
 #include "streetmarkdown.h"
 
 #include "street/blanks.h"
-#include "street/detailtext.h"
 #include "street/locationcell.h"
 #include "usertextlines.h"
+#include "whoswhotable.h"
 
 #include <QByteArray>
 #include <cctype>
@@ -78,15 +78,60 @@ std::string LinkTarget(std::string_view fileName)
         .toStdString();
 }
 
+// A row of a table, its cells as they are.
+std::string TableRow(const std::vector<std::string> &cells)
+{
+    std::string row = "|";
+    for (const std::string &cell : cells)
+        row += " " + cell + " |";
+    return row + "\n";
+}
+
+// The who's who: a row a building in the order of the key, each cell's text on one line.
+std::string WhosWhoTable(std::span<const street::BuildingRecord> records,
+                         std::span<const std::string> labels)
+{
+    std::vector<std::string> header;
+    for (const std::string &column : WhosWhoHeader(labels))
+        header.push_back(OneLine(column));
+    std::vector<std::string> rule(header.size(), "---");
+    rule.front() = "---:";
+    std::string text = "\n## Who's who\n\n" + TableRow(header) + TableRow(rule);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::vector<std::string> cells;
+        for (const std::string &cell : WhosWhoRow(static_cast<int>(i) + 1, records[i], labels))
+            cells.push_back(OneLine(cell));
+        text += TableRow(cells);
+    }
+    return text;
+}
+
+// The details under their heading, a line each with its label in bold; a list's line without a
+// label stands as it was read.
+std::string DetailsSection(std::span<const street::BuildingDetail> details)
+{
+    std::string text = "\n### Details\n\n";
+    for (std::size_t i = 0; i < details.size(); ++i) {
+        if (i > 0)
+            text += "\\\n";
+        if (!details[i].label.empty())
+            text += "**" + OneLine(details[i].label) + ":** ";
+        text += EscapedText(details[i].text, "\\\n");
+    }
+    return text + "\n";
+}
+
 } // namespace
 
 std::string StreetMarkdown(std::string_view wardCaption,
                            std::span<const street::BuildingRecord> records,
-                           std::string_view pictureFileName)
+                           std::string_view pictureFileName, std::span<const std::string> whoLabels)
 {
     const std::string ward = OneLine(wardCaption);
-    std::string text =
-        "# " + ward + "\n\n![Map of " + ward + "](" + LinkTarget(pictureFileName) + ")\n";
+    std::string text = "# " + ward + "\n";
+    if (!whoLabels.empty() && !records.empty())
+        text += WhosWhoTable(records, whoLabels);
+    text += "\n![Map of " + ward + "](" + LinkTarget(pictureFileName) + ")\n";
     if (!records.empty()) {
         text += "\n| No. | Type | Location |\n| ---: | --- | --- |\n";
         for (std::size_t i = 0; i < records.size(); ++i) {
@@ -106,7 +151,7 @@ std::string StreetMarkdown(std::string_view wardCaption,
         if (!record.Notes.empty())
             text += "\nNotes:\\\n" + Paragraph(record.Notes) + "\n";
         if (!record.Details.empty())
-            text += "\n" + Paragraph(street::JoinedDetailLines(record.Details)) + "\n";
+            text += DetailsSection(record.Details);
     }
     return text;
 }

@@ -22,9 +22,9 @@ std::vector<FileBytes> StreetMarkdownFiles(const QString &path, const StreetDocu
                           QStringLiteral("could not be written"),
                           QStringLiteral("its map picture would take its place"));
     // The picture goes in first, so the note never links a missing one.
-    return {
-        {picturePath, PngBytes(NumberedMapImage(document.map, document.records, mapScale))},
-        {path, StreetMarkdown(document.wardCaption, document.records, pictureName.toStdString())}};
+    return {{picturePath, PngBytes(NumberedMapImage(document.map, document.records, mapScale))},
+            {path, StreetMarkdown(document.wardCaption, document.records, pictureName.toStdString(),
+                                  document.whoLabels)}};
 }
 
 QString WriteStreetMarkdown(const QString &path, const StreetDocument &document, int mapScale)

@@ -33,18 +33,26 @@ QPageLayout LocalPdfLayout()
 std::string StreetPdfBytes(const QString &path, const StreetDocument &document,
                            const QString &version, const QPageLayout &layout)
 {
+    return PagedPdfBytes(path, QString::fromStdString(document.wardCaption), version, layout,
+                         [&](QPagedPaintDevice &device) { PaintStreetDocument(device, document); });
+}
+
+std::string PagedPdfBytes(const QString &path, const QString &title, const QString &version,
+                          const QPageLayout &layout,
+                          const std::function<void(QPagedPaintDevice &)> &paint)
+{
     // Painted in memory first: the PDF writer does not check what its device takes.
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(QString::fromStdString(document.wardCaption));
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("Orvane ") + version);
         writer.setResolution(kStreetPdfResolution);
         writer.setPageLayout(layout);
         try {
-            PaintStreetDocument(writer, document);
+            paint(writer);
         } catch (const street::Failure &failure) {
             throw SaveFailure(street::FailureKind::Platform, path,
                               QStringLiteral("could not be written"),
@@ -57,9 +65,7 @@ std::string StreetPdfBytes(const QString &path, const StreetDocument &document,
 void WriteStreetPdf(const QString &path, const StreetDocument &document, const QString &version,
                     const QPageLayout &layout)
 {
-    PendingFile file(path);
-    file.write(StreetPdfBytes(path, document, version, layout));
-    file.commit();
+    SaveBytes(path, StreetPdfBytes(path, document, version, layout));
 }
 
 } // namespace output

@@ -5,7 +5,10 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <functional>
 #include <string>
+
+class QPagedPaintDevice;
 
 namespace output {
 
@@ -31,5 +34,11 @@ std::string StreetPdfBytes(const QString &path, const StreetDocument &document,
 // file whole (or no file). Throws street::Failure naming the file (FileCannotBeOpened or Platform).
 void WriteStreetPdf(const QString &path, const StreetDocument &document, const QString &version,
                     const QPageLayout &layout = StreetPdfLayout());
+
+// The PDF of what `paint` paints on a PDF device at kStreetPdfResolution, titled `title` and made
+// by "Orvane <version>". A failure of `paint` is thrown as the failure of the file at path.
+std::string PagedPdfBytes(const QString &path, const QString &title, const QString &version,
+                          const QPageLayout &layout,
+                          const std::function<void(QPagedPaintDevice &)> &paint);
 
 } // namespace output

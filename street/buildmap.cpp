@@ -19,47 +19,16 @@ namespace street {
 
 namespace {
 
-struct Lot {
-    std::int16_t column;
-    std::int16_t row;
-};
-
-int CountFreeLots(const CellGrid &cells)
-{
-    int freeLots = 0;
-    for (int column = 0; column < kMapColumns; ++column) {
-        for (int row = 0; row < kMapRows; ++row)
-            freeLots += cells[column][row] == kFreeLot ? 1 : 0;
-    }
-    return freeLots;
-}
-
-// Draws a column, then a row, until the cell holds a free lot. Column 18 and row 9 can be drawn
-// and always hold 0, so such a draw is always drawn again. The caller makes sure a free lot exists.
-Lot DrawFreeLot(const CellGrid &cells)
-{
-    for (;;) {
-        const std::int16_t column =
-            RoundToInt16(static_cast<double>(Random().next()) * kMapColumns);
-        const std::int16_t row = RoundToInt16(static_cast<double>(Random().next()) * kMapRows);
-        if (cells[column][row] == kFreeLot)
-            return {column, row};
-    }
-}
-
 // Gives the building its icon on a random free lot and records that lot as its Location.
 // Gives the lot.
-Lot PlaceBuilding(BuildingRecord &building, int index, CellGrid &cells)
+MapCell PlaceBuilding(BuildingRecord &building, int index, CellGrid &cells)
 {
     const std::int16_t iconCode = IconCodeForType(building.Type);
     // Without a free lot the search would never end; counting first draws nothing, so every
     // street that can be placed keeps its random draws.
-    if (CountFreeLots(cells) == 0) {
-        throw Failure(FailureKind::NoFreeLot, "no free lot left on the map for building " +
-                                                  std::to_string(index + 1) + " (" +
-                                                  QuoteForReport(building.Type) + ")");
-    }
-    const Lot lot = DrawFreeLot(cells);
+    if (CountFreeLots(cells) == 0)
+        throw NoFreeLotFailure(index, building.Type);
+    const MapCell lot = DrawFreeLot(cells, Random());
     building.Location = LocationCode(lot.column, lot.row);
     cells[lot.column][lot.row] = iconCode;
     return lot;
@@ -67,18 +36,45 @@ Lot PlaceBuilding(BuildingRecord &building, int index, CellGrid &cells)
 
 } // namespace
 
+Failure NoFreeLotFailure(int index, std::string_view type)
+{
+    return Failure(FailureKind::NoFreeLot, "no free lot left on the map for building " +
+                                               std::to_string(index + 1) + " (" +
+                                               QuoteForReport(type) + ")");
+}
+
+int CountFreeLots(const CellGrid &lots)
+{
+    int freeLots = 0;
+    for (int column = 0; column < kMapColumns; ++column) {
+        for (int row = 0; row < kMapRows; ++row)
+            freeLots += lots[column][row] == kFreeLot ? 1 : 0;
+    }
+    return freeLots;
+}
+
+MapCell DrawFreeLot(const CellGrid &lots, RandomGenerator &random)
+{
+    for (;;) {
+        const std::int16_t column = RoundToInt16(static_cast<double>(random.next()) * kMapColumns);
+        const std::int16_t row = RoundToInt16(static_cast<double>(random.next()) * kMapRows);
+        if (lots[column][row] == kFreeLot)
+            return {column, row};
+    }
+}
+
 void DrawBuildingNotes(BuildingRecord &building, const std::string &dataFilePath,
-                       ErrorReporter &reports)
+                       ErrorReporter &reports, RandomGenerator &random)
 {
     if (!building.Notes.empty())
         return;
     // Decided before any draw: a report shown by a draw may let the record change.
     const NoteTables tables = NoteTablesOf(building.Type);
     if (tables.goods) {
-        const std::string goods = DrawTableEntry(dataFilePath, kGoodsHeader, 3, 0, reports);
+        const std::string goods = DrawTableEntry(dataFilePath, kGoodsHeader, 3, 0, reports, random);
         if (tables.contents) {
             const std::string contents =
-                DrawTableEntry(dataFilePath, kContentsHeader, 3, 0, reports);
+                DrawTableEntry(dataFilePath, kContentsHeader, 3, 0, reports, random);
             building.Notes = goods + " " + contents;
         } else {
             building.Notes = goods;
@@ -86,7 +82,7 @@ void DrawBuildingNotes(BuildingRecord &building, const std::string &dataFilePath
     }
     if (tables.temple)
         building.Notes =
-            "Temple to the " + DrawTableEntry(dataFilePath, kTempleHeader, 3, 0, reports);
+            "Temple to the " + DrawTableEntry(dataFilePath, kTempleHeader, 3, 0, reports, random);
 }
 
 void Street::DrawBaseCell(int column, int row)
@@ -140,7 +136,7 @@ void Street::BuildMap()
             if (keptCell(index))
                 continue;
             BuildingRecord &building = m_state.Buildings[index];
-            const Lot lot = PlaceBuilding(building, index, lots);
+            const MapCell lot = PlaceBuilding(building, index, lots);
             m_state.MapCells[lot.column][lot.row] = lots[lot.column][lot.row];
             DrawBuildingNotes(building, m_state.DataFilePath, m_host.reports);
         }

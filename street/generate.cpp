@@ -24,11 +24,12 @@ namespace {
 // The type in the class's column of "[Function]". The table is read and its dice rolled before
 // the column is known, so an empty class code fails only after those dice have been drawn.
 std::string DrawBuildingType(const std::string &dataFilePath, const std::string &classCode,
-                             const std::string &wardHeader, ErrorReporter &reports)
+                             const std::string &wardHeader, ErrorReporter &reports,
+                             RandomGenerator &random)
 {
     const std::shared_ptr<const DataText> text = ReadDataText(dataFilePath);
     const SectionRead &functions = text->section(kFunctionHeader, 5);
-    const std::int16_t roll = RollDice(functions.dice);
+    const std::int16_t roll = RollDice(functions.dice, random);
     // An empty class code has no column: its draw fails only now, after the dice.
     if (classCode.empty())
         throw Failure(FailureKind::InvalidArgument,
@@ -39,10 +40,10 @@ std::string DrawBuildingType(const std::string &dataFilePath, const std::string 
 // A ward the file has no table for is most often one beyond the wards it names: the report says
 // which it names.
 std::string DrawWardEntry(const std::string &dataFilePath, const std::string &wardHeader,
-                          ErrorReporter &reports)
+                          ErrorReporter &reports, RandomGenerator &random)
 {
     try {
-        return DrawTableEntry(dataFilePath, wardHeader, 3, 0, reports);
+        return DrawTableEntry(dataFilePath, wardHeader, 3, 0, reports, random);
     } catch (const Failure &failure) {
         if (failure.kind() != FailureKind::EndOfFile ||
             ReadDataText(dataFilePath)->find(wardHeader) != nullptr)
@@ -55,14 +56,15 @@ std::string DrawWardEntry(const std::string &dataFilePath, const std::string &wa
 } // namespace
 
 BuildingRecord DrawBuilding(const std::string &dataFilePath, std::int16_t ward,
-                            ErrorReporter &reports)
+                            ErrorReporter &reports, RandomGenerator &random)
 {
     const std::string wardHeader = WardHeader(ward);
-    const std::string classCode = DrawWardEntry(dataFilePath, wardHeader, reports);
+    const std::string classCode = DrawWardEntry(dataFilePath, wardHeader, reports, random);
     const std::string classText =
-        DrawTableEntry(dataFilePath, ClassHeader(classCode), 3, 0, reports);
-    std::string type = DrawBuildingType(dataFilePath, classCode, wardHeader, reports);
-    const std::string condition = DrawTableEntry(dataFilePath, kConditionHeader, 3, 0, reports);
+        DrawTableEntry(dataFilePath, ClassHeader(classCode), 3, 0, reports, random);
+    std::string type = DrawBuildingType(dataFilePath, classCode, wardHeader, reports, random);
+    const std::string condition =
+        DrawTableEntry(dataFilePath, kConditionHeader, 3, 0, reports, random);
     return BuildingRecord{"  ", std::move(type), classText + " " + condition, ""};
 }
 

@@ -12,7 +12,15 @@
 
 namespace street {
 
+struct BuildingKind;
 struct StreetList;
+
+// What Add Building did: the building it added, or why it added none; neither when a failure was
+// reported.
+struct BuildingAddition {
+    std::optional<int> added; // the index of the new building
+    std::optional<std::string> refusal;
+};
 
 // The street and the window state that generation reads and writes. It lives as long as the
 // window; the window reaches the user through the StreetHost it was given. Every change of the
@@ -63,6 +71,14 @@ public:
     // details stay as they are. Rows are passed over as rerollDetails passes them over. A
     // building without such a detail is left alone. Own trap.
     void rerollDetail(int index, const std::string &label);
+    // Adds a building of `kind` as the street's next one: drawn from the current ward as Generate
+    // draws one, again and again from a stream of its own (of `streetNumber`, the new building's
+    // number and the kind) until its type shows the kind's picture, then placed on a free lot no
+    // building of the street stands on, with its notes and its details (drawn as Generate draws
+    // them for `streetNumber`). The other buildings, the other cells and Random() stay as they
+    // were; the count box shows one more. Refuses a full street and a ward that never yields the
+    // kind. Own trap: a failed draw is reported, and nothing is added.
+    BuildingAddition addBuilding(const BuildingKind &kind, std::uint32_t streetNumber);
     // Brings back a street as it was kept; draws nothing.
     void restoreState(StreetState state) { m_state = std::move(state); }
 

@@ -190,8 +190,14 @@ std::string LookupTable(std::int16_t roll, const RandomTable &table, std::int16_
 std::string DrawTableEntry(const std::string &path, const std::string &header, int items,
                            std::int16_t column, ErrorReporter &reports)
 {
+    return DrawTableEntry(path, header, items, column, reports, Random());
+}
+
+std::string DrawTableEntry(const std::string &path, const std::string &header, int items,
+                           std::int16_t column, ErrorReporter &reports, RandomGenerator &random)
+{
     const std::shared_ptr<const DataText> text = ReadDataText(path);
-    return DrawFromSection(text->section(header, items), path, column, Random(), reports);
+    return DrawFromSection(text->section(header, items), path, column, random, reports);
 }
 
 std::string DrawFromSection(const SectionRead &section, const std::string &path,

@@ -113,6 +113,9 @@ SectionDraw DrawRowFromSection(const SectionRead &section, const std::string &pa
 // line, then LookupTable. Failures other than the lookup's are thrown to the caller's trap.
 std::string DrawTableEntry(const std::string &path, const std::string &header, int items,
                            std::int16_t column, ErrorReporter &reports);
+// The same draw with its dice drawn from `random` instead of Random().
+std::string DrawTableEntry(const std::string &path, const std::string &header, int items,
+                           std::int16_t column, ErrorReporter &reports, RandomGenerator &random);
 
 // The roll and lookup of a draw from a section already read from the file at `path`, with the
 // dice drawn from `random`. A failed roll is thrown, naming the dice line's place.

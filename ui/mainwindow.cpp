@@ -50,6 +50,7 @@ MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidg
                 m_closing),
       m_mapEditing(m_form, m_street, m_details, m_streetMenu, m_session,
                    [this] { picStreetMap_Click(); }),
+      m_adding(*this, m_street, m_details, m_streetMenu, m_session, services.messages),
       m_files(*this, services, m_form, m_street, m_host, m_details, m_session,
               [this] { return wardCaption(); }),
       m_recentFiles(*this, services.messages, [this](const QString &path) {
@@ -151,6 +152,8 @@ void MainWindow::connectStreetMenu()
                   [this, scale] { m_exports.exportMapPicture(scale); });
     exporting(m_streetMenu.exportMarkdown, [this] { m_exports.exportMarkdown(); });
     exporting(m_streetMenu.exportForTabletop, [this] { m_exports.exportForTabletop(); });
+    exporting(m_streetMenu.printWho, [this] { m_exports.printWhosWho(); });
+    exporting(m_streetMenu.exportWho, [this] { m_exports.exportWhosWho(); });
     connect(m_streetMenu.checkDataFile, &QAction::triggered, this,
             &MainWindow::mnuStreetCheckDataFile_Click);
     unlessBusy(m_streetMenu.editDataFile, [this] { mnuStreetEditDataFile_Click(); });
@@ -162,6 +165,12 @@ void MainWindow::connectStreetMenu()
             [this] { m_mapEditing.mnuStreetRerollDetails_Click(); });
     connect(m_streetMenu.menu, &QMenu::aboutToShow, this,
             [this] { m_mapEditing.updateBuildingItems(); });
+    connect(m_streetMenu.addBuilding, &QMenu::aboutToShow, this, [this] { m_adding.greyKinds(); });
+    for (int kind = 0; kind < static_cast<int>(m_streetMenu.addKinds.size()); ++kind)
+        unlessBusy(m_streetMenu.addKinds[kind], [this, kind] {
+            storeTypedNotes();
+            m_adding.add(kind);
+        });
 }
 
 template <typename Command> void MainWindow::runGeneration(const char *step, Command &&command)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildingadding.h"
 #include "buildingdetails.h"
 #include "desktopservices.h"
 #include "mainwindowform.h"
@@ -97,6 +98,7 @@ private:
     StreetExports m_exports;
     StreetSession m_session;
     MapEditing m_mapEditing;
+    BuildingAdding m_adding;
     StreetFiles m_files;
     RecentDataFilesMenu m_recentFiles;
     DataFileCheckWindow *m_checkWindow = nullptr; // made when first asked for, owned as a child

@@ -9,12 +9,14 @@
 #include "output/streetpdffile.h"
 #include "output/tabletopoutputs.h"
 #include "output/vttgrid.h"
+#include "output/whoswhopage.h"
 #include "platform/filedialogs.h"
 #include "platform/messageboxes.h"
 #include "platform/printerdialog.h"
 #include "street/failure.h"
 #include "street/reports.h"
 #include "street/street.h"
+#include "street/whoswho.h"
 #include "tabletopexportdialog.h"
 #include "tabletopexporting.h"
 
@@ -36,13 +38,29 @@ StreetExports::StreetExports(QMainWindow &window, DesktopServices services, stre
 std::optional<output::StreetDocument> StreetExports::document()
 {
     try {
-        return output::StreetDocument{m_wardCaption(), m_street.StreetBuildings(), m_map.image()};
+        return output::StreetDocument{m_wardCaption(), m_street.StreetBuildings(), m_map.image(),
+                                      street::EveryTypeDetailLabels(m_street.dataFilePath())};
     } catch (const street::Failure &failure) {
-        m_services.messages.show(&m_window,
-                                 QString::fromStdString(street::ErrorReport(failure.description())),
-                                 platform::MessageIcon::None);
+        reportFailure(failure.description());
         return std::nullopt;
     }
+}
+
+std::optional<output::WhosWhoSheet> StreetExports::whosWho()
+{
+    try {
+        return output::WhosWhoSheet{m_wardCaption(), m_street.StreetBuildings(),
+                                    street::EveryTypeDetailLabels(m_street.dataFilePath())};
+    } catch (const street::Failure &failure) {
+        reportFailure(failure.description());
+        return std::nullopt;
+    }
+}
+
+void StreetExports::reportFailure(const std::string &description)
+{
+    m_services.messages.show(&m_window, QString::fromStdString(street::ErrorReport(description)),
+                             platform::MessageIcon::None);
 }
 
 QString StreetExports::startFolder() const
@@ -83,9 +101,40 @@ void StreetExports::printWithMap()
         printer->print(
             [&](QPagedPaintDevice &device) { output::PaintStreetDocument(device, *street); });
     } catch (const street::Failure &failure) {
-        m_services.messages.show(&m_window,
-                                 QString::fromStdString(street::ErrorReport(failure.description())),
-                                 platform::MessageIcon::None);
+        reportFailure(failure.description());
+    }
+}
+
+void StreetExports::printWhosWho()
+{
+    try {
+        const std::unique_ptr<platform::ChosenPrinter> printer =
+            m_services.printer.choosePrinter(&m_window, output::kStreetPdfResolution);
+        if (!printer)
+            return;
+        const std::optional<output::WhosWhoSheet> sheet = whosWho();
+        if (!sheet)
+            return;
+        printer->print([&](QPagedPaintDevice &device) { output::PaintWhosWho(device, *sheet); });
+    } catch (const street::Failure &failure) {
+        reportFailure(failure.description());
+    }
+}
+
+void StreetExports::exportWhosWho()
+{
+    const std::optional<QString> path =
+        chooseFile(QStringLiteral("Export Who's Who"), QStringLiteral("whos-who.pdf"),
+                   QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf"));
+    if (!path)
+        return;
+    const std::optional<output::WhosWhoSheet> sheet = whosWho();
+    if (!sheet)
+        return;
+    try {
+        output::WriteWhosWhoPdf(*path, *sheet, ApplicationVersion(), output::LocalPdfLayout());
+    } catch (const street::Failure &failure) {
+        reportFileFailure(failure.description());
     }
 }
 

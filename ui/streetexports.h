@@ -16,6 +16,7 @@ class Street;
 }
 namespace output {
 struct StreetDocument;
+struct WhosWhoSheet;
 } // namespace output
 
 namespace ui {
@@ -37,10 +38,17 @@ public:
     void exportMarkdown();
     // The chosen tabletop outputs, written together; the status bar then tells where.
     void exportForTabletop();
+    // The who's who: one page, a row a building.
+    void printWhosWho();
+    void exportWhosWho();
 
 private:
     // The street as the document shows it; reported and empty when the count box is refused.
     std::optional<output::StreetDocument> document();
+    // The same for the who's who.
+    std::optional<output::WhosWhoSheet> whosWho();
+    // Reports a failure of a command in its own trap's words.
+    void reportFailure(const std::string &description);
     // The folder last written to, else the home folder.
     QString startFolder() const;
     // The chosen file, or nothing when the dialog was cancelled.

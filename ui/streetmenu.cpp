@@ -34,6 +34,14 @@ void StreetMenu::setupUi(QMainWindow &window, QMenu &before)
     rerollDetails = AddMenuItem(*menu, QStringLiteral("Reroll De&tails"), "mnuStreetRerollDetails");
     rerollDetail = menu->addMenu(QStringLiteral("Reroll Det&ail"));
     rerollDetail->setObjectName(QStringLiteral("mnuStreetRerollDetail"));
+    addBuilding = menu->addMenu(QStringLiteral("Add &Building"));
+    addBuilding->setObjectName(QStringLiteral("mnuStreetAddBuilding"));
+    for (std::size_t at = 0; at < addKinds.size(); ++at) {
+        const street::BuildingKind &kind = street::BuildingKinds()[at];
+        const QString name = QString::fromLatin1(kind.name.data(), kind.name.size());
+        addKinds[at] = addBuilding->addAction(QLatin1Char('&') + name);
+        addKinds[at]->setObjectName(QStringLiteral("mnuStreetAdd") + name);
+    }
     menu->addSeparator();
     printWithMap =
         AddMenuItem(*menu, QStringLiteral("Print Street with &Map..."), "mnuStreetPrintWithMap");
@@ -50,6 +58,8 @@ void StreetMenu::setupUi(QMainWindow &window, QMenu &before)
         mapPictureScales[scale - 1]->setObjectName(
             QStringLiteral("mnuStreetMapPicture%1").arg(scale));
     }
+    printWho = AddMenuItem(*menu, QStringLiteral("Print W&ho's Who..."), "mnuStreetPrintWho");
+    exportWho = AddMenuItem(*menu, QStringLiteral("Export &Who's Who..."), "mnuStreetExportWho");
     exportMarkdown = AddMenuItem(*menu, QStringLiteral("Export Street as Mar&kdown..."),
                                  "mnuStreetExportMarkdown");
     exportForTabletop = AddMenuItem(*menu, QStringLiteral("Export for &Virtual Tabletop..."),

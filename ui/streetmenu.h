@@ -1,5 +1,7 @@
 #pragma once
 
+#include "street/buildingkinds.h"
+
 #include <QStringList>
 #include <array>
 #include <vector>
@@ -25,6 +27,10 @@ struct StreetMenu {
     QAction *keepBuilding = nullptr;   // checkable
     QAction *rerollDetails = nullptr;  // all details of the building shown
     QMenu *rerollDetail = nullptr;     // one item per label of the building shown's details
+    QMenu *addBuilding = nullptr;      // one item per kind, in the order of their pictures
+    std::array<QAction *, street::kBuildingKindCount> addKinds{};
+    QAction *printWho = nullptr;
+    QAction *exportWho = nullptr;
     QAction *printWithMap = nullptr;
     QAction *exportPdf = nullptr;
     QMenu *exportMapPicture = nullptr;

@@ -1,7 +1,7 @@
 // A 30-building street of the bundled data file with its details, beside the same street from a
 // copy of the file without its "[Details]" section, generated in turns in the same run:
 // with_details_ratio is the processor time of the first over that of the second, and must stay at
-// most 2 (1.14 when last measured, with both drawing from the file's kept text).
+// most 1.5 (1.14 when last measured, with both drawing from the file's kept text).
 #include "bench/benchstreet.h"
 
 #include <benchmark/benchmark.h>

@@ -126,4 +126,47 @@ TEST(NumberedMap, UnplacedBuildingsAndOnesOffTheMapGetNoPlate)
     EXPECT_EQ(output::NumberedMapImage(map, records, 2), output::NearestScaled(map, 2));
 }
 
+// On paper a number is black on white and its digits stand at least seven points high, whatever
+// the map's factor and the printer's dots; outside the plates the map is as it was.
+TEST(PrintedMap, NumbersAreBlackOnWhiteAndSevenPointsHigh)
+{
+    const QImage map = streetfixture::MapPicture();
+    const std::vector<BuildingRecord> records{
+        {"BA", "Inn", "", ""}, {"DC", "Shop", "", ""}, {"  ", "Inn", "", ""}};
+    std::vector<BuildingRecord> thirty(30, {"  ", "Inn", "", ""});
+    thirty[29].Location = "DC";
+    for (const auto &[factor, dotsPerInch] :
+         std::vector<std::pair<int, int>>{{3, 300}, {4, 300}, {1, 72}, {2, 600}}) {
+        const QImage printed = output::PrintedMapImage(map, records, factor, dotsPerInch);
+        const QImage plain =
+            output::NearestScaled(map.convertToFormat(QImage::Format_RGB32), factor);
+        ASSERT_EQ(printed.size(), plain.size());
+        QImage outside = printed;
+        const int scale = output::PrintedDigitScale(dotsPerInch);
+        for (const auto &[number, cell] :
+             {std::pair{1, QPoint(1, 0)}, std::pair{2, QPoint(3, 2)}}) {
+            const QRect plate = output::PrintedNumberPlateRect(number, factor, scale)
+                                    .translated(cell * street::kCellSize * factor);
+            int top = plate.bottom();
+            int bottom = plate.top();
+            for (int y = plate.top(); y <= plate.bottom(); ++y)
+                for (int x = plate.left(); x <= plate.right(); ++x) {
+                    const QRgb pixel = printed.pixel(x, y);
+                    ASSERT_TRUE(pixel == qRgb(0, 0, 0) || pixel == qRgb(0xFF, 0xFF, 0xFF));
+                    if (pixel == qRgb(0, 0, 0)) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+                    outside.setPixel(x, y, plain.pixel(x, y));
+                }
+            EXPECT_GE((bottom - top + 1) * 72.0 / dotsPerInch, output::kPrintedNumberPoints)
+                << number << " at " << factor << "x and " << dotsPerInch << " dpi";
+        }
+        EXPECT_EQ(outside, plain) << factor << "x and " << dotsPerInch << " dpi";
+        // Two digits take one plate, not two.
+        EXPECT_NE(output::PrintedMapImage(map, thirty, factor, dotsPerInch),
+                  output::PrintedMapImage(map, records, factor, dotsPerInch));
+    }
+}
+
 } // namespace

@@ -96,12 +96,16 @@ std::vector<MarkdownCase> Cases()
          "Notes:\\\n"
          "Sells rope\n"
          "\n"
-         "Owner: Mira Vey\\\n"
-         "On the menu: Eel \\*pie\\* \\| 3 cp\n"
+         "### Details\n"
+         "\n"
+         "**Owner:** Mira Vey\\\n"
+         "**On the menu:** Eel \\*pie\\* \\| 3 cp\n"
          "\n"
          "## 2. Shop\n"
          "\n"
          "Location: EF\n"
+         "\n"
+         "### Details\n"
          "\n"
          "\\- 2. Ask \\<Mira\\>\n"
          "\n"
@@ -139,3 +143,25 @@ INSTANTIATE_TEST_SUITE_P(Streets, StreetMarkdownText, testing::ValuesIn(Cases())
                          });
 
 } // namespace
+
+// With the labels every building has, the who's who comes first: a row a building in the key's
+// order, a detail a building lacks left empty, line breaks made blanks and marks escaped.
+TEST(StreetMarkdownWhosWho, ComesFirstWithARowABuilding)
+{
+    const std::vector<BuildingRecord> records{
+        {"DC", "Inn", "", "", {{"Owner", "Mira | Vey"}, {"Hook", "Lost\na *ring*"}}},
+        {"  ", "Shop", "", "", {{"Hook", "None"}}}};
+    const std::vector<std::string> labels{"Owner", "Hook"};
+    const std::string text = output::StreetMarkdown("Dock Ward", records, "s.png", labels);
+    EXPECT_TRUE(text.starts_with("# Dock Ward\n\n## Who's who\n\n"
+                                 "| No. | Location | Type | Owner | Hook |\n"
+                                 "| ---: | --- | --- | --- | --- |\n"
+                                 "| 1 | DC | Inn | Mira \\| Vey | Lost a \\*ring\\* |\n"
+                                 "| 2 |  | Shop |  | None |\n"
+                                 "\n![Map of Dock Ward](s.png)\n"))
+        << text;
+    // Without such labels the note is as it always was.
+    EXPECT_EQ(output::StreetMarkdown("Dock Ward", records, "s.png", {}),
+              output::StreetMarkdown("Dock Ward", records, "s.png"));
+    EXPECT_EQ(text.find("Who's who"), text.rfind("Who's who"));
+}

@@ -39,7 +39,8 @@ QStringList PageTexts(const QString &pdf)
     return pages;
 }
 
-// A building's block: its heading, its four report lines, then a "Label: text" line per detail.
+// A building's block: its heading, its four report lines, then under "Details" a "Label: text"
+// line per detail.
 QString Block(int number, const BuildingRecord &record)
 {
     QString block =
@@ -48,6 +49,8 @@ QString Block(int number, const BuildingRecord &record)
             .arg(number)
             .arg(QString::fromStdString(record.Type), QString::fromStdString(record.Location),
                  QString::fromStdString(record.Description), QString::fromStdString(record.Notes));
+    if (!record.Details.empty())
+        block += QStringLiteral(" Details");
     for (const street::BuildingDetail &detail : record.Details)
         block += QStringLiteral(" %1: %2").arg(QString::fromStdString(detail.label),
                                                QString::fromStdString(detail.text));
@@ -156,18 +159,20 @@ QPoint Find(const QImage &whole, const QImage &part)
 QString MapMismatch(const QImage &page, QPoint origin, const QImage &numbered, int factor,
                     const std::vector<BuildingRecord> &records)
 {
-    std::vector<QRect> plates;
+    std::vector<QRect> plates; // in the enlarged picture's pixels
+    const int digitScale = output::PrintedDigitScale(output::kStreetPdfResolution);
     for (std::size_t i = 0; i < records.size(); ++i)
         if (IsPlaced(records[i]))
-            plates.push_back(output::NumberPlateRect(static_cast<int>(i) + 1)
-                                 .translated((records[i].Location[0] - 'A') * street::kCellSize,
-                                             (records[i].Location[1] - 'A') * street::kCellSize));
+            plates.push_back(
+                output::PrintedNumberPlateRect(static_cast<int>(i) + 1, factor, digitScale)
+                    .translated(QPoint(records[i].Location[0] - 'A', records[i].Location[1] - 'A') *
+                                street::kCellSize * factor));
     const IconSheet sheet;
     for (int y = 0; y < numbered.height(); ++y)
         for (int x = 0; x < numbered.width(); ++x) {
             const QPoint mapPixel(x / factor, y / factor);
             const bool onPlate = std::any_of(plates.begin(), plates.end(),
-                                             [&](const QRect &r) { return r.contains(mapPixel); });
+                                             [&](const QRect &r) { return r.contains(x, y); });
             const int column = mapPixel.x() / street::kCellSize;
             const int row = mapPixel.y() / street::kCellSize;
             const QRgb expected = onPlate ? numbered.pixel(x, y)
@@ -270,7 +275,8 @@ void StreetPdfTest::pdfHoldsTitleMapKeyAndWholeBlocks()
     const int factor =
         layout.paintRectPixels(output::kStreetPdfResolution).width() / MapImage::kWidth;
     QVERIFY2(factor >= 3, qPrintable(QString::number(factor)));
-    const QImage numbered = output::NumberedMapImage(m_map, records, factor);
+    const QImage numbered =
+        output::PrintedMapImage(m_map, records, factor, output::kStreetPdfResolution);
     const QPoint origin = Find(page, numbered);
     QVERIFY2(origin.x() >= 0, "the numbered map is not on the first page pixel for pixel");
     QCOMPARE(MapMismatch(page, origin, numbered, factor, records), QString());

@@ -241,6 +241,10 @@ private slots:
     void manyStreetsAreEachMadeAgainAlone();
     void rerollAndKeepAreTheWindows_data();
     void rerollAndKeepAreTheWindows();
+    void addedBuildingIsTheWindows();
+    void addThatIsRefusedWritesNothing_data();
+    void addThatIsRefusedWritesNothing();
+    void whosWhoIsOnePageOfEveryOwnerAsTheWindowWritesIt();
 };
 
 void OrvaneStreetTest::sameSeedGivesTheSameOutput_data()
@@ -941,6 +945,20 @@ void OrvaneStreetTest::usageErrorsExitWithTwo_data()
     QTest::newRow("list with a check")
         << QStringList{"--check", "--from", "street.csv"}
         << QStringLiteral("orvane-street: --from goes with a street run only");
+    QTest::newRow("add of no kind")
+        << QStringList{"--add", "castle"}
+        << QStringLiteral("orvane-street: --add takes inn, shop, temple, apartments, office, "
+                          "warehouse, mage, dwelling or residence, not \"castle\"");
+    QTest::newRow("add to a list")
+        << QStringList{"--from", "street.csv", "--add", "inn"}
+        << QStringLiteral(
+               "orvane-street: --add goes with a street that is made, not one read with --from");
+    QTest::newRow("add to many streets")
+        << QStringList{"--streets", "2", "--add", "inn"}
+        << QStringLiteral("orvane-street: --add goes with no --streets");
+    QTest::newRow("who's who of many streets")
+        << QStringList{"--streets", "2", "--who", "w.pdf"}
+        << QStringLiteral("orvane-street: --who goes with no --streets");
     QTest::newRow("scale 0")
         << QStringList{"--map", "m.png", "--scale", "0"}
         << QStringLiteral("orvane-street: --scale takes a whole number from 1 to 4, not \"0\"");
@@ -1615,4 +1633,113 @@ void OrvaneStreetTest::rerollAndKeepAreTheWindows()
 }
 
 QTEST_MAIN(OrvaneStreetTest)
+// Street > Add Building and --add give the same building to the same street: the window's Save
+// and the tool's csv are the same bytes, the street's own buildings first.
+void OrvaneStreetTest::addedBuildingIsTheWindows()
+{
+    WindowFixture fixture(ReadFile(QStringLiteral(ORVANE_BUNDLED_DATA)));
+    fixture.start();
+    const std::uint32_t seed = GenerateInWindow(fixture, 0, QStringLiteral("12"));
+    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetAddInn"))->trigger();
+    QCOMPARE(fixture.form().txtShops->text(), QStringLiteral("13"));
+    const QString saved = fixture.programFolder() + QStringLiteral("/street.csv");
+    fixture.files.queuePath(saved);
+    QTest::mouseClick(fixture.form().cmdSaveList, Qt::LeftButton);
+    QCOMPARE(MessageTexts(fixture.messages), QStringList());
+
+    const QStringList street{QStringLiteral("--data"),   fixture.programFolder() + "/city.dat",
+                             QStringLiteral("--seed"),   QString::number(seed),
+                             QStringLiteral("--count"),  QStringLiteral("12"),
+                             QStringLiteral("--format"), QStringLiteral("csv")};
+    const ToolResult added = RunTool(street + QStringList{"--add", "inn"});
+    QCOMPARE(added.err, QByteArray());
+    QCOMPARE(added.exitCode, 0);
+    QCOMPARE(added.out, ReadFile(saved));
+    const ToolResult plain = RunTool(street);
+    QVERIFY(added.out.startsWith(plain.out));
+    QVERIFY(added.out.mid(plain.out.size()).contains("Inn"));
+}
+
+void OrvaneStreetTest::addThatIsRefusedWritesNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("full street") << QStringList{"--count", "30", "--add", "inn"}
+                                 << QStringLiteral("orvane-street: a street holds at most 30 "
+                                                   "buildings");
+    // Ward 1 of the small town draws class D, whose column holds no inn.
+    QTest::newRow("kind never yielded")
+        << QStringList{"--ward", "1", "--add", "inn"}
+        << QStringLiteral("orvane-street: ward 1 of city.dat yields no Inn");
+}
+
+void OrvaneStreetTest::addThatIsRefusedWritesNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+    QTemporaryDir folder;
+    const QString data = WriteFile(folder, QStringLiteral("city.dat"), kSmallCity);
+    const QString output = folder.filePath(QStringLiteral("street.txt"));
+    const ToolResult result =
+        RunTool(arguments + QStringList{"--data", data, "--seed", "5", "--output", output});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.errorLines(), QStringList{says});
+    QVERIFY(!QFile::exists(output));
+}
+
+// Thirty buildings of the bundled file fit on one page with every owner, and the tool writes the
+// window's page: the same text and the same page drawn (the PDF's date, and the order its writer
+// puts the fonts in, differ from run to run).
+void OrvaneStreetTest::whosWhoIsOnePageOfEveryOwnerAsTheWindowWritesIt()
+{
+    WindowFixture fixture(ReadFile(QStringLiteral(ORVANE_BUNDLED_DATA)));
+    fixture.start();
+    const std::uint32_t seed = GenerateInWindow(fixture, 2, QStringLiteral("30"));
+    const QString windowPdf = fixture.programFolder() + QStringLiteral("/window.pdf");
+    fixture.files.queuePath(windowPdf);
+    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetExportWho"))->trigger();
+    QCOMPARE(MessageTexts(fixture.messages), QStringList());
+
+    QTemporaryDir folder;
+    const QString toolPdf = folder.filePath(QStringLiteral("who.pdf"));
+    const ToolResult result =
+        RunTool({"--data", fixture.programFolder() + "/city.dat", "--seed", QString::number(seed),
+                 "--ward", "2", "--count", "30", "--format", "csv", "--who", toolPdf});
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    const QByteArray pageText = RunPoppler(QStringLiteral("pdftotext"), {toolPdf, "-"});
+    QCOMPARE(pageText, RunPoppler(QStringLiteral("pdftotext"), {windowPdf, "-"}));
+    QCOMPARE(RenderedPages(toolPdf, folder.filePath(QStringLiteral("t"))),
+             RenderedPages(windowPdf, folder.filePath(QStringLiteral("w"))));
+
+    const QByteArray info = RunPoppler(QStringLiteral("pdfinfo"), {toolPdf});
+    QVERIFY2(QRegularExpression(QStringLiteral("\nPages: +1\n")).match(info).hasMatch(),
+             info.constData());
+    // In the order painted; a line of the cell beside may come between two lines of an owner.
+    const QStringList words =
+        QString::fromUtf8(RunPoppler(QStringLiteral("pdftotext"), {"-raw", toolPdf, "-"}))
+            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const auto shownWhole = [&](const QStringList &owner) {
+        for (qsizetype start = 0; start < words.size(); ++start) {
+            qsizetype at = start;
+            qsizetype found = 0;
+            for (; found < owner.size(); ++found, ++at) {
+                while (at < words.size() && at < start + 16 && words[at] != owner[found])
+                    ++at;
+                if (at == words.size() || at == start + 16)
+                    break;
+            }
+            if (found == owner.size())
+                return true;
+        }
+        return false;
+    };
+    for (int index = 0; index < 30; ++index) {
+        const street::BuildingRecord &building = fixture.street().buildings()[index];
+        QCOMPARE(building.Details.front().label, std::string("Owner"));
+        const QString owner = QString::fromStdString(building.Details.front().text);
+        QVERIFY2(shownWhole(owner.split(QLatin1Char(' '), Qt::SkipEmptyParts)), qPrintable(owner));
+    }
+}
+
 #include "orvanestreet_test.moc"

@@ -2,6 +2,7 @@
 
 #include "street/failure.h"
 #include "street/reports.h"
+#include "street/whoswho.h"
 
 bool Made(const std::optional<std::string> &failure, street::ErrorReporter &reports)
 {
@@ -13,7 +14,8 @@ bool Made(const std::optional<std::string> &failure, street::ErrorReporter &repo
 std::optional<StreetPaper> PaperOf(StreetRun &run, street::ErrorReporter &reports)
 {
     try {
-        return StreetPaper{run.wardCaption(), run.streetRecords(), run.host().mapCodes()};
+        return StreetPaper{run.wardCaption(), run.streetRecords(), run.host().mapCodes(),
+                           street::EveryTypeDetailLabels(run.street().dataFilePath())};
     } catch (const street::Failure &failure) {
         reports.showErrorReport(street::ErrorReport(failure.description()));
         return std::nullopt;

@@ -11,13 +11,17 @@
 
 namespace {
 
-// Whether the command line asks for a PDF, whose painted text needs fonts and so a GUI
-// application from the start: read before the options are.
+// Whether the command line asks for a PDF (the street's or its who's who), whose painted text
+// needs fonts and so a GUI application from the start: read before the options are.
 bool PaintsText(int argc, char *argv[])
 {
     for (int index = 1; index < argc; ++index) {
-        if (std::strcmp(argv[index], "--pdf") == 0 || std::strncmp(argv[index], "--pdf=", 6) == 0)
-            return true;
+        for (const char *option : {"--pdf", "--who"}) {
+            const std::size_t length = std::strlen(option);
+            if (std::strncmp(argv[index], option, length) == 0 &&
+                (argv[index][length] == '\0' || argv[index][length] == '='))
+                return true;
+        }
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "optiontable.h"
 
 #include "output/vttgrid.h"
+#include "street/buildingkinds.h"
 #include "street/model.h"
 
 #include <algorithm>
@@ -18,6 +19,14 @@ QStringList Numbers(int first, int last)
     for (int number = first; number <= last; ++number)
         numbers.append(QString::number(number));
     return numbers;
+}
+
+QStringList KindWords()
+{
+    QStringList words;
+    for (const street::BuildingKind &kind : street::BuildingKinds())
+        words.append(QString::fromUtf8(kind.word.data(), static_cast<qsizetype>(kind.word.size())));
+    return words;
 }
 
 QStringList GridSizes()
@@ -55,6 +64,9 @@ std::vector<ToolOptionRow> MakeTable()
         {u"seed"_s, u"N"_s, u"Seed of the random generator, 0 to 4294967295 (default: from the "
          "clock)."_s,
          MadeStreet | RedrawnStreet | RollsRun},
+        {u"add"_s, u"KIND"_s, u"Then add one building of KIND to the street, drawn from its ward "
+         "as Street > Add Building draws it: %1."_s.arg(Alternatives(KindWords())),
+         MadeStreet, 0, {}, {u"streets"_s}, Completes::Words, KindWords()},
         {u"format"_s, u"FORMAT"_s, u"What to write: text (the printed report), csv (the saved "
          "street list), json or markdown (the Markdown note, its numbered map written beside an "
          "output file, else linked as street.png) (default text)."_s,
@@ -68,6 +80,9 @@ std::vector<ToolOptionRow> MakeTable()
         {u"pdf"_s, u"FILE"_s, u"Also write the street with its numbered map to FILE as PDF, as "
          "the window exports it."_s,
          kAnyStreet, 0, {}, {}, Completes::Files, {u"pdf"_s}},
+        {u"who"_s, u"FILE"_s, u"Also write the street's who's who to FILE as PDF: one page, a row "
+         "a building, as the window exports it."_s,
+         kAnyStreet, 0, {}, {u"streets"_s}, Completes::Files, {u"pdf"_s}},
         {u"uvtt"_s, u"FILE"_s, u"Also write the street as a Universal VTT map to FILE for a "
          "virtual tabletop: the map picture with the grid, walls round the buildings and their "
          "doors; with --streets FILE holds a %d (or %03d) for the street's index, as for csv "

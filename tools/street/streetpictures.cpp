@@ -8,6 +8,7 @@
 #include "output/streetmarkdownfile.h"
 #include "output/streetpdffile.h"
 #include "output/uvttmap.h"
+#include "output/whoswhopage.h"
 #include "street/failure.h"
 
 #include <QGuiApplication>
@@ -70,15 +71,28 @@ public:
         });
     }
 
+    std::optional<std::string> whosWho(const QString &file, const StreetPaper &street,
+                                       const QString &version,
+                                       std::vector<output::FileBytes> &files) override
+    {
+        return Made(files, [&] {
+            return std::vector<output::FileBytes>{
+                {file, output::WhosWhoPdfBytes(
+                           file, {street.wardCaption, street.records, street.whoLabels}, version,
+                           output::LocalPdfLayout())}};
+        });
+    }
+
     std::optional<std::string> pdf(const QString &file, const StreetPaper &street,
                                    const QString &version,
                                    std::vector<output::FileBytes> &files) override
     {
         return Made(files, [&] {
             return std::vector<output::FileBytes>{
-                {file, output::StreetPdfBytes(
-                           file, {street.wardCaption, street.records, MapPicture(street.map)},
-                           version, output::LocalPdfLayout())}};
+                {file, output::StreetPdfBytes(file,
+                                              {street.wardCaption, street.records,
+                                               MapPicture(street.map), street.whoLabels},
+                                              version, output::LocalPdfLayout())}};
         });
     }
 
@@ -86,8 +100,8 @@ public:
                                         std::vector<output::FileBytes> &files) override
     {
         return Made(files, [&] {
-            return output::StreetMarkdownFiles(
-                file, {street.wardCaption, street.records, MapPicture(street.map)});
+            return output::StreetMarkdownFiles(file, {street.wardCaption, street.records,
+                                                      MapPicture(street.map), street.whoLabels});
         });
     }
 
@@ -108,7 +122,7 @@ public:
         return Made(files, [&] {
             return output::FoundryExportFiles(
                 {folder, name, gridSize, numbers},
-                {street.wardCaption, street.records, MapPicture(street.map)});
+                {street.wardCaption, street.records, MapPicture(street.map), street.whoLabels});
         });
     }
 };

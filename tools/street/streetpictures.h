@@ -13,11 +13,13 @@
 
 class QCoreApplication;
 
-// The street as the window's exports show it, with the map as the icon codes drawn.
+// The street as the window's exports show it, with the map as the icon codes drawn, and the
+// labels of the details every building has, which the who's who shows.
 struct StreetPaper {
     std::string wardCaption;
     std::span<const street::BuildingRecord> records;
     DrawnMap::Codes map;
+    std::vector<std::string> whoLabels;
 };
 
 // What the tool makes with Qt GUI: the map picture, the PDF, the Markdown note with its numbered
@@ -39,6 +41,10 @@ public:
     virtual std::optional<std::string> pdf(const QString &file, const StreetPaper &street,
                                            const QString &version,
                                            std::vector<output::FileBytes> &files) = 0;
+    // The who's who as a one-page PDF on the page the user's locale uses.
+    virtual std::optional<std::string> whosWho(const QString &file, const StreetPaper &street,
+                                               const QString &version,
+                                               std::vector<output::FileBytes> &files) = 0;
     // The Markdown note with its numbered map picture beside it.
     virtual std::optional<std::string> markdown(const QString &file, const StreetPaper &street,
                                                 std::vector<output::FileBytes> &files) = 0;

@@ -2,6 +2,7 @@
 
 #include "street/buildingindex.h"
 #include "street/datatext.h"
+#include "street/buildingkinds.h"
 #include "street/failure.h"
 #include "street/numbers.h"
 #include "street/random.h"
@@ -108,6 +109,12 @@ void StreetRun::keepAndGenerate(const std::vector<int> &keep,
     if (seed)
         street::Random().seed(*seed);
     m_street.Generate();
+}
+
+street::BuildingAddition StreetRun::addBuilding(int kind)
+{
+    return m_street.addBuilding(street::BuildingKinds()[static_cast<std::size_t>(kind)],
+                                m_seed.value_or(street::Random().seedValue()));
 }
 
 const std::string &StreetRun::wardCaption() const

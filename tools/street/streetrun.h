@@ -63,6 +63,10 @@ public:
     void reroll(int index, const std::optional<std::uint32_t> &seed);
     void keepAndGenerate(const std::vector<int> &keep, const std::optional<std::uint32_t> &seed);
 
+    // Adds a building of the kind whose picture is icon code `kind` to the made street, as the
+    // window's Add Building does for the street's number.
+    street::BuildingAddition addBuilding(int kind);
+
     const street::Street &street() const { return m_street; }
     const ToolHost &host() const { return m_host; }
     const std::optional<std::uint32_t> &seed() const { return m_seed; }

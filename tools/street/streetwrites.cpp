@@ -22,8 +22,8 @@ using Files = std::vector<output::FileBytes>;
 bool HasFiles(const ToolOptions &options)
 {
     return !options.outputFile.isEmpty() || !options.mapFile.isEmpty() ||
-           !options.pdfFile.isEmpty() || !options.uvttFile.isEmpty() ||
-           !options.foundryFolder.isEmpty();
+           !options.pdfFile.isEmpty() || !options.whoFile.isEmpty() ||
+           !options.uvttFile.isEmpty() || !options.foundryFolder.isEmpty();
 }
 
 // The street in the options' format, handed to `write` in pieces; as Markdown the note alone,
@@ -36,7 +36,8 @@ bool MakeStreet(const ToolOptions &options, StreetRun &run, ReportLog &reports,
         return WriteStreetOutput(run, options.format, reports.texts(), reports, write);
     const std::optional<StreetPaper> paper = PaperOf(run, reports);
     if (paper)
-        write(output::StreetMarkdown(paper->wardCaption, paper->records, "street.png"));
+        write(output::StreetMarkdown(paper->wardCaption, paper->records, "street.png",
+                                     paper->whoLabels));
     return paper.has_value();
 }
 
@@ -79,6 +80,16 @@ bool AddPdfFile(const ToolOptions &options, StreetRun &run, StreetPictures *pict
            Made(pictures->pdf(options.pdfFile, *paper, ApplicationVersion(), files), reports);
 }
 
+bool AddWhosWhoFile(const ToolOptions &options, StreetRun &run, StreetPictures *pictures,
+                    ReportLog &reports, Files &files)
+{
+    if (options.whoFile.isEmpty())
+        return true;
+    const std::optional<StreetPaper> paper = PaperOf(run, reports);
+    return paper &&
+           Made(pictures->whosWho(options.whoFile, *paper, ApplicationVersion(), files), reports);
+}
+
 bool SaveTogether(const ToolOptions &options, const Files &files, ReportLog &reports)
 {
     // A folder --foundry names that does not exist yet is made; one that cannot be made fails
@@ -117,6 +128,7 @@ bool WriteStreetOutputs(const ToolOptions &options, StreetRun &run, StreetPictur
                     : AddStreetFile(options, run, pictures, reports, files);
     made = AddMapFile(options, run, pictures, reports, files) && made;
     made = AddPdfFile(options, run, pictures, reports, files) && made;
+    made = AddWhosWhoFile(options, run, pictures, reports, files) && made;
     if (!options.uvttFile.isEmpty())
         made = AddUvttFile(options.uvttFile, options, run, *pictures, reports, files) && made;
     if (!options.foundryFolder.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "check/tableimport.h"
 #include "optiontable.h"
+#include "street/buildingkinds.h"
 #include "street/model.h"
 #include "street/numbers.h"
 
@@ -92,11 +93,22 @@ StreetFormat FormatOption(const ToolParser &tool)
     return static_cast<StreetFormat>(format);
 }
 
+// The kinds come in the table in the order of their icon codes.
+int KindOption(const ToolParser &tool)
+{
+    const QString text = tool.value(QStringLiteral("add"));
+    const std::optional<street::BuildingKind> kind = street::BuildingKindOfWord(text.toStdString());
+    if (!kind)
+        throw NotOneOfItsWords(QStringLiteral("add"), text);
+    return kind->iconCode;
+}
+
 // The picture and PDF the window exports, beside the street's own output.
 void ReadWindowOutputs(const ToolParser &tool, ToolOptions &options)
 {
     options.mapFile = tool.value("map");
     options.pdfFile = tool.value("pdf");
+    options.whoFile = tool.value("who");
     if (tool.isSet("scale")) {
         options.mapScale =
             static_cast<int>(NumberOption(tool, "scale", 4, QStringLiteral("from 1 to 4")));
@@ -229,6 +241,8 @@ ToolOptions ReadOptions(const ToolParser &tool, const QString &defaultDataFile)
             NumberOption(tool, "seed", 0xFFFFFFFFu, QStringLiteral("from 0 to 4294967295")));
     if (tool.isSet("format"))
         options.format = FormatOption(tool);
+    if (tool.isSet("add"))
+        options.addKind = KindOption(tool);
     options.outputFile = tool.value("output");
     ReadWindowOutputs(tool, options);
     ReadTabletopOutputs(tool, options);

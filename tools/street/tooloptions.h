@@ -22,11 +22,13 @@ struct ToolOptions {
     std::optional<QString> wardName; // a ward by name, found among the data file's once it is read
     QString countText = QString::number(street::kStartBuildingCount);
     std::optional<std::uint32_t> seed; // none: from the clock
+    std::optional<int> addKind;        // the icon code of a kind of building to add
     StreetFormat format = StreetFormat::Text;
     QString outputFile;    // empty: standard output
     QString mapFile;       // empty: no map picture
     int mapScale = 1;      // 1..4
     QString pdfFile;       // empty: no PDF
+    QString whoFile;       // empty: no who's who
     QString uvttFile;      // empty: no Universal VTT map
     QString foundryFolder; // empty: no journal, scene and picture for a virtual tabletop
     int gridSize = output::kDefaultVttGridSize; // the tabletop map's pixels a cell, IsVttGridSize

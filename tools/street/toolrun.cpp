@@ -109,8 +109,16 @@ int RunStreet(const ToolOptions &options, StreetPictures *pictures)
             run.reroll(*options.reroll, SeedRandom(options.seed));
         else if (!options.keep.empty())
             run.keepAndGenerate(options.keep, SeedRandom(options.seed));
-    } else
+    } else {
         run.run();
+        if (options.addKind) {
+            if (const street::BuildingAddition addition = run.addBuilding(*options.addKind);
+                addition.refusal) {
+                Complain(*addition.refusal);
+                return 1;
+            }
+        }
+    }
 
     const bool written = WriteStreetOutputs(options, run, pictures, reports);
     return reports.isEmpty() && written ? 0 : 1;
@@ -190,7 +198,8 @@ bool WritesPictures(const ToolOptions &options)
 {
     return options.mode == ToolMode::Street &&
            (!options.mapFile.isEmpty() || !options.pdfFile.isEmpty() ||
-            !options.uvttFile.isEmpty() || !options.foundryFolder.isEmpty() ||
+            !options.whoFile.isEmpty() || !options.uvttFile.isEmpty() ||
+            !options.foundryFolder.isEmpty() ||
             (options.format == StreetFormat::Markdown && !options.outputFile.isEmpty()));
 }
 
