@@ -42,7 +42,9 @@ MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidg
     : QMainWindow(parent), m_services(services), m_settings(std::move(settings)),
       m_host(*this, m_form, m_map, services.messages, m_closing), m_street(m_host.streetHost()),
       m_details(*this, m_form, m_street, services.launcher, services.messages),
-      m_exports(*this, services, m_street, m_map, [this] { return wardCaption(); }),
+      m_exports(
+          *this, services, m_street, m_map, [this] { return wardCaption(); },
+          [this] { return streetNumber().value_or(0); }),
       m_session({*this, m_form, m_street, m_host, m_details}, services.messages, m_streetMenu,
                 m_closing),
       m_mapEditing(m_form, m_street, m_details, m_streetMenu, m_session,

@@ -24,9 +24,10 @@
 namespace ui {
 
 StreetExports::StreetExports(QWidget &window, DesktopServices services, street::Street &street,
-                             const MapImage &map, std::function<std::string()> wardCaption)
+                             const MapImage &map, std::function<std::string()> wardCaption,
+                             std::function<std::uint32_t()> streetNumber)
     : m_window(window), m_services(services), m_street(street), m_map(map),
-      m_wardCaption(std::move(wardCaption))
+      m_wardCaption(std::move(wardCaption)), m_streetNumber(std::move(streetNumber))
 {
 }
 
@@ -129,14 +130,15 @@ void StreetExports::exportForTabletop()
                                 &m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const output::FoundryExport exported = dialog.exported();
+    output::FoundryExport exported = dialog.exported();
+    exported.streetNumber = m_streetNumber();
     m_lastFolder = exported.folder;
     try {
         std::vector<output::FileBytes> files{
             {QDir(exported.folder).filePath(exported.name + QStringLiteral(".uvtt")),
              output::UvttBytes(street->map, m_map.codes(), street->records,
                                {exported.gridSize, exported.numbers})}};
-        for (output::FileBytes &file : output::FoundryExportFiles(exported, *street))
+        for (output::FileBytes &file : output::FoundryExportFiles(exported, *street, m_map.codes()))
             files.push_back(std::move(file));
         output::SaveFilesTogether(files);
     } catch (const street::Failure &failure) {

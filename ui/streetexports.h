@@ -3,6 +3,7 @@
 #include "desktopservices.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,8 +25,11 @@ namespace ui {
 // dialog does nothing; a failure is reported in the window's words and leaves earlier files whole.
 class StreetExports {
 public:
+    // `streetNumber` gives the number of the street shown (0 when it has none), which with the
+    // export's name makes the ids of the tabletop's documents.
     StreetExports(QWidget &window, DesktopServices services, street::Street &street,
-                  const MapImage &map, std::function<std::string()> wardCaption);
+                  const MapImage &map, std::function<std::string()> wardCaption,
+                  std::function<std::uint32_t()> streetNumber);
 
     void printWithMap();
     void exportPdf();
@@ -54,6 +58,7 @@ private:
     street::Street &m_street;
     const MapImage &m_map;
     std::function<std::string()> m_wardCaption;
+    std::function<std::uint32_t()> m_streetNumber;
     QString m_lastFolder;
 };
 

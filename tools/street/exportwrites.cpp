@@ -13,7 +13,8 @@ bool Written(const std::optional<std::string> &failure, street::ErrorReporter &r
 std::optional<StreetPaper> PaperOf(StreetRun &run, street::ErrorReporter &reports)
 {
     try {
-        return StreetPaper{run.wardCaption(), run.streetRecords(), run.host().mapCodes()};
+        return StreetPaper{run.wardCaption(), run.streetRecords(), run.host().mapCodes(),
+                           run.seed().value_or(0)};
     } catch (const street::Failure &failure) {
         reports.showErrorReport(street::ErrorReport(failure.description()));
         return std::nullopt;

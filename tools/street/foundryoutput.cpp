@@ -23,6 +23,25 @@ bool WriteFoundryFiles(const QString &folder, const ToolOptions &options, Street
                             reports);
 }
 
+bool WriteFoundryModuleFiles(const QString &folder, const ToolOptions &options, StreetRun &run,
+                             StreetPictures &pictures, street::ErrorReporter &reports)
+{
+    const std::optional<StreetPaper> paper = PaperOf(run, reports);
+    if (!paper)
+        return false;
+    std::vector<street::check::SectionOdds> tables;
+    try {
+        tables = street::check::OddsOfTables(QFile::encodeName(options.dataFile).toStdString());
+    } catch (const street::Failure &failure) {
+        reports.showErrorReport(street::ErrorReport(failure.description()));
+        return false;
+    }
+    QDir().mkpath(folder);
+    return Written(pictures.writeFoundryModule(folder, QStringLiteral("street"), *paper,
+                                               options.gridSize, options.numbers, tables),
+                   reports);
+}
+
 int RunFoundryTables(const ToolOptions &options)
 {
     std::vector<street::check::SectionOdds> sections;

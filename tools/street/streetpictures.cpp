@@ -3,6 +3,7 @@
 
 #include "map/mapimage.h"
 #include "output/foundryexport.h"
+#include "output/foundrymodule.h"
 #include "output/scaledmap.h"
 #include "output/streetdocument.h"
 #include "output/streetmarkdownfile.h"
@@ -97,9 +98,21 @@ public:
                                             bool numbers) override
     {
         return Failed([&] {
-            output::WriteFoundryExport(
-                {folder, name, gridSize, numbers},
-                {street.wardCaption, street.records, MapPicture(street.map)});
+            output::WriteFoundryExport({folder, name, gridSize, numbers, {}, street.number},
+                                       {street.wardCaption, street.records, MapPicture(street.map)},
+                                       street.map);
+        });
+    }
+
+    std::optional<std::string>
+    writeFoundryModule(const QString &folder, const QString &name, const StreetPaper &street,
+                       int gridSize, bool numbers,
+                       const std::vector<street::check::SectionOdds> &tables) override
+    {
+        return Failed([&] {
+            output::WriteFoundryModule({folder, name, gridSize, numbers, {}, street.number},
+                                       {street.wardCaption, street.records, MapPicture(street.map)},
+                                       street.map, tables);
         });
     }
 };

@@ -1,21 +1,26 @@
 #pragma once
 
+#include "check/tableodds.h"
 #include "drawnmap.h"
 #include "street/model.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class QCoreApplication;
 
-// The street as the window's exports show it, with the map as the icon codes drawn.
+// The street as the window's exports show it, with the map as the icon codes drawn, and its
+// number (0 for a street read from a list), which gives the tabletop's documents their ids.
 struct StreetPaper {
     std::string wardCaption;
     std::span<const street::BuildingRecord> records;
     DrawnMap::Codes map;
+    std::uint32_t number = 0;
 };
 
 // What the tool writes with Qt GUI: the map picture, the PDF, the Markdown note with its numbered
@@ -46,6 +51,12 @@ public:
     virtual std::optional<std::string> writeFoundry(const QString &folder, const QString &name,
                                                     const StreetPaper &street, int gridSize,
                                                     bool numbers) = 0;
+    // The module for a virtual tabletop, in `folder`/<its id>, named `name`, the map at
+    // `gridSize` pixels a cell, numbered when `numbers`, bundling the data file's `tables`.
+    virtual std::optional<std::string>
+    writeFoundryModule(const QString &folder, const QString &name, const StreetPaper &street,
+                       int gridSize, bool numbers,
+                       const std::vector<street::check::SectionOdds> &tables) = 0;
 };
 
 // The module's entry point, looked up by this name; the object lives as long as the program.

@@ -200,6 +200,9 @@ int RunStreet(const ToolOptions &options, StreetPictures *pictures)
     if (!options.foundryFolder.isEmpty())
         written =
             WriteFoundryFiles(options.foundryFolder, options, run, *pictures, reports) && written;
+    if (!options.moduleFolder.isEmpty())
+        written = WriteFoundryModuleFiles(options.moduleFolder, options, run, *pictures, reports) &&
+                  written;
     return reports.isEmpty() && written ? 0 : 1;
 }
 
@@ -276,6 +279,7 @@ bool WritesPictures(const ToolOptions &options)
     return options.mode == ToolMode::Street &&
            (!options.mapFile.isEmpty() || !options.pdfFile.isEmpty() ||
             !options.uvttFile.isEmpty() || !options.foundryFolder.isEmpty() ||
+            !options.moduleFolder.isEmpty() ||
             (options.format == StreetFormat::Markdown && !options.outputFile.isEmpty()));
 }
 
