@@ -72,6 +72,20 @@ template <typename Write> std::chrono::nanoseconds TimeOf(Write &&write)
     return ThreadTime() - start;
 }
 
+// The processor time of every thread of the program: the database library compacts on a thread of
+// its own, whose work belongs to the export.
+template <typename Write> std::chrono::nanoseconds ProcessTimeOf(Write &&write)
+{
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto start = now();
+    write();
+    return now() - start;
+}
+
 std::vector<street::BuildingRecord> ThirtyBuildings()
 {
     std::vector<street::BuildingRecord> records;
@@ -154,10 +168,10 @@ void BM_WriteFoundryModuleAgainstUvtt(benchmark::State &state)
     std::chrono::nanoseconds uvtt{};
     try {
         for (auto _ : state) {
-            module += TimeOf([&] {
+            module += ProcessTimeOf([&] {
                 output::WriteFoundryModule(exported, {"Dock Ward", records, map}, codes, {});
             });
-            uvtt += TimeOf([&] {
+            uvtt += ProcessTimeOf([&] {
                 output::WriteUvtt(FilePath(QStringLiteral("street.uvtt")), map, codes, records,
                                   options);
             });
