@@ -20,28 +20,44 @@ QString ExportNameProblem(const QString &name)
     return {};
 }
 
-std::vector<FileBytes> FoundryExportFiles(const FoundryExport &exported,
-                                          const StreetDocument &document)
+QString DefaultFoundryPicturePath(const QString &name)
+{
+    return QStringLiteral("orvane/") + name + QStringLiteral(".png");
+}
+
+void CheckFoundryExport(const FoundryExport &exported)
 {
     if (const QString problem = ExportNameProblem(exported.name); !problem.isEmpty())
         throw street::Failure(street::FailureKind::InvalidArgument,
                               "invalid argument: " + problem.toStdString());
-    const QImage picture =
-        VttMapImage(document.map, document.records, exported.gridSize, exported.numbers);
-    const QString pictureName = exported.name + QStringLiteral(".png");
-    const QDir folder(exported.folder);
-    // The picture first, so the scene never shows a picture that is not there.
-    return {{folder.filePath(pictureName), PngBytes(picture)},
-            {folder.filePath(exported.name + QStringLiteral("-journal.json")),
-             FoundryJournalJson(document.wardCaption, document.records)},
-            {folder.filePath(exported.name + QStringLiteral("-scene.json")),
-             FoundrySceneJson(document.wardCaption, document.records, pictureName.toStdString(),
-                              picture.size(), exported.gridSize)}};
 }
 
-void WriteFoundryExport(const FoundryExport &exported, const StreetDocument &document)
+std::vector<FileBytes> FoundryExportFiles(const FoundryExport &exported,
+                                          const StreetDocument &document,
+                                          const street::MapCodes &codes)
 {
-    SaveFilesTogether(FoundryExportFiles(exported, document));
+    CheckFoundryExport(exported);
+    const QImage picture =
+        VttMapImage(document.map, document.records, exported.gridSize, exported.numbers);
+    const FoundryIds ids(exported.name, exported.streetNumber);
+    const ScenePicture scene{exported.picturePath.isEmpty()
+                                 ? DefaultFoundryPicturePath(exported.name)
+                                 : exported.picturePath,
+                             picture.size(), exported.gridSize};
+    const QDir folder(exported.folder);
+    // The picture first, so the scene never shows a picture that is not there.
+    return {{folder.filePath(exported.name + QStringLiteral(".png")), PngBytes(picture)},
+            {folder.filePath(exported.name + QStringLiteral("-journal.json")),
+             FoundryJournalJson(ids, document.wardCaption, document.records)},
+            {folder.filePath(exported.name + QStringLiteral("-scene.json")),
+             FoundrySceneJson(ids, document.wardCaption, document.records,
+                              street::WallsOfBuildings(codes, document.records), scene)}};
+}
+
+void WriteFoundryExport(const FoundryExport &exported, const StreetDocument &document,
+                        const street::MapCodes &codes)
+{
+    SaveFilesTogether(FoundryExportFiles(exported, document, codes));
 }
 
 } // namespace output

@@ -2,6 +2,8 @@
 
 #include "savefailure.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <memory>
 
 namespace output {
@@ -42,6 +44,12 @@ void SaveBytes(const QString &path, std::string_view bytes)
     PendingFile file(path);
     file.write(bytes);
     file.commit();
+}
+
+void MakeFoldersOf(const std::vector<FileBytes> &files)
+{
+    for (const FileBytes &file : files)
+        QDir().mkpath(QFileInfo(file.path).path());
 }
 
 void SaveFilesTogether(const std::vector<FileBytes> &files)

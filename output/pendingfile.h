@@ -31,6 +31,10 @@ struct FileBytes {
     std::string bytes;
 };
 
+// Makes the folder each file goes in where it does not exist yet. A folder that cannot be made is
+// left for the file's write to report.
+void MakeFoldersOf(const std::vector<FileBytes> &files);
+
 // Replaces each file through a PendingFile, all written before any is committed, so none is
 // replaced unless all can be created and written, in the order given.
 void SaveFilesTogether(const std::vector<FileBytes> &files);

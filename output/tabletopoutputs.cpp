@@ -1,5 +1,7 @@
 #include "tabletopoutputs.h"
 
+#include "check/tableodds.h"
+#include "foundrymodule.h"
 #include "street/failure.h"
 #include "uvttmap.h"
 
@@ -22,19 +24,28 @@ std::vector<FileBytes> UvttFiles(const FoundryExport &exported, const TabletopSt
 
 std::vector<FileBytes> FoundryFiles(const FoundryExport &exported, const TabletopStreet &street)
 {
-    return FoundryExportFiles(exported, street.document);
+    return FoundryExportFiles(exported, street.document, street.codes);
+}
+
+std::vector<FileBytes> ModuleFiles(const FoundryExport &exported, const TabletopStreet &street)
+{
+    return FoundryModuleFiles(exported, street.document, street.codes,
+                              street::check::OddsOfTables(street.dataFile));
 }
 
 } // namespace
 
 std::span<const TabletopOutput> TabletopOutputs()
 {
-    static const std::array<TabletopOutput, 2> outputs{
+    static const std::array<TabletopOutput, 3> outputs{
         TabletopOutput{QStringLiteral("uvtt"), QStringLiteral("&Universal VTT map"),
                        QStringLiteral("NAME.uvtt"), UvttFiles},
         TabletopOutput{QStringLiteral("foundry"), QStringLiteral("F&oundry files"),
                        QStringLiteral("NAME.png, NAME-journal.json, NAME-scene.json"),
-                       FoundryFiles}};
+                       FoundryFiles},
+        TabletopOutput{QStringLiteral("module"), QStringLiteral("Foundry &module"),
+                       QStringLiteral("orvane-NAME/, a folder for Foundry's Data/modules"),
+                       ModuleFiles}};
     return outputs;
 }
 

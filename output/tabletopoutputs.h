@@ -9,15 +9,17 @@
 #include <QStringList>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace output {
 
-// What every tabletop output is made from: the street document and the icon codes of its map,
-// which give the walls and doors.
+// What every tabletop output is made from: the street document, the icon codes of its map, which
+// give the walls and doors, and the data file it was drawn from, whose tables the module bundles.
 struct TabletopStreet {
     const StreetDocument &document;
     const street::MapCodes &codes;
+    std::string dataFile;
 };
 
 // One kind of file a street can be exported as for a virtual tabletop.

@@ -45,7 +45,7 @@ MainWindow::MainWindow(DesktopServices services, StartupSettings settings, QWidg
       m_details(*this, m_form, m_street, services.launcher, services.messages),
       m_exports(
           *this, services, m_street, m_map, [this] { return wardCaption(); },
-          m_settings.stateFolder),
+          m_settings.stateFolder, [this] { return streetNumber().value_or(0); }),
       m_session({*this, m_form, m_street, m_host, m_details}, services.messages, m_streetMenu,
                 m_closing),
       m_mapEditing(m_form, m_street, m_details, m_streetMenu, m_session,

@@ -29,9 +29,11 @@ namespace ui {
 
 StreetExports::StreetExports(QMainWindow &window, DesktopServices services, street::Street &street,
                              const MapImage &map, std::function<std::string()> wardCaption,
-                             std::filesystem::path stateFolder)
+                             std::filesystem::path stateFolder,
+                             std::function<std::uint32_t()> streetNumber)
     : m_window(window), m_services(services), m_street(street), m_map(map),
-      m_wardCaption(std::move(wardCaption)), m_stateFolder(std::move(stateFolder))
+      m_wardCaption(std::move(wardCaption)), m_streetNumber(std::move(streetNumber)),
+      m_stateFolder(std::move(stateFolder))
 {
 }
 
@@ -201,10 +203,12 @@ void StreetExports::exportForTabletop()
     const std::optional<output::StreetDocument> street = document();
     if (!street)
         return;
-    const TabletopExportDialog::ExportTo exportTo = [&](QWidget *dialog,
-                                                        const TabletopChoices &chosen) {
-        const std::optional<QStringList> written =
-            WriteTabletopExport(*dialog, m_services.messages, chosen, {*street, m_map.codes()});
+    const std::uint32_t streetNumber = m_streetNumber();
+    const std::string dataFile = m_street.dataFilePath();
+    const TabletopExportDialog::ExportTo exportTo = [&](QWidget *dialog, TabletopChoices chosen) {
+        chosen.exported.streetNumber = streetNumber;
+        const std::optional<QStringList> written = WriteTabletopExport(
+            *dialog, m_services.messages, chosen, {*street, m_map.codes(), dataFile});
         if (!written)
             return false;
         m_lastFolder = chosen.exported.folder;

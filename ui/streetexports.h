@@ -4,6 +4,7 @@
 #include "tabletopchoices.h"
 
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,6 +32,11 @@ public:
     StreetExports(QMainWindow &window, DesktopServices services, street::Street &street,
                   const MapImage &map, std::function<std::string()> wardCaption,
                   std::filesystem::path stateFolder);
+    // `streetNumber` gives the number of the street shown (0 when it has none), which with the
+    // export's name makes the ids of the tabletop's documents.
+    StreetExports(QWidget &window, DesktopServices services, street::Street &street,
+                  const MapImage &map, std::function<std::string()> wardCaption,
+                  std::function<std::uint32_t()> streetNumber);
 
     void printWithMap();
     void exportPdf();
@@ -68,6 +74,7 @@ private:
     street::Street &m_street;
     const MapImage &m_map;
     std::function<std::string()> m_wardCaption;
+    std::function<std::uint32_t()> m_streetNumber;
     QString m_lastFolder;
     std::filesystem::path m_stateFolder;
     std::optional<TabletopChoices> m_tabletopChoices; // the last export's, once known

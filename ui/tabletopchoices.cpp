@@ -45,6 +45,7 @@ std::optional<TabletopChoices> ReadTabletopChoices(const std::filesystem::path &
     choices.exported.gridSize =
         output::IsVttGridSize(gridSize) ? gridSize : output::kDefaultVttGridSize;
     choices.exported.numbers = kept.value(QStringLiteral("numbers")).toBool();
+    choices.exported.picturePath = kept.value(QStringLiteral("picturePath")).toString();
     for (const QJsonValue &key : kept.value(QStringLiteral("outputs")).toArray())
         if (IsKnownOutput(key.toString()))
             choices.outputs << key.toString();
@@ -60,6 +61,7 @@ bool KeepTabletopChoices(const std::filesystem::path &stateFolder, const Tableto
         {QStringLiteral("name"), choices.exported.name},
         {QStringLiteral("gridSize"), choices.exported.gridSize},
         {QStringLiteral("numbers"), choices.exported.numbers},
+        {QStringLiteral("picturePath"), choices.exported.picturePath},
         {QStringLiteral("outputs"), QJsonArray::fromStringList(choices.outputs)}};
     return !error && platform::ReplaceFileAtomically(ChoicesFile(stateFolder),
                                                      QJsonDocument(kept).toJson().toStdString());

@@ -67,6 +67,11 @@ TabletopExportDialog::TabletopExportDialog(platform::FileDialogs &files,
     m_numbers->setObjectName(QStringLiteral("chkNumbers"));
     m_numbers->setChecked(offered.exported.numbers);
 
+    // Empty follows the name: the placeholder shows where the picture then goes.
+    m_picturePath = new QLineEdit(offered.exported.picturePath, this);
+    m_picturePath->setObjectName(QStringLiteral("txtPicturePath"));
+    m_picturePath->setAccessibleName(QStringLiteral("Picture path in Foundry"));
+
     auto *outputs = new QVBoxLayout;
     for (const output::TabletopOutput &output : output::TabletopOutputs()) {
         auto *box = new QCheckBox(
@@ -85,6 +90,7 @@ TabletopExportDialog::TabletopExportDialog(platform::FileDialogs &files,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_folder, &QLineEdit::textChanged, this, &TabletopExportDialog::checkChoice);
     connect(m_name, &QLineEdit::textChanged, this, &TabletopExportDialog::checkChoice);
+    connect(m_name, &QLineEdit::textChanged, this, &TabletopExportDialog::showPicturePath);
 
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder);
@@ -100,15 +106,23 @@ TabletopExportDialog::TabletopExportDialog(platform::FileDialogs &files,
     form->addRow(m_numbers);
     form->addRow(new QLabel(QStringLiteral("Write into the folder:"), this));
     form->addRow(outputs);
+    form->addRow(BuddyLabel(QStringLiteral("&Picture path in Foundry:"), m_picturePath, this),
+                 m_picturePath);
     form->addRow(buttons);
     setMinimumWidth(480);
+    showPicturePath();
     checkChoice();
 }
 
 output::FoundryExport TabletopExportDialog::exported() const
 {
     return {m_folder->text(), m_name->text().trimmed(), m_gridSize->currentData().toInt(),
-            m_numbers->isChecked()};
+            m_numbers->isChecked(), m_picturePath->text().trimmed()};
+}
+
+void TabletopExportDialog::showPicturePath()
+{
+    m_picturePath->setPlaceholderText(output::DefaultFoundryPicturePath(m_name->text().trimmed()));
 }
 
 TabletopChoices TabletopExportDialog::choices() const

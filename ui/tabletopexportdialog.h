@@ -25,7 +25,7 @@ namespace ui {
 class TabletopExportDialog : public QDialog {
     Q_OBJECT
 public:
-    using ExportTo = std::function<bool(QWidget *dialog, const TabletopChoices &chosen)>;
+    using ExportTo = std::function<bool(QWidget *dialog, TabletopChoices chosen)>;
 
     TabletopExportDialog(platform::FileDialogs &files, const TabletopChoices &offered,
                          ExportTo exportTo, QWidget *parent = nullptr);
@@ -36,6 +36,7 @@ public:
 
 private:
     void browse();
+    void showPicturePath();
     void checkChoice();
     void exportChosen();
 
@@ -45,6 +46,7 @@ private:
     QLineEdit *m_name = nullptr;
     QComboBox *m_gridSize = nullptr;
     QCheckBox *m_numbers = nullptr;
+    QLineEdit *m_picturePath = nullptr; // where the Foundry files' scene finds the picture
     std::vector<QCheckBox *> m_outputs; // one a TabletopOutputs() entry, in its order
     QPushButton *m_export = nullptr;
     QLabel *m_nameProblem = nullptr; // why the name typed is refused, shown only then

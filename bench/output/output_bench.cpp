@@ -1,11 +1,15 @@
 // Times writing a 30-building street document as a PDF file, beside the floor of writing a
 // one-page empty PDF the same way; and exporting the street as a Universal VTT map at 128 pixels
 // a cell beside writing its map picture at the same scale, in turns in the same run:
-// uvtt_ratio is the processor time of the first over that of the second, and must stay at most 2.
+// uvtt_ratio is the processor time of the first over that of the second, and must stay at most 2;
+// and writing the street's tabletop module beside writing its Universal VTT map, in turns in the
+// same run: module_ratio, the first over the second, must stay at most 2.
 #include "map/mapimage.h"
+#include "output/foundrymodule.h"
 #include "output/scaledmap.h"
 #include "output/streetpdffile.h"
 #include "output/uvttmap.h"
+#include "street/failure.h"
 #include "street/model.h"
 
 #include <QDir>
@@ -66,6 +70,20 @@ template <typename Write> std::chrono::nanoseconds TimeOf(Write &&write)
     const auto start = ThreadTime();
     write();
     return ThreadTime() - start;
+}
+
+// The processor time of every thread of the program: the database library compacts on a thread of
+// its own, whose work belongs to the export.
+template <typename Write> std::chrono::nanoseconds ProcessTimeOf(Write &&write)
+{
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto start = now();
+    write();
+    return now() - start;
 }
 
 std::vector<street::BuildingRecord> ThirtyBuildings()
@@ -136,8 +154,47 @@ void BM_WriteUvttAgainstMapPicture(benchmark::State &state)
         std::chrono::duration<double, std::milli>(picture).count() / iterations;
 }
 
+// The tabletop module, its pack made by the database library, against the Universal VTT map of the
+// same street at 128 pixels a cell.
+void BM_WriteFoundryModuleAgainstUvtt(benchmark::State &state)
+{
+    const QImage map = FullMap();
+    const street::MapCodes codes = FullMapCodes();
+    const std::vector<street::BuildingRecord> records = ThirtyBuildings();
+    const output::VttMapOptions options{128, true};
+    const output::FoundryExport exported{FilePath(QStringLiteral("modules")), "Dock Ward", 128,
+                                         true};
+    std::chrono::nanoseconds module{};
+    std::chrono::nanoseconds uvtt{};
+    try {
+        for (auto _ : state) {
+            module += ProcessTimeOf([&] {
+                output::WriteFoundryModule(exported, {"Dock Ward", records, map}, codes, {});
+            });
+            uvtt += ProcessTimeOf([&] {
+                output::WriteUvtt(FilePath(QStringLiteral("street.uvtt")), map, codes, records,
+                                  options);
+            });
+        }
+    } catch (const street::Failure &failure) {
+        state.SkipWithError(failure.description().c_str());
+        return;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["module_ratio"] =
+        static_cast<double>(module.count()) / static_cast<double>(uvtt.count());
+    state.counters["module_ms"] =
+        std::chrono::duration<double, std::milli>(module).count() / iterations;
+    state.counters["uvtt_ms"] =
+        std::chrono::duration<double, std::milli>(uvtt).count() / iterations;
+}
+
 } // namespace
 
+BENCHMARK(BM_WriteFoundryModuleAgainstUvtt)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_WriteUvttAgainstMapPicture)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/mapimage.h"
+#include "street/mapcodes.h"
 #include "street/model.h"
 
 #include <QImage>
@@ -25,6 +26,16 @@ inline QImage MapPicture()
         for (int row = 0; row < street::kMapRows; ++row)
             map.drawCell(column, row, IconAt(column, row));
     return map.image();
+}
+
+// The icon codes MapPicture draws.
+inline street::MapCodes MapCodes()
+{
+    street::MapCodes codes{};
+    for (int column = 0; column < street::kMapColumns; ++column)
+        for (int row = 0; row < street::kMapRows; ++row)
+            codes[column][row] = IconAt(column, row);
+    return codes;
 }
 
 // Building i stands on cell 5 * i (counting along the rows), except every seventh, which is

@@ -1020,10 +1020,12 @@ void OrvaneStreetTest::usageErrorsExitWithTwo_data()
         << QStringLiteral("orvane-street: --grid takes 64, 96, 128 or 160, not \"x\"");
     QTest::newRow("grid without a map")
         << QStringList{"--grid", "128"}
-        << QStringLiteral("orvane-street: --grid goes with --uvtt or --foundry only");
+        << QStringLiteral(
+               "orvane-street: --grid goes with --uvtt, --foundry or --foundry-module only");
     QTest::newRow("numbers without a map")
         << QStringList{"--numbers"}
-        << QStringLiteral("orvane-street: --numbers goes with --uvtt or --foundry only");
+        << QStringLiteral(
+               "orvane-street: --numbers goes with --uvtt, --foundry or --foundry-module only");
     QTest::newRow("uvtt with a roll")
         << QStringList{"--roll", "1d6", "--uvtt", "m.uvtt"}
         << QStringLiteral("orvane-street: --uvtt goes with a street run only");
@@ -1087,7 +1089,8 @@ void OrvaneStreetTest::tabletopDrawingNamesBothOutputs()
           QStringList{QStringLiteral("--numbers")}}) {
         const ToolResult result = RunTool(arguments);
         QCOMPARE(result.exitCode, 2);
-        QVERIFY2(result.err.contains("with --uvtt or --foundry only"), result.err.constData());
+        QVERIFY2(result.err.contains("with --uvtt, --foundry or --foundry-module only"),
+                 result.err.constData());
     }
 }
 
@@ -1297,9 +1300,10 @@ void OrvaneStreetTest::foundryFilesAreTheOutputFunctions()
     QCOMPARE(result.exitCode, 0);
 
     const std::vector<output::FileBytes> expected = output::FoundryExportFiles(
-        {folder.path(), QStringLiteral("street"), 96, true},
+        {folder.path(), QStringLiteral("street"), 96, true, {}, seed},
         {fixture.form().optWard[1]->text().toStdString(),
-         fixture.window->street().StreetBuildings(), fixture.window->mapImage().image()});
+         fixture.window->street().StreetBuildings(), fixture.window->mapImage().image()},
+        fixture.window->mapImage().codes());
     QCOMPARE(expected.size(), std::size_t{3});
     for (const output::FileBytes &file : expected)
         QCOMPARE(ReadFile(file.path), QByteArray::fromStdString(file.bytes));

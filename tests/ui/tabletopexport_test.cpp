@@ -173,8 +173,11 @@ void TabletopExportTest::theChosenSizeAndNumbersReachTheFiles()
     const std::span<const street::BuildingRecord> records = fixture.street().StreetBuildings();
     QCOMPARE(Contents(base + QStringLiteral(".uvtt")).toStdString(),
              output::UvttBytes(map.image(), map.codes(), records, {gridSize, numbers}));
+    output::FoundryExport written = chosen;
+    written.streetNumber = fixture.window->streetNumber().value_or(0);
     const std::vector<output::FileBytes> expected = output::FoundryExportFiles(
-        chosen, {fixture.form().optWard[0]->text().toStdString(), records, map.image()});
+        written, {fixture.form().optWard[0]->text().toStdString(), records, map.image()},
+        map.codes());
     QCOMPARE(expected.size(), std::size_t{3});
     for (const output::FileBytes &file : expected)
         QVERIFY2(Contents(file.path).toStdString() == file.bytes, qPrintable(file.path));

@@ -15,7 +15,8 @@ std::optional<StreetPaper> PaperOf(StreetRun &run, street::ErrorReporter &report
 {
     try {
         return StreetPaper{run.wardCaption(), run.streetRecords(), run.host().mapCodes(),
-                           street::EveryTypeDetailLabels(run.street().dataFilePath())};
+                           street::EveryTypeDetailLabels(run.street().dataFilePath()),
+                           run.seed().value_or(0)};
     } catch (const street::Failure &failure) {
         reports.showErrorReport(street::ErrorReport(failure.description()));
         return std::nullopt;

@@ -21,6 +21,25 @@ bool AddFoundryFiles(const QString &folder, const ToolOptions &options, StreetRu
                          reports);
 }
 
+bool AddFoundryModuleFiles(const QString &folder, const ToolOptions &options, StreetRun &run,
+                           StreetPictures &pictures, street::ErrorReporter &reports,
+                           std::vector<output::FileBytes> &files)
+{
+    const std::optional<StreetPaper> paper = PaperOf(run, reports);
+    if (!paper)
+        return false;
+    std::vector<street::check::SectionOdds> tables;
+    try {
+        tables = street::check::OddsOfTables(QFile::encodeName(options.dataFile).toStdString());
+    } catch (const street::Failure &failure) {
+        reports.showErrorReport(street::ErrorReport(failure.description()));
+        return false;
+    }
+    return Made(pictures.foundryModule(folder, QStringLiteral("street"), *paper, options.gridSize,
+                                       options.numbers, tables, files),
+                reports);
+}
+
 int RunFoundryTables(const ToolOptions &options)
 {
     std::vector<street::check::SectionOdds> sections;

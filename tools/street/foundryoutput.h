@@ -16,6 +16,14 @@ bool AddFoundryFiles(const QString &folder, const ToolOptions &options, StreetRu
                      StreetPictures &pictures, street::ErrorReporter &reports,
                      std::vector<output::FileBytes> &files);
 
+// Adds to `files` the street of `run` as the module for a virtual tabletop the window exports, in
+// `folder` as orvane-street/, at the options' grid size and with their numbers, bundling every
+// table of the options' data file that can be worked out; a failure is reported as the window
+// reports it. Gives whether the files were made.
+bool AddFoundryModuleFiles(const QString &folder, const ToolOptions &options, StreetRun &run,
+                           StreetPictures &pictures, street::ErrorReporter &reports,
+                           std::vector<output::FileBytes> &files);
+
 // Writes every table of the data file that can be worked out as a roll table file in the
 // options' folder, and tells on standard error of each that cannot. Gives the exit status: 0 when
 // every table was written.

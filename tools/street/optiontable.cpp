@@ -93,11 +93,18 @@ std::vector<ToolOptionRow> MakeTable()
          "street-scene.json (a scene with a note on each building) and street.png, the map it "
          "shows."_s,
          kAnyStreet, 0, {}, {}, Completes::Folders},
-        {u"grid"_s, u"N"_s, u"With --uvtt or --foundry: the pixels a grid cell, 64, 96, 128 or "
-         "160 (default 128)."_s,
-         kAnyStreet, 0, {u"uvtt"_s, u"foundry"_s}, {}, Completes::Words, GridSizes()},
-        {u"numbers"_s, {}, u"With --uvtt or --foundry: draw the building numbers on the map."_s,
-         kAnyStreet, 0, {u"uvtt"_s, u"foundry"_s}},
+        {u"foundry-module"_s, u"DIR"_s, u"Also write the street as a module for a virtual "
+         "tabletop to the folder DIR: DIR/orvane-street/ holds module.json, the map picture and a "
+         "compendium pack with one adventure (the scene with walls, doors and a pin on each "
+         "building opening its journal page, the journal and the data file's roll tables)."_s,
+         kAnyStreet, 0, {}, {}, Completes::Folders},
+        {u"grid"_s, u"N"_s, u"With --uvtt, --foundry or --foundry-module: the pixels a grid "
+         "cell, 64, 96, 128 or 160 (default 128)."_s,
+         kAnyStreet, 0, {u"uvtt"_s, u"foundry"_s, u"foundry-module"_s}, {}, Completes::Words,
+         GridSizes()},
+        {u"numbers"_s, {}, u"With --uvtt, --foundry or --foundry-module: draw the building "
+         "numbers on the map."_s,
+         kAnyStreet, 0, {u"uvtt"_s, u"foundry"_s, u"foundry-module"_s}},
         {u"streets"_s, u"N"_s, u"Make N streets one after another (1 to 1000000), each with its "
          "own number drawn from --seed: json writes one a line, text one after another, csv one "
          "file each to --output, whose %d (or %03d) is the street's index from 0."_s,

@@ -3,6 +3,7 @@
 
 #include "map/mapimage.h"
 #include "output/foundryexport.h"
+#include "output/foundrymodule.h"
 #include "output/scaledmap.h"
 #include "output/streetdocument.h"
 #include "output/streetmarkdownfile.h"
@@ -121,8 +122,22 @@ public:
     {
         return Made(files, [&] {
             return output::FoundryExportFiles(
-                {folder, name, gridSize, numbers},
-                {street.wardCaption, street.records, MapPicture(street.map), street.whoLabels});
+                {folder, name, gridSize, numbers, {}, street.number},
+                {street.wardCaption, street.records, MapPicture(street.map), street.whoLabels},
+                street.map);
+        });
+    }
+
+    std::optional<std::string> foundryModule(const QString &folder, const QString &name,
+                                             const StreetPaper &street, int gridSize, bool numbers,
+                                             const std::vector<street::check::SectionOdds> &tables,
+                                             std::vector<output::FileBytes> &files) override
+    {
+        return Made(files, [&] {
+            return output::FoundryModuleFiles(
+                {folder, name, gridSize, numbers, {}, street.number},
+                {street.wardCaption, street.records, MapPicture(street.map), street.whoLabels},
+                street.map, tables);
         });
     }
 };

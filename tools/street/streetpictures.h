@@ -1,10 +1,12 @@
 #pragma once
 
+#include "check/tableodds.h"
 #include "drawnmap.h"
 #include "output/pendingfile.h"
 #include "street/model.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,13 +15,15 @@
 
 class QCoreApplication;
 
-// The street as the window's exports show it, with the map as the icon codes drawn, and the
-// labels of the details every building has, which the who's who shows.
+// The street as the window's exports show it, with the map as the icon codes drawn, the labels of
+// the details every building has, which the who's who shows, and its number (0 for a street read
+// from a list), which gives the tabletop's documents their ids.
 struct StreetPaper {
     std::string wardCaption;
     std::span<const street::BuildingRecord> records;
     DrawnMap::Codes map;
     std::vector<std::string> whoLabels;
+    std::uint32_t number = 0;
 };
 
 // What the tool makes with Qt GUI: the map picture, the PDF, the Markdown note with its numbered
@@ -54,10 +58,9 @@ public:
                                             std::vector<output::FileBytes> &files) = 0;
     // The journal, scene and picture for a virtual tabletop, in `folder`, their names starting
     // with `name`, the map at `gridSize` pixels a cell, numbered when `numbers`.
-    virtual std::optional<std::string> foundry(const QString &folder, const QString &name,
-                                               const StreetPaper &street, int gridSize,
-                                               bool numbers,
-                                               std::vector<output::FileBytes> &files) = 0;
+    // The street as the window's exports show it, with the map as the icon codes drawn, the labels
+    // of the details every building has, which the who's who shows, and its number (0 for a street
+    // read from a list), which gives the tabletop's documents their ids.
 };
 
 // The module's entry point, looked up by this name; the object lives as long as the program.

@@ -1,8 +1,8 @@
 #include "streetrun.h"
 
 #include "street/buildingindex.h"
-#include "street/datatext.h"
 #include "street/buildingkinds.h"
+#include "street/datatext.h"
 #include "street/failure.h"
 #include "street/numbers.h"
 #include "street/random.h"

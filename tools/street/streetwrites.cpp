@@ -23,7 +23,8 @@ bool HasFiles(const ToolOptions &options)
 {
     return !options.outputFile.isEmpty() || !options.mapFile.isEmpty() ||
            !options.pdfFile.isEmpty() || !options.whoFile.isEmpty() ||
-           !options.uvttFile.isEmpty() || !options.foundryFolder.isEmpty();
+           !options.uvttFile.isEmpty() || !options.foundryFolder.isEmpty() ||
+           !options.moduleFolder.isEmpty();
 }
 
 // The street in the options' format, handed to `write` in pieces; as Markdown the note alone,
@@ -90,12 +91,14 @@ bool AddWhosWhoFile(const ToolOptions &options, StreetRun &run, StreetPictures *
            Made(pictures->whosWho(options.whoFile, *paper, ApplicationVersion(), files), reports);
 }
 
-bool SaveTogether(const ToolOptions &options, const Files &files, ReportLog &reports)
+bool SaveTogether(const ToolOptions &options, const Files &files, const Files &moduleFiles,
+                  ReportLog &reports)
 {
-    // A folder --foundry names that does not exist yet is made; one that cannot be made fails
-    // the write, which names the file.
+    // A folder --foundry names that does not exist yet is made, and so are the module's folders;
+    // one that cannot be made fails the write, which names the file.
     if (!options.foundryFolder.isEmpty())
         QDir().mkpath(options.foundryFolder);
+    output::MakeFoldersOf(moduleFiles);
     try {
         output::SaveFilesTogether(files);
         return true;
@@ -134,7 +137,14 @@ bool WriteStreetOutputs(const ToolOptions &options, StreetRun &run, StreetPictur
     if (!options.foundryFolder.isEmpty())
         made =
             AddFoundryFiles(options.foundryFolder, options, run, *pictures, reports, files) && made;
-    if (!made || !SaveTogether(options, files, reports))
+    Files moduleFiles;
+    if (!options.moduleFolder.isEmpty())
+        made = AddFoundryModuleFiles(options.moduleFolder, options, run, *pictures, reports,
+                                     moduleFiles) &&
+               made;
+    if (made)
+        files.insert(files.end(), moduleFiles.begin(), moduleFiles.end());
+    if (!made || !SaveTogether(options, files, moduleFiles, reports))
         return false;
     if (!toStandardOutput)
         return true;

@@ -124,6 +124,7 @@ void ReadTabletopOutputs(const ToolParser &tool, ToolOptions &options)
 {
     options.uvttFile = tool.value("uvtt");
     options.foundryFolder = tool.value("foundry");
+    options.moduleFolder = tool.value("foundry-module");
     options.tablesFolder = tool.value("foundry-tables");
     options.numbers = tool.isSet("numbers");
     if (!tool.isSet("grid"))
@@ -164,6 +165,8 @@ void ReadStreetSeries(const ToolParser &tool, ToolOptions &options)
                                         "name for the street's index")};
     if (!options.foundryFolder.isEmpty())
         throw UsageError{QStringLiteral("--streets cannot write --foundry files")};
+    if (!options.moduleFolder.isEmpty())
+        throw UsageError{QStringLiteral("--streets cannot write a --foundry-module")};
     if (options.format == StreetFormat::Csv && !IsIndexPattern(options.outputFile))
         throw UsageError{QStringLiteral("--streets with --format csv needs --output with one %d "
                                         "(or %03d) for the street's index")};

@@ -31,6 +31,7 @@ struct ToolOptions {
     QString whoFile;       // empty: no who's who
     QString uvttFile;      // empty: no Universal VTT map
     QString foundryFolder; // empty: no journal, scene and picture for a virtual tabletop
+    QString moduleFolder;  // empty: no module for a virtual tabletop
     int gridSize = output::kDefaultVttGridSize; // the tabletop map's pixels a cell, IsVttGridSize
     bool numbers = false;                       // building numbers drawn on the tabletop map
     QString tablesFolder; // with ToolMode::FoundryTables: where the roll tables go

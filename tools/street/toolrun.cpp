@@ -199,7 +199,7 @@ bool WritesPictures(const ToolOptions &options)
     return options.mode == ToolMode::Street &&
            (!options.mapFile.isEmpty() || !options.pdfFile.isEmpty() ||
             !options.whoFile.isEmpty() || !options.uvttFile.isEmpty() ||
-            !options.foundryFolder.isEmpty() ||
+            !options.foundryFolder.isEmpty() || !options.moduleFolder.isEmpty() ||
             (options.format == StreetFormat::Markdown && !options.outputFile.isEmpty()));
 }
 
