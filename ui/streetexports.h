@@ -29,14 +29,11 @@ namespace ui {
 // The tabletop export's choices are kept in `stateFolder` (only for the run when it is empty).
 class StreetExports {
 public:
-    StreetExports(QMainWindow &window, DesktopServices services, street::Street &street,
-                  const MapImage &map, std::function<std::string()> wardCaption,
-                  std::filesystem::path stateFolder);
     // `streetNumber` gives the number of the street shown (0 when it has none), which with the
     // export's name makes the ids of the tabletop's documents.
-    StreetExports(QWidget &window, DesktopServices services, street::Street &street,
+    StreetExports(QMainWindow &window, DesktopServices services, street::Street &street,
                   const MapImage &map, std::function<std::string()> wardCaption,
-                  std::function<std::uint32_t()> streetNumber);
+                  std::filesystem::path stateFolder, std::function<std::uint32_t()> streetNumber);
 
     void printWithMap();
     void exportPdf();

@@ -58,9 +58,16 @@ public:
                                             std::vector<output::FileBytes> &files) = 0;
     // The journal, scene and picture for a virtual tabletop, in `folder`, their names starting
     // with `name`, the map at `gridSize` pixels a cell, numbered when `numbers`.
-    // The street as the window's exports show it, with the map as the icon codes drawn, the labels
-    // of the details every building has, which the who's who shows, and its number (0 for a street
-    // read from a list), which gives the tabletop's documents their ids.
+    virtual std::optional<std::string> foundry(const QString &folder, const QString &name,
+                                               const StreetPaper &street, int gridSize,
+                                               bool numbers,
+                                               std::vector<output::FileBytes> &files) = 0;
+    // The module for a virtual tabletop, in `folder`/<its id>, named `name`, the map at
+    // `gridSize` pixels a cell, numbered when `numbers`, bundling the data file's `tables`.
+    virtual std::optional<std::string>
+    foundryModule(const QString &folder, const QString &name, const StreetPaper &street,
+                  int gridSize, bool numbers, const std::vector<street::check::SectionOdds> &tables,
+                  std::vector<output::FileBytes> &files) = 0;
 };
 
 // The module's entry point, looked up by this name; the object lives as long as the program.
