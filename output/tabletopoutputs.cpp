@@ -45,7 +45,7 @@ std::span<const TabletopOutput> TabletopOutputs()
                        FoundryFiles},
         TabletopOutput{QStringLiteral("module"), QStringLiteral("Foundry &module"),
                        QStringLiteral("orvane-NAME/, a folder for Foundry's Data/modules"),
-                       ModuleFiles}};
+                       ModuleFiles, false}};
     return outputs;
 }
 

@@ -28,6 +28,7 @@ struct TabletopOutput {
     QString label; // the words of its check box, with its keyboard mnemonic
     QString files; // the files it writes, NAME standing for the export's name
     std::function<std::vector<FileBytes>(const FoundryExport &, const TabletopStreet &)> make;
+    bool offeredAtFirst = true; // chosen in the dialog until the user's own choice is kept
 };
 
 // Every tabletop output, in the order they are offered and written.

@@ -182,7 +182,8 @@ TabletopChoices StreetExports::offeredTabletopChoices(const output::StreetDocume
                              output::kDefaultVttGridSize, false},
                             {}};
     for (const output::TabletopOutput &output : output::TabletopOutputs())
-        offered.outputs << output.key;
+        if (output.offeredAtFirst)
+            offered.outputs << output.key;
     if (!m_tabletopChoices)
         return offered;
     // Only what was kept whole replaces a default: the dialog refuses an empty folder or name.
@@ -193,6 +194,7 @@ TabletopChoices StreetExports::offeredTabletopChoices(const output::StreetDocume
         offered.exported.name = kept.exported.name;
     offered.exported.gridSize = kept.exported.gridSize;
     offered.exported.numbers = kept.exported.numbers;
+    offered.exported.picturePath = kept.exported.picturePath;
     if (!kept.outputs.isEmpty())
         offered.outputs = kept.outputs;
     return offered;

@@ -87,6 +87,7 @@ private slots:
     void aMissingFolderIsOfferedToBeMade();
     void theChosenOutputsAloneAreWrittenAndTheStatusBarSaysWhere();
     void theChoicesComeBackInANewWindow();
+    void theModuleAndThePicturePathComeFromTheDialog();
 };
 
 void TabletopExportTest::theDialogOffersTheWardAsNameAndTheDefaultGrid()
@@ -406,5 +407,52 @@ void TabletopExportTest::theChoicesComeBackInANewWindow()
         QDir(state.path()).entryList(QDir::Files).contains(QStringLiteral("tabletop-export.json")));
 }
 
+void TabletopExportTest::theModuleAndThePicturePathComeFromTheDialog()
+{
+    QTemporaryDir state;
+    WindowFixture fixture;
+    fixture.keepStreetsIn(state.path().toStdString());
+    fixture.start();
+    const QString folder = fixture.programFolder();
+    const AfterExport after = ClickExport(fixture, [&](ui::TabletopExportDialog *dialog) {
+        Type(dialog, "txtFolder", folder);
+        Type(dialog, "txtName", QStringLiteral("Fish Market"));
+        auto *path = dialog->findChild<QLineEdit *>(QStringLiteral("txtPicturePath"));
+        // Left empty, the path follows the name.
+        QCOMPARE(path->placeholderText(), QStringLiteral("orvane/Fish Market.png"));
+        Type(dialog, "txtPicturePath", QStringLiteral("maps/fish.png"));
+        auto *module = dialog->findChild<QCheckBox *>(QStringLiteral("chkOutput_module"));
+        QVERIFY(module && !module->isChecked());
+        module->setFocus();
+        QTest::keyClick(module, Qt::Key_Space);
+    });
+    QVERIFY(!after.open);
+    QVERIFY(fixture.messages.shown().isEmpty());
+    const QJsonObject scene =
+        QJsonDocument::fromJson(Contents(folder + QStringLiteral("/Fish Market-scene.json")))
+            .object();
+    QCOMPARE(scene.value(QStringLiteral("background"))
+                 .toObject()
+                 .value(QStringLiteral("src"))
+                 .toString(),
+             QStringLiteral("maps/fish.png"));
+    const QString module = folder + QStringLiteral("/orvane-fish-market");
+    const QJsonObject manifest =
+        QJsonDocument::fromJson(Contents(module + QStringLiteral("/module.json"))).object();
+    QCOMPARE(manifest.value(QStringLiteral("id")).toString(), QStringLiteral("orvane-fish-market"));
+    QVERIFY(QFileInfo::exists(module + QStringLiteral("/map.png")));
+    QVERIFY(QFileInfo::exists(module + QStringLiteral("/packs/street/CURRENT")));
+
+    fixture.keepStreetsIn(state.path().toStdString());
+    fixture.start();
+    ui::TabletopChoices offered;
+    platform::WhenModalShown<ui::TabletopExportDialog>([&](ui::TabletopExportDialog *dialog) {
+        offered = dialog->choices();
+        dialog->reject();
+    });
+    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetExportTabletop"))->trigger();
+    QCOMPARE(offered.exported.picturePath, QStringLiteral("maps/fish.png"));
+    QVERIFY(offered.outputs.contains(QStringLiteral("module")));
+}
 QTEST_MAIN(TabletopExportTest)
 #include "tabletopexport_test.moc"
