@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -375,8 +376,9 @@ TEST_P(BundledDetails, ChangeNoBuildingAndGiveEveryBuildingAnOwnerAndARumourOrAH
 }
 
 // An owner is a name with at most one title, "Captain Ketil Brine", never a title in full: the
-// rumours and hooks of the same building name the owner again, word for word.
-TEST_P(BundledDetails, NameEveryOwnerInFourWordsAtMost)
+// rumours and hooks of the same building name the owner again, word for word. And a street of 30
+// buildings, with tables of at least 40 rows, never gives a manner, rumour or hook twice.
+TEST_P(BundledDetails, NameEveryOwnerInFourWordsAtMostAndRepeatNoMannerRumourOrHook)
 {
     const std::string dataPath =
         (std::filesystem::path(kBundledData).parent_path() / GetParam()).string();
@@ -392,14 +394,21 @@ TEST_P(BundledDetails, NameEveryOwnerInFourWordsAtMost)
             town.setCurrentWard(ward);
             town.Generate();
             ASSERT_EQ(host.reports, std::vector<std::string>());
+            std::map<std::string, std::set<std::string>> told;
             for (int i = 0; i < 30; ++i) {
                 for (const street::BuildingDetail &detail : town.buildings()[i].Details) {
                     if (detail.label == "Owner") {
                         EXPECT_LE(std::count(detail.text.begin(), detail.text.end(), ' '), 3)
                             << detail.text;
                     }
+                    if (detail.label == "Manner" || detail.label == "Rumour" ||
+                        detail.label == "Hook") {
+                        EXPECT_TRUE(told[detail.label].insert(detail.text).second)
+                            << detail.label << " twice: " << detail.text;
+                    }
                 }
             }
+            EXPECT_EQ(told.size(), 3U);
         }
     }
 }

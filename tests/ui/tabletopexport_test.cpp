@@ -65,6 +65,18 @@ AfterExport ClickExport(WindowFixture &fixture,
     return after;
 }
 
+// What the dialog offers when it opens, cancelled at once.
+ui::TabletopChoices OfferedChoices(WindowFixture &fixture)
+{
+    ui::TabletopChoices offered;
+    platform::WhenModalShown<ui::TabletopExportDialog>([&](ui::TabletopExportDialog *dialog) {
+        offered = dialog->choices();
+        dialog->reject();
+    });
+    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetExportTabletop"))->trigger();
+    return offered;
+}
+
 void Type(ui::TabletopExportDialog *dialog, const char *field, const QString &text)
 {
     dialog->findChild<QLineEdit *>(QString::fromLatin1(field))->setText(text);
@@ -389,12 +401,7 @@ void TabletopExportTest::theChoicesComeBackInANewWindow()
 
     fixture.keepStreetsIn(state.path().toStdString());
     fixture.start();
-    ui::TabletopChoices offered;
-    platform::WhenModalShown<ui::TabletopExportDialog>([&](ui::TabletopExportDialog *dialog) {
-        offered = dialog->choices();
-        dialog->reject();
-    });
-    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetExportTabletop"))->trigger();
+    const ui::TabletopChoices offered = OfferedChoices(fixture);
     QCOMPARE(offered.exported.folder, folder);
     QCOMPARE(offered.exported.name, QStringLiteral("night market"));
     QCOMPARE(offered.exported.gridSize, 160);
@@ -445,12 +452,7 @@ void TabletopExportTest::theModuleAndThePicturePathComeFromTheDialog()
 
     fixture.keepStreetsIn(state.path().toStdString());
     fixture.start();
-    ui::TabletopChoices offered;
-    platform::WhenModalShown<ui::TabletopExportDialog>([&](ui::TabletopExportDialog *dialog) {
-        offered = dialog->choices();
-        dialog->reject();
-    });
-    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetExportTabletop"))->trigger();
+    const ui::TabletopChoices offered = OfferedChoices(fixture);
     QCOMPARE(offered.exported.picturePath, QStringLiteral("maps/fish.png"));
     QVERIFY(offered.outputs.contains(QStringLiteral("module")));
 }

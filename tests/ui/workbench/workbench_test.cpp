@@ -6,6 +6,7 @@
 #include "tests/support/windowfixture.h"
 #include "ui/workbench/dataeditor.h"
 #include "ui/workbench/workbench.h"
+#include "workbenchsteps.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -29,32 +30,6 @@ namespace {
 
 // Long enough for a check under the sanitizers; the pause itself is kCheckPauseMs.
 constexpr int kCheckWaitMs = 5000;
-
-ui::Workbench *OpenWorkbench(WindowFixture &fixture)
-{
-    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetEditDataFile"))->trigger();
-    auto *workbench = fixture.window->findChild<ui::Workbench *>(QStringLiteral("frmWorkbench"));
-    if (workbench) {
-        // Shortcuts reach the active window only.
-        QApplication::setActiveWindow(workbench);
-        workbench->editor().setFocus();
-    }
-    return workbench;
-}
-
-// Puts the cursor at the end of the first line that is exactly `text`.
-void GoToLineOf(ui::Workbench &workbench, const QString &text)
-{
-    QPlainTextEdit &editor = workbench.editor();
-    for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next())
-        if (block.text() == text) {
-            QTextCursor cursor(block);
-            cursor.movePosition(QTextCursor::EndOfBlock);
-            editor.setTextCursor(cursor);
-            return;
-        }
-    QFAIL(qPrintable(QStringLiteral("no line %1").arg(text)));
-}
 
 // Types `typed` with real keys into the first line that is exactly `line`, `back` characters
 // before its end.

@@ -5,6 +5,7 @@
 #include "tests/support/windowfixture.h"
 #include "ui/workbench/dataeditor.h"
 #include "ui/workbench/workbench.h"
+#include "workbenchsteps.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,27 +50,7 @@ ui::Workbench *OpenOn(WindowFixture &fixture, const QTemporaryDir &folder, const
     file.close();
     fixture.files.queuePath(path);
     fixture.form().mnuFile[1]->trigger();
-    fixture.window->findChild<QAction *>(QStringLiteral("mnuStreetEditDataFile"))->trigger();
-    auto *workbench = fixture.window->findChild<ui::Workbench *>(QStringLiteral("frmWorkbench"));
-    if (workbench) {
-        QApplication::setActiveWindow(workbench);
-        workbench->editor().setFocus();
-    }
-    return workbench;
-}
-
-// Puts the cursor at the end of the first line that is exactly `text`.
-void GoToLineOf(ui::Workbench &workbench, const QString &text)
-{
-    QPlainTextEdit &editor = workbench.editor();
-    for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next())
-        if (block.text() == text) {
-            QTextCursor cursor(block);
-            cursor.movePosition(QTextCursor::EndOfBlock);
-            editor.setTextCursor(cursor);
-            return;
-        }
-    QFAIL(qPrintable(QStringLiteral("no line %1").arg(text)));
+    return OpenWorkbench(fixture);
 }
 
 QListWidget *FindingsOf(ui::Workbench &workbench)
