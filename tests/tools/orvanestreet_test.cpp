@@ -640,7 +640,8 @@ void OrvaneStreetTest::oddsIncludeTheTablesDetailsDrawFrom()
 }
 
 // A d8 list from a book: the section gives Lever 1 in 8, Wheel 2 in 8 and Gear 5 in 8, as --odds
-// reads it back, on standard output or in the --output file.
+// reads it back, on standard output or in the --output file, under a comment naming the file and
+// the shares asked.
 void OrvaneStreetTest::tableFromPrintsASectionWithTheBooksOdds()
 {
     QTemporaryDir folder;
@@ -652,8 +653,9 @@ void OrvaneStreetTest::tableFromPrintsASectionWithTheBooksOdds()
     const ToolResult printed = RunTool(arguments);
     QCOMPARE(printed.exitCode, 0);
     QCOMPARE(printed.err, QByteArray());
-    QCOMPARE(printed.out, QByteArray("[Goods]\n1d4\n3\n0,0,\"Lever\"\n1,1,\"Wheel\"\n"
-                                     "2,4,\"Gear\"\n"));
+    QCOMPARE(printed.out,
+             QByteArray("; [Goods] from device.txt, a list for 1d8; shares asked: 12.50% 25.00% "
+                        "62.50%\n[Goods]\n1d4\n3\n0,0,\"Lever\"\n1,1,\"Wheel\"\n2,4,\"Gear\"\n"));
     QCOMPARE(QString::fromUtf8(OddsOf(printed.out).out), QStringLiteral("[Goods] 1d4\n"
                                                                         "0\t0\tLever\t12.50%\n"
                                                                         "1\t1\tWheel\t25.00%\n"
@@ -698,7 +700,7 @@ void OrvaneStreetTest::tableFromWarnsOfMissingRollsAndQuotesNoRawByte()
     const ToolResult noted = RunTool({QStringLiteral("--table-from"), book,
                                       QStringLiteral("--header"), QStringLiteral("[Goods]")});
     QCOMPARE(noted.exitCode, 0);
-    QVERIFY(noted.out.startsWith("[Goods]\n"));
+    QVERIFY(noted.out.contains("\n[Goods]\n"));
     QCOMPARE(noted.errorLines(),
              QStringList{book + QStringLiteral(":3: warning: roll 8 is in no row: its share goes "
                                                "to the others")});

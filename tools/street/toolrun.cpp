@@ -20,6 +20,7 @@
 #include "streetwrites.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -179,7 +180,8 @@ int RunTableImport(const ToolOptions &options)
         return 1;
     }
     const street::check::TableImport imported =
-        street::check::ImportTable(source, options.tableHeader.toStdString());
+        street::check::ImportTable(source, options.tableHeader.toStdString(),
+                                   QFileInfo(options.tableSource).fileName().toStdString());
     // The problems, or what the section leaves out of the source: each on its line.
     for (const auto *findings : {&imported.problems, &imported.notes})
         for (const street::check::Finding &finding : *findings)
@@ -189,7 +191,7 @@ int RunTableImport(const ToolOptions &options)
     if (!imported.problems.empty())
         return 1;
     ReportLog reports;
-    return WriteResult(options.outputFile, imported.section, reports) ? 0 : 1;
+    return WriteResult(options.outputFile, imported.comment + imported.section, reports) ? 0 : 1;
 }
 
 } // namespace

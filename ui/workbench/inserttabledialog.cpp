@@ -105,12 +105,11 @@ InsertTableDialog::InsertTableDialog(QWidget *parent) : QDialog(parent)
     m_problems->setToolTip(QStringLiteral("Enter or a double-click goes to the problem's line."));
     connect(m_problems, &QListWidget::itemActivated, this, &InsertTableDialog::showProblemLine);
 
-    // Offers beyond the section, reached by their mnemonics and the mouse: Tab keeps to the
-    // controls every insert goes through.
     m_comment = new QCheckBox(
         QStringLiteral("Put a co&mment above it: where the rows came from, the shares asked"),
         this);
     m_comment->setObjectName(QStringLiteral("chkImportComment"));
+    m_comment->setChecked(true);
     m_addDetail =
         new QCheckBox(QStringLiteral("Also add a &detail line that draws from it:"), this);
     m_addDetail->setObjectName(QStringLiteral("chkImportDetail"));
@@ -124,9 +123,6 @@ InsertTableDialog::InsertTableDialog(QWidget *parent) : QDialog(parent)
     m_detailTypes->setToolTip(
         QStringLiteral("* for every building, or types parted by ; (Shop takes in \"Shop, "
                        "Pawnbroker\")"));
-    for (QWidget *offer :
-         std::initializer_list<QWidget *>{m_comment, m_addDetail, m_detailLabel, m_detailTypes})
-        offer->setFocusPolicy(Qt::ClickFocus);
     m_detailLabel->setEnabled(false);
     m_detailTypes->setEnabled(false);
     connect(m_addDetail, &QCheckBox::toggled, this, [this](bool on) {
@@ -202,7 +198,11 @@ InsertTableDialog::InsertTableDialog(QWidget *parent) : QDialog(parent)
     setTabOrder(load, m_preview);
     setTabOrder(m_preview, m_section);
     setTabOrder(m_section, m_problems);
-    setTabOrder(m_problems, m_insert); // the button box orders its own buttons
+    setTabOrder(m_problems, m_comment);
+    setTabOrder(m_comment, m_addDetail);
+    setTabOrder(m_addDetail, m_detailLabel);
+    setTabOrder(m_detailLabel, m_detailTypes);
+    setTabOrder(m_detailTypes, m_insert); // the button box orders its own buttons
 
     m_pause = new QTimer(this);
     m_pause->setSingleShot(true);

@@ -158,7 +158,8 @@ void InsertTableDialogTest::insertGivesTheImportersSectionOfTheTextAsTyped()
     const street::check::TableImport expected =
         street::check::ImportTable(mended.toStdString(), "[Gems]");
     QVERIFY(!expected.section.empty());
-    QCOMPARE(shown.dialog->sectionText(), QString::fromStdString(expected.section));
+    QCOMPARE(shown.dialog->sectionText(),
+             QString::fromStdString(expected.comment + expected.section));
 }
 
 void InsertTableDialogTest::aLoadedFileIsPreviewedAndAnUnreadableOneIsListed()
@@ -212,13 +213,14 @@ void InsertTableDialogTest::tabVisitsEveryControlInReadingOrder()
     shown.enter(QStringLiteral("[Gems]"), QStringLiteral("Ruby\n"));
     QTRY_VERIFY(shown.insert()->isEnabled());
     QStringList visited;
-    for (int step = 0; step < 8; ++step) {
+    for (int step = 0; step < 10; ++step) {
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(visited, (QStringList{"txtImportSource", "btnImportLoad", "tblImportPreview",
-                                   "txtImportSection", "lstImportProblems", "btnInsert",
-                                   "btnCancel", "txtImportHeader"}));
+    QCOMPARE(visited,
+             (QStringList{"txtImportSource", "btnImportLoad", "tblImportPreview",
+                          "txtImportSection", "lstImportProblems", "chkImportComment",
+                          "chkImportDetail", "btnInsert", "btnCancel", "txtImportHeader"}));
 }
 
 QTEST_MAIN(InsertTableDialogTest)

@@ -426,9 +426,11 @@ void WorkbenchTest::insertTablePutsABooksListAtTheCursorsLineAsOneUndoStep()
     });
     workbench.findChild<QAction *>(QStringLiteral("mnuWorkbenchInsertTable"))->trigger();
 
-    const QString section = QString::fromStdString(
-        street::check::ImportTable(bookList.toStdString(), "[Device]").section);
-    QVERIFY(section.startsWith(QStringLiteral("[Device]\n")));
+    // Under the comment that says where the rows came from, which the dialog offers ticked.
+    const street::check::TableImport imported =
+        street::check::ImportTable(bookList.toStdString(), "[Device]");
+    const QString section = QString::fromStdString(imported.comment + imported.section);
+    QVERIFY(section.startsWith(QStringLiteral("; [Device] from rows pasted")));
     QStringList lines = before.split(u'\n');
     lines.insert(at - 1, QStringLiteral("\n") + section);
     QCOMPARE(workbench.editor().toPlainText(), lines.join(u'\n'));
