@@ -2,7 +2,6 @@
 
 #include "check/tableodds.h"
 #include "foundrymodule.h"
-#include "street/failure.h"
 #include "uvttmap.h"
 
 #include <QDir>
@@ -14,9 +13,7 @@ namespace {
 
 std::vector<FileBytes> UvttFiles(const FoundryExport &exported, const TabletopStreet &street)
 {
-    if (const QString problem = ExportNameProblem(exported.name); !problem.isEmpty())
-        throw street::Failure(street::FailureKind::InvalidArgument,
-                              "invalid argument: " + problem.toStdString());
+    CheckFoundryExport(exported);
     return {{QDir(exported.folder).filePath(exported.name + QStringLiteral(".uvtt")),
              UvttBytes(street.document.map, street.codes, street.document.records,
                        {exported.gridSize, exported.numbers})}};

@@ -88,7 +88,7 @@ void StreetExports::reportFileFailure(const std::string &description)
                              platform::MessageIcon::None);
 }
 
-void StreetExports::printWithMap()
+void StreetExports::printPages(const std::function<std::optional<PagePainting>()> &painting)
 {
     // A printer's own resolution can reach 1200 dpi, where the map alone fills hundreds of MiB;
     // 300 dpi prints its pixels crisp at every whole factor.
@@ -97,30 +97,35 @@ void StreetExports::printWithMap()
             m_services.printer.choosePrinter(&m_window, output::kStreetPdfResolution);
         if (!printer)
             return;
-        const std::optional<output::StreetDocument> street = document();
-        if (!street)
-            return;
-        printer->print(
-            [&](QPagedPaintDevice &device) { output::PaintStreetDocument(device, *street); });
+        if (const std::optional<PagePainting> paint = painting())
+            printer->print(*paint);
     } catch (const street::Failure &failure) {
         reportFailure(failure.description());
     }
 }
 
+void StreetExports::printWithMap()
+{
+    printPages([this]() -> std::optional<PagePainting> {
+        std::optional<output::StreetDocument> street = document();
+        if (!street)
+            return std::nullopt;
+        return [street = std::move(*street)](QPagedPaintDevice &device) {
+            output::PaintStreetDocument(device, street);
+        };
+    });
+}
+
 void StreetExports::printWhosWho()
 {
-    try {
-        const std::unique_ptr<platform::ChosenPrinter> printer =
-            m_services.printer.choosePrinter(&m_window, output::kStreetPdfResolution);
-        if (!printer)
-            return;
-        const std::optional<output::WhosWhoSheet> sheet = whosWho();
+    printPages([this]() -> std::optional<PagePainting> {
+        std::optional<output::WhosWhoSheet> sheet = whosWho();
         if (!sheet)
-            return;
-        printer->print([&](QPagedPaintDevice &device) { output::PaintWhosWho(device, *sheet); });
-    } catch (const street::Failure &failure) {
-        reportFailure(failure.description());
-    }
+            return std::nullopt;
+        return [sheet = std::move(*sheet)](QPagedPaintDevice &device) {
+            output::PaintWhosWho(device, sheet);
+        };
+    });
 }
 
 void StreetExports::exportWhosWho()

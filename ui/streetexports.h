@@ -12,6 +12,7 @@
 
 class MapImage;
 class QMainWindow;
+class QPagedPaintDevice;
 namespace street {
 class Street;
 }
@@ -50,6 +51,11 @@ private:
     std::optional<output::StreetDocument> document();
     // The same for the who's who.
     std::optional<output::WhosWhoSheet> whosWho();
+    // What a print paints on the printer's pages; nothing when there is nothing to print.
+    using PagePainting = std::function<void(QPagedPaintDevice &)>;
+    // Asks for a printer at the PDF's resolution, then prints what `painting` gives, asked for only
+    // once a printer is chosen.
+    void printPages(const std::function<std::optional<PagePainting>()> &painting);
     // Reports a failure of a command in its own trap's words.
     void reportFailure(const std::string &description);
     // The folder last written to, else the home folder.

@@ -60,8 +60,7 @@ std::optional<QStringList> WriteTabletopExport(QWidget &dialog, platform::Messag
             !MayReplace(dialog, messages, files))
             return std::nullopt;
         // An output may keep its files in a folder of its own inside the one chosen.
-        for (const output::FileBytes &file : files)
-            QDir().mkpath(QFileInfo(file.path).absolutePath());
+        output::MakeFoldersOf(files);
         output::SaveFilesTogether(files);
         QStringList paths;
         for (const output::FileBytes &file : files)
