@@ -4,6 +4,7 @@
 #include "details.h"
 #include "detailseed.h"
 #include "detailtables.h"
+#include "drawnrows.h"
 #include "iconclass.h"
 #include "random.h"
 #include "reports.h"
@@ -86,8 +87,11 @@ BuildingAddition Street::addBuilding(const BuildingKind &kind, std::uint32_t str
         const MapCell lot = DrawFreeLot(lots, random);
         drawn->Location = LocationCode(lot.column, lot.row);
         DrawBuildingNotes(*drawn, path, reports, random);
+        // As a generation's next building, it passes over the rows the street's others hold.
         DetailTables tables(path);
-        DetailDraw details = DrawDetails(tables, drawn->Type, streetNumber, index + 1, reports);
+        DrawnRows drawnRows = RowsHeld(tables, StreetBuildings());
+        DetailDraw details =
+            DrawDetails(tables, drawn->Type, streetNumber, index + 1, reports, &drawnRows);
         drawn->Details = std::move(details.details);
         if (details.limitReached)
             reports.showErrorReport(ErrorReport(DetailCutDescription(index + 1)));

@@ -8,6 +8,8 @@
 #include "tests/support/street/street_data_fixture.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,25 @@ TEST_F(AddBuildingTest, TheSameNumberCountAndKindGiveTheSameBuilding)
     makeStreet(shop, shopHost, "12");
     shop.addBuilding(Kind("shop"), kNumber);
     EXPECT_NE(shop.buildings()[12].Type, street.buildings()[12].Type);
+}
+
+// An added building's details pass over the rows the street's others hold, as a generated one's.
+TEST_F(AddBuildingTest, AnAddedBuildingsDetailsRepeatNoneOfTheStreets)
+{
+    makeStreet(street, host, "20");
+    for (const char *kind : {"inn", "shop", "dwelling", "inn", "shop", "dwelling", "inn", "shop"})
+        ASSERT_TRUE(street.addBuilding(Kind(kind), kNumber).added) << kind;
+    std::map<std::string, std::set<std::string>> told;
+    for (int index = 0; index < 28; ++index) {
+        for (const BuildingDetail &detail : street.buildings()[index].Details) {
+            if (detail.label == "Manner" || detail.label == "Rumour") {
+                EXPECT_TRUE(told[detail.label].insert(detail.text).second)
+                    << "building " << index + 1 << ": " << detail.label
+                    << " twice: " << detail.text;
+            }
+        }
+    }
+    EXPECT_EQ(told["Manner"].size(), 28U);
 }
 
 TEST_F(AddBuildingTest, AFullStreetIsRefusedAsItWas)
